@@ -26,6 +26,8 @@ set(STANDFAST_PRECOMPILED_HEADER ${PROJECT_SOURCE_DIR}/cmake/Precompiled.h)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${STANDFAST_PRECOMPILED_HEADER})
 file(SHA256 ${STANDFAST_PRECOMPILED_HEADER} STANDFAST_PRECOMPILED_SUM)
 add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
+# By default CMake also names the header by its absolute path, which no other checkout would match in the cache.
+set(CMAKE_CXX_COMPILE_OPTIONS_USE_PCH -Xclang -include-pch -Xclang <PCH_FILE>)
 
 find_program(CCACHE ccache)
 if(CCACHE)
