@@ -1,0 +1,97 @@
+#include "engine/core/Engine.h"
+
+#include "engine/core/Fault.h"
+#include "engine/core/Scenes.h"
+#include "engine/core/Scheduler.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+
+namespace engine {
+namespace {
+
+Engine* g_current = nullptr;
+
+[[noreturn]] void Abort(const char* reason) {
+    fmt::print(stderr, "{}\n", reason);
+    std::abort();
+}
+
+} // namespace
+
+Engine::Engine(EngineOptions options) : m_options(std::move(options)) {
+    if (g_current) Abort("A second engine was made. Destroy the first one before.");
+    g_current = this;
+}
+
+Engine::~Engine() {
+    m_shuttingDown = true;
+    State<World>().DestroyEverything();
+    State<Scheduler>().Clear();
+    detail::DestroyStates();
+    g_current = nullptr;
+}
+
+Engine& Engine::Current() {
+    if (!g_current) Abort("The engine was used while none exists. A test needs the EngineTest fixture.");
+    return *g_current;
+}
+
+void Engine::AddStep(Phase phase, std::function<void()> step) {
+    m_steps[static_cast<size_t>(phase)].push_back(std::move(step));
+}
+
+void Engine::Run(Phase phase) {
+    auto& steps = m_steps[static_cast<size_t>(phase)];
+    for (size_t i = 0; i < steps.size(); ++i) Faults::Guard("a frame step", steps[i]);
+}
+
+void Engine::RunFrame(double seconds) {
+    Time::Values& time = Time::Get();
+    ++time.frame;
+    time.real += seconds;
+    time.unscaledDelta = std::min(static_cast<float>(seconds), Time::kLongestStep);
+    time.delta = time.unscaledDelta * time.scale;
+    time.now += time.delta;
+
+    World& world = State<World>();
+    Scheduler& scheduler = State<Scheduler>();
+
+    Run(Phase::Input);
+    Run(Phase::Replies);
+    world.RunStarts();
+    RunPhysicsSteps();
+    Run(Phase::Contacts);
+    world.RunFrameHook(Component::kFrame);
+    Run(Phase::Graphs);
+    scheduler.RunTimed();
+    Run(Phase::Navigation);
+    Run(Phase::Animation);
+    Run(Phase::Tweens);
+    Run(Phase::Particles);
+    Run(Phase::LateGraphs);
+    world.RunFrameHook(Component::kAfterFrame);
+    Run(Phase::Cameras);
+    world.RunStarts();
+    Run(Phase::Layout);
+    Run(Phase::Draw);
+    scheduler.RunEndOfFrame();
+    world.FlushDestroyed();
+    detail::FreeDroppedStates();
+    detail::RunSceneLoads();
+    if (m_quitAsked && !std::exchange(m_quit, true)) world.RunQuitHooks();
+    Run(Phase::Audio);
+    Run(Phase::Commit);
+}
+
+void Engine::RunPhysicsSteps() {
+    Time::Values& time = Time::Get();
+    m_unstepped += time.delta;
+    const float frameDelta = std::exchange(time.delta, Time::kPhysicsStep);
+    for (; m_unstepped >= Time::kPhysicsStep; m_unstepped -= Time::kPhysicsStep) {
+        State<World>().RunFrameHook(Component::kPhysicsStep);
+        State<Scheduler>().RunPhysicsStep();
+    }
+    time.delta = frameDelta;
+}
+
+} // namespace engine

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <vector>
+
+namespace engine {
+
+/// What the outside world gives an engine.
+struct EngineOptions {
+    /// Folders searched, in order, before the shipped resources.
+    std::vector<std::filesystem::path> resourceOverlays;
+    /// Where the saves are.
+    std::filesystem::path dataDir;
+    uint64_t seed = 1;
+};
+
+/// The places in a frame where systems run, in order. The comments say what the core does between them.
+enum class Phase {
+    Input,
+    Replies,
+    // pending starts, physics-step hooks
+    Contacts,
+    // OnFrame
+    Graphs,
+    // tasks and delayed calls
+    Navigation,
+    Animation,
+    Tweens,
+    Particles,
+    LateGraphs,
+    // OnAfterFrame
+    Cameras,
+    // pending starts
+    Layout,
+    Draw,
+    // end-of-frame tasks, destruction, scene loads
+    Audio,
+    Commit,
+    Count
+};
+
+/// One run of the game: it owns every object and state, and steps them frame by frame. One exists at a time, on the
+/// main thread. Destroying it saves nothing more, so it is also how a test kills the game.
+class Engine {
+public:
+    explicit Engine(EngineOptions options = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();
+    const EngineOptions& Options() const { return m_options; }
+
+    /// Runs `step` in every frame from now on. A system calls this from the constructor of its state, so that it costs
+    /// nothing until it is first used.
+    void AddStep(Phase phase, std::function<void()> step);
+
+    /// Runs one frame, which comes `seconds` of real time after the last.
+    void RunFrame(double seconds);
+
+    /// Asks for the game to end: this frame runs the quit hooks, commits, and is the last.
+    void Quit() { m_quitAsked = true; }
+    bool HasQuit() const { return m_quit; }
+    /// True inside the destructor, where hooks should not start anything new.
+    bool IsShuttingDown() const { return m_shuttingDown; }
+
+private:
+    void Run(Phase phase);
+    void RunPhysicsSteps();
+
+    EngineOptions m_options;
+    /// Deques, because a step may add another while it runs.
+    std::array<std::deque<std::function<void()>>, static_cast<size_t>(Phase::Count)> m_steps;
+    /// Scaled time that no physics step has covered yet.
+    double m_unstepped = 0;
+    bool m_quitAsked = false;
+    bool m_quit = false;
+    bool m_shuttingDown = false;
+};
+
+} // namespace engine
