@@ -99,7 +99,7 @@ bool TrySetOnObject(ObjectPlan& plan, const Attribute& attribute) {
     } else if (name == "slot") {
         plan.slot = ValueOf<bool>(attribute);
     } else {
-        return name == "name" || name == "extends";
+        return name == "name" || name == "extends" || name == "abstract";
     }
     return true;
 }

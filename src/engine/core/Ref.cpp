@@ -23,10 +23,14 @@ HandleTable& Table() {
 
 constinit detail::HandleSlot* detail::g_handleSlots = &g_emptySlot;
 
-void detail::ThrowEmptyRef(const std::type_info& type) {
+std::string detail::ReadableName(const std::type_info& type) {
     const std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
                                                            &std::free);
-    throw Fault(fmt::format("used an empty reference to a {}", name ? name.get() : type.name()));
+    return name ? name.get() : type.name();
+}
+
+void detail::ThrowEmptyRef(const std::type_info& type) {
+    throw Fault("used an empty reference to a " + ReadableName(type));
 }
 
 Entity::Entity() {

@@ -3,6 +3,7 @@
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <typeinfo>
 
 #include "engine/core/Reflected.h"
@@ -31,6 +32,7 @@ inline Entity* Resolve(Handle handle) {
     return slot.generation == handle.generation ? slot.entity : nullptr;
 }
 
+std::string ReadableName(const std::type_info& type);
 [[noreturn]] void ThrowEmptyRef(const std::type_info& type);
 
 } // namespace detail

@@ -1,0 +1,70 @@
+#include "playtest/Driver.h"
+
+#include "app/Boot.h"
+#include "engine/core/Fault.h"
+#include "engine/core/Scenes.h"
+#include "engine/core/Time.h"
+#include "playtest/Arguments.h"
+
+namespace playtest {
+
+using namespace engine;
+
+Driver::Driver(Options options) : m_options(std::move(options)) {
+    if (m_options.dataDir.empty()) {
+        m_options.dataDir = std::filesystem::temp_directory_path() / "standfast-playtest-XXXXXX";
+        if (!mkdtemp(m_options.dataDir.data())) Fail("no temporary folder could be made");
+        m_ownsDataDir = true;
+    }
+    Start();
+}
+
+Driver::~Driver() {
+    m_engine.reset();
+    std::error_code ignored;
+    if (m_ownsDataDir) std::filesystem::remove_all(m_options.dataDir, ignored);
+}
+
+void Driver::Start() {
+    EngineOptions options;
+    options.resourceOverlays.assign(m_options.resources.begin(), m_options.resources.end());
+    options.dataDir = m_options.dataDir;
+    options.seed = m_options.seed;
+    m_engine.emplace(options);
+
+    game::Boot(m_options.scene);
+    RunFrame();
+}
+
+void Driver::RunFrame() {
+    if (HasQuit()) return;
+    m_engine->RunFrame(FrameSeconds());
+    CheckFaults();
+}
+
+void Driver::RunSeconds(double seconds) {
+    for (int frames = Math::RoundToInt(seconds * m_options.fps); frames > 0; --frames) RunFrame();
+}
+
+void Driver::RunUntil(const std::function<bool()>& done, double seconds, std::string_view awaited) {
+    for (int frames = Math::CeilToInt(seconds * m_options.fps); !done(); --frames) {
+        if (frames <= 0) Fail(fmt::format("waited {} s in vain for {}", seconds, awaited));
+        RunFrame();
+    }
+}
+
+void Driver::CheckFaults() {
+    if (Faults::Any()) Fail("fault: " + Faults::Take().front());
+}
+
+void Driver::Skip(double seconds) {
+    Time::SkipReal(seconds);
+}
+
+void Driver::Restart(double seconds) {
+    Skip(seconds);
+    m_engine.reset();
+    Start();
+}
+
+} // namespace playtest

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "engine/core/Engine.h"
+#include "playtest/Options.h"
+
+namespace playtest {
+
+/// Runs the real game frame by frame on virtual clocks, and outlives its restarts.
+class Driver {
+public:
+    /// How long `until` and its like wait by default, in seconds.
+    static constexpr double kPatience = 30;
+
+    explicit Driver(Options options);
+    ~Driver();
+
+    const Options& GetOptions() const { return m_options; }
+    double FrameSeconds() const { return 1.0 / m_options.fps; }
+
+    /// Fails on a fault. Does nothing more once the game has quit.
+    void RunFrame();
+    void RunSeconds(double seconds);
+    /// Runs frames until `done` holds; after `seconds` it fails, naming what was `awaited`.
+    void RunUntil(const std::function<bool()>& done, double seconds, std::string_view awaited);
+    void CheckFaults();
+
+    /// Moves the clocks on, with no frame and no game time.
+    void Skip(double seconds);
+    /// Ends the game as a kill would, and starts it on the same folder `seconds` later.
+    void Restart(double seconds = 0);
+    bool HasQuit() const { return m_engine->HasQuit(); }
+
+private:
+    void Start();
+
+    Options m_options;
+    bool m_ownsDataDir = false;
+    std::optional<engine::Engine> m_engine;
+};
+
+} // namespace playtest
