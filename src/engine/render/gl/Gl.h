@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string_view>
+
+#include <GLES3/gl3.h>
+
+/// OpenGL ES 3.0, for the engine's drawing code alone. Nothing may call it outside a drawing of the screen, so that a
+/// game that is never drawn needs no context. Whoever draws sets the blend, depth, cull and scissor state that they
+/// need. Colours are written with premultiplied alpha. The context frees what is left in it when the engine ends.
+namespace engine::Gl {
+
+/// Whether a context exists. A destructor asks this before it deletes anything.
+bool HasContext();
+
+/// A linked pair of shaders. The sources leave out the version and the default precision.
+class Program {
+public:
+    /// `defines` stands before both sources. A shader that does not compile is a `Fault`.
+    Program(std::string_view vertex, std::string_view fragment, std::string_view defines = {});
+    ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    void Use() const { glUseProgram(m_id); }
+    GLint Uniform(const char* name) const { return glGetUniformLocation(m_id, name); }
+
+private:
+    GLuint m_id;
+};
+
+} // namespace engine::Gl
