@@ -1,5 +1,11 @@
 // Library headers that nearly every file needs. The project's own headers stay out, so that editing one is cheap.
+
+// This library's own stable_sort calls a function that it deprecates.
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wdeprecated-declarations"
 #include <algorithm>
+#pragma clang diagnostic pop
+
 #include <array>
 #include <cmath>
 #include <coroutine>
