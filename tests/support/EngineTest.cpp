@@ -4,6 +4,7 @@
 
 #include "engine/content/Resources.h"
 #include "engine/core/Fault.h"
+#include "engine/core/Time.h"
 
 namespace engine {
 
@@ -14,6 +15,7 @@ EngineTest::EngineTest() {
     m_folder = mkdtemp(folder.data());
     m_options.dataDir = m_folder / "data";
     m_options.resourceOverlays = {m_folder / "resources", Resources::ShippedFolder() / "test-resources"};
+    m_options.clock = m_clock;
     Restart();
 }
 
@@ -34,7 +36,15 @@ void EngineTest::Restart() {
 }
 
 void EngineTest::RunFrames(int count) {
-    for (int i = 0; i < count; ++i) m_engine->RunFrame(m_frameSeconds);
+    for (int i = 0; i < count; ++i) {
+        m_clock->Advance(Span::FromSeconds(m_frameSeconds));
+        m_engine->RunFrame(m_frameSeconds);
+    }
+}
+
+void EngineTest::Skip(Span span) {
+    m_clock->Advance(span);
+    Time::SkipReal(span.TotalSeconds());
 }
 
 void EngineTest::RunSeconds(double seconds) {

@@ -5,6 +5,7 @@
 
 #include "engine/content/Template.h"
 #include "engine/core/Engine.h"
+#include "engine/time/Clock.h"
 
 namespace engine {
 
@@ -23,12 +24,16 @@ protected:
     /// Runs frames until `done` holds. Returns false if it still does not after `seconds`.
     bool RunUntil(const std::function<bool()>& done, double seconds = 30);
 
+    /// Moves the real and calendar clocks on, with no frame.
+    void Skip(Span span);
+
     /// Adds a resource file; `path` includes the extension.
     void WriteResource(const std::string& path, std::string_view content);
     /// Instantiates a template given as XML.
     Ref<Object> Build(std::string_view xml);
 
     std::filesystem::path m_folder;
+    const std::shared_ptr<VirtualClock> m_clock = std::make_shared<VirtualClock>(*Date::From(2026, 3, 5, 12));
     EngineOptions m_options;
     double m_frameSeconds = 1.0 / 60;
 

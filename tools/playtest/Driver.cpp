@@ -4,6 +4,8 @@
 #include "engine/core/Fault.h"
 #include "engine/core/Scenes.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Settings.h"
+#include "engine/store/Store.h"
 #include "playtest/Arguments.h"
 
 namespace playtest {
@@ -11,6 +13,9 @@ namespace playtest {
 using namespace engine;
 
 Driver::Driver(Options options) : m_options(std::move(options)) {
+    const auto start = Date::Parse(m_options.date);
+    if (!start) Fail("write --date as 2026-03-05T12:00:00");
+    m_clock = std::make_shared<VirtualClock>(*start);
     if (m_options.dataDir.empty()) {
         m_options.dataDir = std::filesystem::temp_directory_path() / "standfast-playtest-XXXXXX";
         if (!mkdtemp(m_options.dataDir.data())) Fail("no temporary folder could be made");
@@ -30,14 +35,20 @@ void Driver::Start() {
     options.resourceOverlays.assign(m_options.resources.begin(), m_options.resources.end());
     options.dataDir = m_options.dataDir;
     options.seed = m_options.seed;
+    options.settingsFile = m_options.settings;
+    options.clock = m_clock;
+    options.device.language = m_options.locale;
     m_engine.emplace(options);
 
+    Store::Open();
+    if (!m_options.backend.empty()) Settings::Override("backend.url", m_options.backend);
     game::Boot(m_options.scene);
     RunFrame();
 }
 
 void Driver::RunFrame() {
     if (HasQuit()) return;
+    m_clock->Advance(Span::FromSeconds(FrameSeconds()));
     m_engine->RunFrame(FrameSeconds());
     CheckFaults();
 }
@@ -58,6 +69,7 @@ void Driver::CheckFaults() {
 }
 
 void Driver::Skip(double seconds) {
+    m_clock->Advance(Span::FromSeconds(seconds));
     Time::SkipReal(seconds);
 }
 

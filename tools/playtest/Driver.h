@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/core/Engine.h"
+#include "engine/time/Clock.h"
 #include "playtest/Options.h"
 
 namespace playtest {
@@ -37,6 +38,7 @@ private:
     void Start();
 
     Options m_options;
+    std::shared_ptr<engine::VirtualClock> m_clock;
     bool m_ownsDataDir = false;
     std::optional<engine::Engine> m_engine;
 };

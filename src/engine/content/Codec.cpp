@@ -4,6 +4,8 @@
 
 #include <fmt/ranges.h>
 
+#include "engine/text/Text.h"
+
 namespace engine {
 namespace {
 
@@ -35,14 +37,10 @@ std::array<float, Count> ParseVector(std::string_view text, float rest, Loader& 
 } // namespace
 
 std::vector<std::string_view> SplitWords(std::string_view text, std::string_view separators) {
-    constexpr std::string_view kBlank = " \t\r\n";
     std::vector<std::string_view> words;
     for (size_t begin = 0; begin < text.size();) {
         const size_t end = std::min(text.find_first_of(separators, begin), text.size());
-        const std::string_view word = text.substr(begin, end - begin);
-        if (const size_t first = word.find_first_not_of(kBlank); first != word.npos) {
-            words.push_back(word.substr(first, word.find_last_not_of(kBlank) + 1 - first));
-        }
+        if (const std::string_view word = Trim(text.substr(begin, end - begin)); !word.empty()) words.push_back(word);
         begin = end + 1;
     }
     return words;

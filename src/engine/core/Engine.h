@@ -5,9 +5,21 @@
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <memory>
+#include <stdexcept>
 #include <vector>
 
+#include "engine/platform/Device.h"
+
 namespace engine {
+
+class ClockSource;
+
+/// Why the game cannot start, in one line for the player.
+class StartupError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 /// What the outside world gives an engine.
 struct EngineOptions {
@@ -15,7 +27,12 @@ struct EngineOptions {
     std::vector<std::filesystem::path> resourceOverlays;
     /// Where the saves are.
     std::filesystem::path dataDir;
+    /// Overlays the shipped deployment settings.
+    std::filesystem::path settingsFile;
     uint64_t seed = 1;
+    /// Empty for the machine's own.
+    std::shared_ptr<const ClockSource> clock;
+    Device device;
 };
 
 /// The places in a frame where systems run, in order. The comments say what the core does between them.

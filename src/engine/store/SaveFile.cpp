@@ -1,0 +1,189 @@
+#include "engine/store/SaveFile.h"
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include "engine/core/Engine.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kLogSuffix = "-wal";
+
+// The exclusive lock spares WAL its shared-memory file, which a full disk would have no room for.
+constexpr const char* kPrepare = R"(
+    PRAGMA locking_mode = EXCLUSIVE;
+    PRAGMA journal_mode = WAL;
+    PRAGMA synchronous = NORMAL;
+    CREATE TABLE IF NOT EXISTS store (key TEXT PRIMARY KEY, value) WITHOUT ROWID;)";
+
+class Statement {
+public:
+    Statement(sqlite3* database, const char* sql)
+        : m_status(sqlite3_prepare_v2(database, sql, -1, &m_statement, nullptr)) {}
+    ~Statement() { sqlite3_finalize(m_statement); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    void Bind(int index, int value) { sqlite3_bind_int(m_statement, index, value); }
+    void Bind(int index, float value) { sqlite3_bind_double(m_statement, index, value); }
+    void Bind(int index, const std::string& value) {
+        sqlite3_bind_text64(m_statement, index, value.data(), value.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+    }
+
+    bool NextRow() {
+        if (m_statement) m_status = sqlite3_step(m_statement);
+        return m_status == SQLITE_ROW;
+    }
+    /// Runs to the end, and is ready for new values.
+    bool Run() {
+        NextRow();
+        sqlite3_reset(m_statement);
+        return m_status == SQLITE_DONE;
+    }
+    int Status() const { return m_status; }
+
+    std::string Text(int column) const {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_statement, column));
+        return text ? std::string(text, sqlite3_column_bytes(m_statement, column)) : std::string();
+    }
+    StoredValue Value(int column) const {
+        switch (sqlite3_column_type(m_statement, column)) {
+            case SQLITE_INTEGER: return sqlite3_column_int(m_statement, column);
+            case SQLITE_FLOAT: return static_cast<float>(sqlite3_column_double(m_statement, column));
+            default: return Text(column);
+        }
+    }
+
+private:
+    sqlite3_stmt* m_statement = nullptr;
+    int m_status;
+};
+
+int Execute(sqlite3* database, const char* sql) {
+    return sqlite3_exec(database, sql, nullptr, nullptr, nullptr);
+}
+
+int ReadAll(sqlite3* database, StoredValues& values) {
+    Statement check(database, "PRAGMA quick_check");
+    if (!check.NextRow()) return check.Status();
+    if (check.Text(0) != "ok") return SQLITE_CORRUPT;
+
+    Statement rows(database, "SELECT key, value FROM store");
+    while (rows.NextRow()) values[rows.Text(0)] = rows.Value(1);
+    return rows.Status() == SQLITE_DONE ? SQLITE_OK : rows.Status();
+}
+
+bool HasContent(const fs::path& file) {
+    std::error_code error;
+    return fs::file_size(file, error) > 0 && !error;
+}
+
+} // namespace
+
+SaveFile::FolderLock::FolderLock(const fs::path& folder) {
+    std::error_code error;
+    if (fs::create_directories(folder, error)) fs::permissions(folder, fs::perms::owner_all, error);
+    m_descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (m_descriptor < 0) throw StartupError(fmt::format("The save folder {} cannot be opened.", folder.string()));
+    if (flock(m_descriptor, LOCK_EX | LOCK_NB) == 0) return;
+    close(m_descriptor);
+    throw StartupError(fmt::format("The game is already running on {}. Close it, or use --data-dir.", folder.string()));
+}
+
+SaveFile::FolderLock::~FolderLock() {
+    close(m_descriptor);
+}
+
+void SaveFile::Closer::operator()(sqlite3* database) const {
+    sqlite3_close(database);
+}
+
+SaveFile::SaveFile(const fs::path& folder, StoredValues& values)
+    : m_lock(folder), m_path(folder / "save.db"), m_copy(folder / "save.last-good.db") {
+    // SQLite would take an emptied or vanished file for a new save, and the good copy would then be replaced by it.
+    const bool lost = !HasContent(m_path) && HasContent(m_copy);
+    if (lost || !Open(values)) {
+        const fs::path aside = MoveAside();
+        if (HasContent(m_copy)) fs::copy_file(m_copy, m_path);
+        const bool restored = HasContent(m_path) && Open(values);
+        if (!restored) {
+            MoveAside();
+            Open(values);
+        }
+        m_notice = fmt::format("Your save could not be read. What was left of it is kept as {}. The game starts {}.",
+                               aside.string(), restored ? "from the last good copy" : "anew");
+    }
+    MakeCopy();
+}
+
+bool SaveFile::Open(StoredValues& values) {
+    // Made here, and not by SQLite, so that only its owner can read it.
+    if (!fs::exists(m_path)) close(open(m_path.c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, S_IRUSR | S_IWUSR));
+
+    sqlite3* database = nullptr;
+    int status = sqlite3_open(m_path.c_str(), &database);
+    m_database.reset(database);
+    // Closing a damaged save must not fold its log into it, or delete the log.
+    sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    if (status == SQLITE_OK) status = Execute(database, kPrepare);
+    if (status == SQLITE_OK) status = ReadAll(database, values);
+    if (status == SQLITE_OK) {
+        sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+        return true;
+    }
+
+    values.clear();
+    m_database.reset();
+    if (status == SQLITE_CORRUPT || status == SQLITE_NOTADB || status == SQLITE_ERROR) return false;
+    // Nothing says that the save is bad, so it stays where it is.
+    throw StartupError(fmt::format("The save {} cannot be opened: {}.", m_path.string(), sqlite3_errstr(status)));
+}
+
+fs::path SaveFile::MoveAside() {
+    fs::path aside;
+    for (int number = 1; aside.empty() || fs::exists(aside) || fs::exists(aside.string() + kLogSuffix); ++number) {
+        aside = m_path.parent_path() / fmt::format("save.damaged-{}.db", number);
+    }
+    for (const char* suffix : {kLogSuffix, ""}) {
+        if (fs::exists(m_path.string() + suffix)) fs::rename(m_path.string() + suffix, aside.string() + suffix);
+    }
+    return aside;
+}
+
+void SaveFile::MakeCopy() {
+    // Made under another name first: a kill or a full disk leaves the previous copy whole.
+    const std::string fresh = m_copy.string() + ".new";
+    std::error_code ignored;
+    fs::remove(fresh, ignored);
+    fs::remove(fresh + "-journal", ignored);
+    Statement copy(m_database.get(), "VACUUM INTO ?");
+    copy.Bind(1, fresh);
+    if (!copy.Run()) return;
+    fs::permissions(fresh, fs::perms::owner_read | fs::perms::owner_write, ignored);
+    fs::rename(fresh, m_copy, ignored);
+}
+
+bool SaveFile::Write(const StoredValues& values, const std::set<std::string, std::less<>>& keys) {
+    sqlite3* database = m_database.get();
+    Statement put(database, "INSERT OR REPLACE INTO store VALUES (?, ?)");
+    Statement erase(database, "DELETE FROM store WHERE key = ?");
+    const auto write = [&](const std::string& key) {
+        const auto found = values.find(key);
+        Statement& statement = found == values.end() ? erase : put;
+        statement.Bind(1, key);
+        if (found != values.end()) std::visit([&](const auto& value) { statement.Bind(2, value); }, found->second);
+        return statement.Run();
+    };
+    if (Execute(database, "BEGIN") == SQLITE_OK && std::ranges::all_of(keys, write) &&
+        Execute(database, "COMMIT") == SQLITE_OK)
+        return true;
+    Execute(database, "ROLLBACK");
+    return false;
+}
+
+} // namespace engine

@@ -1,0 +1,117 @@
+#include "engine/store/Store.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/store/SaveFile.h"
+
+namespace engine::Store {
+namespace {
+
+/// How long to leave a disk alone that refused a commit.
+constexpr double kRetrySeconds = 1;
+
+struct Values {
+    Values() {
+        if (const auto& folder = Engine::Current().Options().dataDir; !folder.empty()) file.emplace(folder, values);
+        Engine::Current().AddStep(Phase::Commit, [this] { Commit(); });
+    }
+
+    void Commit() {
+        if (changed.empty() || (retryAt && Time::Real() < *retryAt && !Engine::Current().HasQuit())) return;
+        committing.Fire();
+        if (!file || file->Write(values, changed)) {
+            changed.clear();
+            retryAt.reset();
+            return;
+        }
+        if (!retryAt) fmt::print(stderr, "The save cannot be written; is the disk full? The game keeps trying.\n");
+        retryAt = Time::Real() + kRetrySeconds;
+    }
+
+    StoredValues values;
+    std::set<std::string, std::less<>> changed;
+    std::optional<SaveFile> file;
+    std::optional<double> retryAt;
+    Event<> committing;
+};
+
+template <class T>
+const T* FindAs(std::string_view key) {
+    return std::get_if<T>(Find(key));
+}
+
+void Set(std::string_view key, StoredValue value) {
+    if (const StoredValue* present = Find(key); present && *present == value) return;
+    State<Values>().values.insert_or_assign(std::string(key), std::move(value));
+    State<Values>().changed.emplace(key);
+}
+
+} // namespace
+
+void Open() {
+    State<Values>();
+}
+
+std::string RecoveryNotice() {
+    return State<Values>().file ? State<Values>().file->Notice() : std::string();
+}
+
+const StoredValue* Find(std::string_view key) {
+    const StoredValues& values = State<Values>().values;
+    const auto found = values.find(key);
+    return found == values.end() ? nullptr : &found->second;
+}
+
+bool HasKey(std::string_view key) {
+    return Find(key) != nullptr;
+}
+
+int GetInt(std::string_view key, int fallback) {
+    const int* value = FindAs<int>(key);
+    return value ? *value : fallback;
+}
+
+float GetFloat(std::string_view key, float fallback) {
+    const float* value = FindAs<float>(key);
+    return value ? *value : fallback;
+}
+
+std::string GetString(std::string_view key, std::string_view fallback) {
+    const std::string* value = FindAs<std::string>(key);
+    return value ? *value : std::string(fallback);
+}
+
+void SetInt(std::string_view key, int value) {
+    Set(key, value);
+}
+
+// SQLite has no not-a-number.
+void SetFloat(std::string_view key, float value) {
+    Set(key, std::isnan(value) ? 0.0f : value);
+}
+
+void SetString(std::string_view key, std::string value) {
+    Set(key, std::move(value));
+}
+
+void DeleteKey(std::string_view key) {
+    if (State<Values>().values.erase(std::string(key))) State<Values>().changed.emplace(key);
+}
+
+void DeleteAll() {
+    std::erase_if(State<Values>().values, [](const auto& entry) {
+        if (entry.first.starts_with(kEnginePrefix)) return false;
+        State<Values>().changed.insert(entry.first);
+        return true;
+    });
+}
+
+bool HasUnsavedChanges() {
+    return !State<Values>().changed.empty();
+}
+
+Event<>& Committing() {
+    return State<Values>().committing;
+}
+
+} // namespace engine::Store

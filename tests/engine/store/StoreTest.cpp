@@ -1,0 +1,120 @@
+#include "engine/store/Store.h"
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <csignal>
+#include <fstream>
+
+#include "engine/core/Random.h"
+#include "engine/store/SaveFile.h"
+#include "support/EngineTest.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+using StoreTest = EngineTest;
+
+TEST_F(StoreTest, KeepsTypedValuesOfWholeFrames) {
+    Store::SetInt("int", -3);
+    Store::SetFloat("float", 2.0f);
+    Store::SetString("empty", "");
+    Store::SetInt("gone", 1);
+    RunFrames();
+    Store::SetInt("int", -3);
+    EXPECT_FALSE(Store::HasUnsavedChanges());
+    Store::DeleteKey("gone");
+    RunFrames();
+    Store::SetInt("unfinished", 1);
+
+    Restart();
+    EXPECT_EQ(Store::GetInt("int"), -3);
+    EXPECT_EQ(Store::GetFloat("float"), 2);
+    EXPECT_EQ(Store::GetInt("float", 9), 9);
+    EXPECT_EQ(Store::GetString("empty", "absent"), "");
+    EXPECT_FALSE(Store::HasKey("gone"));
+    EXPECT_FALSE(Store::HasKey("unfinished"));
+    EXPECT_EQ(fs::status(m_options.dataDir).permissions(), fs::perms::owner_all);
+}
+
+TEST_F(StoreTest, AKilledWriterNeverLeavesHalfAFrame) {
+    constexpr int kKeys = 30, kKills = 40;
+    const auto valueOf = [](int frame) { return std::string(500, 'x') + std::to_string(frame); };
+    RandomSource random(5);
+    int reached = 0;
+    for (int kill = 0; kill < kKills; ++kill) {
+        int started[2];
+        ASSERT_EQ(pipe(started), 0);
+        const pid_t writer = fork();
+        int written = 0;
+        while (writer == 0) {
+            // Every other writer is killed around its opening of the save; the rest, once they have committed.
+            if (written++ == kill % 2) close(started[1]);
+            const int frame = Store::GetInt("frame") + 1;
+            for (int key = 0; key < kKeys; ++key) Store::SetString(std::to_string(key), valueOf(frame));
+            Store::SetInt("frame", frame);
+            RunFrames();
+        }
+        close(started[1]);
+        char nothing;
+        ASSERT_EQ(read(started[0], &nothing, 1), 0);
+        close(started[0]);
+        usleep(random.Range(0, 15'000));
+        ::kill(writer, SIGKILL);
+        waitpid(writer, nullptr, 0);
+
+        const int frame = Store::GetInt("frame");
+        ASSERT_EQ(Store::RecoveryNotice(), "");
+        ASSERT_GE(frame, reached + kill % 2);
+        for (int key = 0; key < kKeys; ++key)
+            ASSERT_EQ(Store::GetString(std::to_string(key), valueOf(0)), valueOf(frame));
+        reached = frame;
+        Restart();
+    }
+}
+
+TEST_F(StoreTest, ADamagedSaveIsKeptAsideAndTheLastGoodCopyTakesOver) {
+    Store::SetInt("gold", 50);
+    RunFrames();
+    Restart();
+    Store::Open();
+
+    int number = 0;
+    for (const std::string damage : {"this is not a database at all", ""}) {
+        Restart();
+        std::ofstream(m_options.dataDir / "save.db") << damage;
+        EXPECT_EQ(Store::GetInt("gold"), 50);
+        EXPECT_THAT(Store::RecoveryNotice(), testing::HasSubstr("last good copy"));
+        EXPECT_EQ(fs::file_size(m_options.dataDir / fmt::format("save.damaged-{}.db", ++number)), damage.size());
+    }
+}
+
+TEST_F(StoreTest, ChangesWaitInMemoryWhileTheDiskIsFull) {
+    Store::Open();
+    rlimit roomy{};
+    getrlimit(RLIMIT_FSIZE, &roomy);
+    const rlimit full{1, roomy.rlim_max};
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
+    Store::SetInt("gold", 50);
+    RunSeconds(2);
+    setrlimit(RLIMIT_FSIZE, &roomy);
+    std::signal(SIGXFSZ, handler);
+
+    EXPECT_TRUE(Store::HasUnsavedChanges());
+    RunSeconds(2);
+    Restart();
+    EXPECT_EQ(Store::GetInt("gold"), 50);
+}
+
+TEST_F(StoreTest, ASecondGameOnTheFolderIsRefused) {
+    Store::Open();
+    StoredValues values;
+    EXPECT_THAT([&] { SaveFile second(m_options.dataDir, values); },
+                testing::ThrowsMessage<StartupError>(testing::HasSubstr("already running")));
+}
+
+} // namespace
+} // namespace engine

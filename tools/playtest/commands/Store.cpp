@@ -1,0 +1,34 @@
+// Commands that read and write saved values.
+
+#include "engine/store/Store.h"
+
+#include "playtest/Command.h"
+
+namespace playtest {
+
+using namespace engine;
+
+COMMAND("stored") {
+    const auto* value = Store::Find(args.Word());
+    if (!value) return nullptr;
+    // By its shortest text, so that a stored 0.1 equals the 0.1 of a script.
+    if (const float* real = std::get_if<float>(value)) return Answer::parse(fmt::format("{}", *real));
+    return std::visit([](const auto& held) { return Answer(held); }, *value);
+}
+
+COMMAND("store") {
+    const std::string key = args.Word();
+    const Answer value = Answer::parse(args.Raw());
+    // TODO(CheckedPrefs): with the word "checked", write through the checked store.
+    if (value.is_string()) {
+        Store::SetString(key, value.get<std::string>());
+    } else if (value.is_number_float()) {
+        Store::SetFloat(key, value.get<float>());
+    } else {
+        Store::SetInt(key, value.get<int>());
+    }
+    driver.RunFrame();
+    return true;
+}
+
+} // namespace playtest
