@@ -1,0 +1,127 @@
+#include "engine/render/paint/TextLayout.h"
+
+#include <linebreak.h>
+
+#include "engine/render/paint/Font.h"
+#include "engine/render/paint/RichText.h"
+
+namespace engine {
+namespace {
+
+// In ems.
+constexpr float kLineHeight = 1.22f;
+/// From a line's middle down to its baseline: half the height of a capital.
+constexpr float kBaseline = 0.36f;
+constexpr float kTolerance = 0.01f;
+
+constexpr float kShrinkStep = 0.94f;
+constexpr float kSmallestShare = 0.4f;
+
+bool IsInvisible(char32_t character) {
+    return character == U'\u200b' || character < U' ';
+}
+
+bool IsHangul(char32_t character) {
+    return character >= U'\uac00' && character <= U'\ud7a3';
+}
+
+/// One of libunibreak's verdicts for the gap after each character.
+std::string FindBreaks(const std::u32string& text) {
+    std::string breaks(text.size(), LINEBREAK_NOBREAK);
+    set_linebreaks_utf32(reinterpret_cast<const utf32_t*>(text.data()), text.size(), Fonts::Language().c_str(),
+                         breaks.data());
+    // Korean is written with spaces, and reads best broken only there.
+    for (size_t i = 0; i + 1 < text.size(); ++i) {
+        if (IsHangul(text[i + 1]) && text[i] > U' ' && !IsInvisible(text[i])) breaks[i] = LINEBREAK_NOBREAK;
+    }
+    return breaks;
+}
+
+} // namespace
+
+TextLayout::TextLayout(std::string_view markup) {
+    const RichText rich(markup);
+    const std::u32string& text = rich.characters;
+    if (text.empty()) return;
+    const std::string breaks = FindBreaks(text);
+    const auto fontOf = [&](size_t index) { return &Fonts::For(IsInvisible(text[index]) ? U' ' : text[index]); };
+
+    for (size_t begin = 0, end = 0; begin < text.size(); begin = end) {
+        const Font* font = fontOf(begin);
+        while (end < text.size() && fontOf(end) == font) ++end;
+        const auto shaped = font->Shape(text, begin, end);
+        for (size_t i = 0; i < shaped.size(); ++i) {
+            const Font::ShapedGlyph& glyph = shaped[i];
+            const char32_t character = text[glyph.cluster];
+            // A break lies between clusters, never among the glyphs of one.
+            const size_t next = i + 1 < shaped.size() ? shaped[i + 1].cluster : end;
+            Break after = Break::Never;
+            if (next > glyph.cluster && breaks[next - 1] == LINEBREAK_ALLOWBREAK) after = Break::Allowed;
+            if (character == U'\n') after = Break::Forced;
+            m_glyphs.push_back({font, glyph.id, IsInvisible(character) ? 0 : glyph.advance, glyph.offset,
+                                rich.colors[glyph.cluster], IsInvisible(character) || character == U' ', after});
+        }
+    }
+}
+
+std::vector<TextLayout::Line> TextLayout::BreakLines(float width) const {
+    std::vector<Line> lines;
+    for (size_t begin = 0; begin < m_glyphs.size(); begin = lines.back().end) {
+        // Blanks at a line's end take no room. A word too long for any line gets one to itself.
+        Line line{begin, begin, 0};
+        float pen = 0, inked = 0;
+        for (size_t i = begin; i < m_glyphs.size(); ++i) {
+            const Glyph& glyph = m_glyphs[i];
+            pen += glyph.advance;
+            if (!glyph.blank) inked = pen;
+            if (inked > width + kTolerance && line.end > begin) break;
+            if (glyph.after != Break::Never || i + 1 == m_glyphs.size()) line = {begin, i + 1, inked};
+            if (glyph.after == Break::Forced) break;
+        }
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+Vec2 TextLayout::Extent(const std::vector<Line>& lines) {
+    Vec2 extent{0, kLineHeight * static_cast<float>(lines.size())};
+    for (const Line& line : lines) extent.x = std::max(extent.x, line.width);
+    return extent;
+}
+
+Vec2 TextLayout::Measure(float size, float width) const {
+    return Extent(BreakLines(width / size)) * size;
+}
+
+TextLayout::Placed TextLayout::Place(Area box, const Fit& fit) const {
+    Placed placed{.size = fit.size};
+    std::vector<Line> lines;
+    for (;; placed.size *= kShrinkStep) {
+        const Vec2 room = box.Size() / placed.size;
+        lines = BreakLines(fit.wrap ? room.x : Math::kInfinity);
+        const Vec2 extent = Extent(lines);
+        placed.overflows = !lines.empty() && (extent.x > room.x + kTolerance || extent.y > room.y + kTolerance);
+        if (!placed.overflows || placed.size * kShrinkStep <= fit.size * kSmallestShare) break;
+    }
+    placed.lineCount = static_cast<int>(lines.size());
+
+    const float height = Extent(lines).y * placed.size;
+    float baseline = box.y + (box.height - height) * fit.align.y + height - (kLineHeight / 2 + kBaseline) * placed.size;
+    for (const Line& line : lines) {
+        float pen = box.x + (box.width - line.width * placed.size) * fit.align.x;
+        for (const Glyph& glyph : std::span(m_glyphs).subspan(line.begin, line.end - line.begin)) {
+            if (!glyph.blank)
+                placed.glyphs.push_back(
+                    {glyph.font, glyph.id, Vec2{pen, baseline} + glyph.offset * placed.size, glyph.color});
+            pen += glyph.advance * placed.size;
+        }
+        baseline -= kLineHeight * placed.size;
+    }
+    return placed;
+}
+
+bool TextLayout::HasMissingGlyphs() const {
+    return std::ranges::any_of(m_glyphs, [](const Glyph& glyph) { return glyph.id == 0 && !glyph.blank; });
+}
+
+} // namespace engine
