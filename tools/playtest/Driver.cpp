@@ -5,6 +5,7 @@
 #include "engine/core/Scenes.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Settings.h"
+#include "engine/render/Screen.h"
 #include "engine/store/Store.h"
 #include "playtest/Arguments.h"
 
@@ -40,6 +41,7 @@ void Driver::Start() {
     options.device.language = m_options.locale;
     m_engine.emplace(options);
 
+    Screen::SetSize(m_options.width, m_options.height);
     Store::Open();
     if (!m_options.backend.empty()) Settings::Override("backend.url", m_options.backend);
     game::Boot(m_options.scene);

@@ -6,7 +6,7 @@
 
 namespace engine {
 
-REGISTER(Camera, size, far, order, layers, background, embedded);
+REGISTER(Camera, size, far, order, layers, background, embedded, ground);
 
 Ref<Camera> Camera::Main() {
     Camera* main = nullptr;

@@ -25,6 +25,8 @@ public:
     /// Half the width and half the height of the view, in world units.
     Vec2 HalfExtent() const;
     float FarDistance() const { return far; }
+    /// Where blob shadows fall: the height of the object `ground`, or 0.
+    float GroundHeight() const { return ground ? ground->Position().y : 0; }
 
     LayerMask CullingMask() const { return layers; }
     void SetCullingMask(LayerMask mask) { layers = mask; }
@@ -61,6 +63,7 @@ private:
     LayerMask layers = LayerMask::All();
     Color background = Color::Clear;
     bool embedded = false;
+    OptionalRef<Object> ground;
 
     std::optional<Area> m_pixelArea;
     RosterSeat m_seat;

@@ -32,8 +32,8 @@ void SetQuality(Quality quality);
 int FrameLimit();
 void SetFrameLimit(int framesPerSecond);
 
-/// The two times in a drawing of the screen at which flat things are painted.
-enum class Stage { BehindCameras, OverCameras };
+/// The times in a drawing of the screen at which flat things are painted.
+enum class Stage { BehindCameras, OverCameras, OverAll };
 
 /// Has `paint` called in every drawing from now on, with the viewport set to the whole screen. A frame that nobody
 /// looks at is not drawn, and one may be drawn twice, so `paint` must change nothing in the game.

@@ -33,6 +33,11 @@ bool HasContext() {
     return SDL_GL_GetCurrentContext() != nullptr;
 }
 
+void SetInput(GLuint location, int count, GLenum type, size_t stride, size_t offset) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, count, type, type != GL_FLOAT, stride, reinterpret_cast<const void*>(offset));
+}
+
 Program::Program(std::string_view vertex, std::string_view fragment, std::string_view defines)
     : m_id(glCreateProgram()) {
     Attach(m_id, GL_VERTEX_SHADER, defines, vertex);

@@ -12,6 +12,9 @@ namespace engine::Gl {
 /// Whether a context exists. A destructor asks this before it deletes anything.
 bool HasContext();
 
+/// Feeds a shader input of the bound vertex array from the bound buffer. Bytes arrive as 0..1.
+void SetInput(GLuint location, int count, GLenum type, size_t stride, size_t offset);
+
 /// A linked pair of shaders. The sources leave out the version and the default precision.
 class Program {
 public:

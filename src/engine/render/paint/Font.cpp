@@ -128,6 +128,14 @@ std::vector<Font::ShapedGlyph> Font::Shape(std::u32string_view text, size_t begi
     return glyphs;
 }
 
+const Atlas::Region& Font::Region(uint32_t glyph, int pixels, float spread) const {
+    constexpr int kSpreadSteps = 4;
+    const int steps = Math::RoundToInt(spread * static_cast<float>(pixels * kSpreadSteps));
+    return State<Atlas>().Find({this, {static_cast<int>(glyph), pixels, steps}}, [&] {
+        return Rasterise(glyph, static_cast<float>(pixels), static_cast<float>(steps) / kSpreadSteps);
+    });
+}
+
 Atlas::Rendering Font::Rasterise(uint32_t glyph, float pixels, float spread) const {
     FT_Face face = m_libraries->face;
     FT_Glyph shape = nullptr;

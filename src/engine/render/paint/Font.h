@@ -28,6 +28,8 @@ public:
     std::vector<ShapedGlyph> Shape(std::u32string_view text, size_t begin, size_t end) const;
     /// White, at `pixels` to the em, and grown all round by `spread` pixels, as for an outline.
     Atlas::Rendering Rasterise(uint32_t glyph, float pixels, float spread) const;
+    /// The same on the graphics card, with `spread` in ems. Only inside a drawing.
+    const Atlas::Region& Region(uint32_t glyph, int pixels, float spread) const;
 
 private:
     struct Libraries;

@@ -173,18 +173,13 @@ void Painter::DrawText(const TextLayout::Placed& text, const TextLook& look) {
 }
 
 void Painter::Glyphs(const TextLayout::Placed& text, float spread, Vec2 shift, const TextLook& look) {
-    constexpr int kLargest = 512, kSpreadSteps = 4;
+    constexpr int kLargest = 512;
     const int pixels = std::min(Math::RoundToInt(text.size * m_transform.Scale()), kLargest);
     if (pixels < 1) return;
-    const int spreadSteps = Math::RoundToInt(spread * static_cast<float>(pixels * kSpreadSteps));
     const float unitsPerPixel = text.size / static_cast<float>(pixels);
 
     for (const TextLayout::PlacedGlyph& glyph : text.glyphs) {
-        const Atlas::Region& region =
-            State<Atlas>().Find({glyph.font, {static_cast<int>(glyph.id), pixels, spreadSteps}}, [&] {
-                return glyph.font->Rasterise(glyph.id, static_cast<float>(pixels),
-                                             static_cast<float>(spreadSteps) / kSpreadSteps);
-            });
+        const Atlas::Region& region = glyph.font->Region(glyph.id, pixels, spread);
         // On a whole pixel, or filtering would blur it.
         const Vec2 exact = m_transform(glyph.position + shift);
         const Vec2 origin = m_transform.Inverse({Math::Round(exact.x), Math::Round(exact.y)});

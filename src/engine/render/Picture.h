@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+#include "engine/math/Color.h"
+
+namespace engine {
+
+/// Opaque pixels in memory, row by row from the top.
+struct Picture {
+    /// Red, green, blue, and one unused.
+    static constexpr int kPixelBytes = 4;
+
+    Picture(int pixelsAcross, int pixelsDown);
+
+    Color At(int x, int y) const;
+    /// Copies all of `other`, which must fit, with its top left corner there.
+    void Paste(const Picture& other, int x, int y);
+    /// Throws a `Fault` if the file cannot be written.
+    void SavePng(const std::filesystem::path& file) const;
+
+    int width, height;
+    std::vector<uint8_t> bytes;
+};
+
+} // namespace engine

@@ -1,0 +1,122 @@
+#include "engine/render/model/MeshData.h"
+
+#include "engine/render/model/Model.h"
+
+namespace engine {
+namespace {
+
+/// The side of the squares by which scenery is divided.
+constexpr float kCellSize = 24;
+/// Points nearer than this are one.
+constexpr float kWeld = 1e-3f;
+
+/// A shape's triangles, and the same with the corners that share a place made one.
+struct Tessellation {
+    Geometry surface, hull;
+};
+
+/// Drops the triangles without area, and makes the others clockwise from outside.
+void Orient(Geometry& geometry) {
+    std::vector<uint32_t> kept;
+    for (size_t i = 0; i < geometry.indices.size(); i += 3) {
+        std::array triangle{geometry.indices[i], geometry.indices[i + 1], geometry.indices[i + 2]};
+        const auto &a = geometry.corners[triangle[0]], &b = geometry.corners[triangle[1]],
+                   &c = geometry.corners[triangle[2]];
+        const Vec3 facing = Vec3::Cross(b.position - a.position, c.position - a.position);
+        if (facing.Length() < kWeld * kWeld * 50) continue;
+        if (Vec3::Dot(facing, a.normal + b.normal + c.normal) < 0) std::swap(triangle[1], triangle[2]);
+        kept.insert(kept.end(), triangle.begin(), triangle.end());
+    }
+    geometry.indices = std::move(kept);
+}
+
+/// The push that moves each of the surfaces meeting at a corner out by one unit, within reason.
+Vec3 Mitre(const std::vector<Vec3>& normals) {
+    constexpr float kLongest = 1.8f;
+    const Vec3 mean = std::accumulate(normals.begin(), normals.end(), Vec3::Zero).Normalized();
+    float reach = 0;
+    for (const Vec3 normal : normals) reach += Vec3::Dot(mean, normal) / normals.size();
+    return mean / std::max(reach, 1 / kLongest);
+}
+
+Geometry Weld(const Geometry& surface) {
+    Geometry hull;
+    std::map<std::array<int, 3>, uint32_t> byPlace;
+    std::vector<std::vector<Vec3>> normals;
+    for (const uint32_t index : surface.indices) {
+        const auto& [position, normal] = surface.corners[index];
+        const Vec3 grid = position / kWeld;
+        const auto [entry, isNew] = byPlace.try_emplace(
+            {Math::RoundToInt(grid.x), Math::RoundToInt(grid.y), Math::RoundToInt(grid.z)}, hull.corners.size());
+        if (isNew) {
+            hull.corners.push_back({position});
+            normals.emplace_back();
+        }
+        auto& meeting = normals[entry->second];
+        if (std::ranges::none_of(meeting, [&](Vec3 other) { return Vec3::Dot(other, normal) > 0.99f; }))
+            meeting.push_back(normal);
+        hull.indices.push_back(entry->second);
+    }
+    for (size_t i = 0; i < normals.size(); ++i) hull.corners[i].normal = Mitre(normals[i]);
+    return hull;
+}
+
+void Append(MeshData& mesh, std::vector<uint32_t>& indices, const Geometry& geometry, const Model::Part& part) {
+    const auto toByte = [](float value) { return static_cast<uint8_t>(Math::RoundToInt(Math::Clamp01(value) * 255)); };
+    const Color color = part.pigment.color;
+    const std::array bytes{toByte(color.r / 2), toByte(color.g / 2), toByte(color.b / 2), toByte(color.a)};
+    const uint32_t first = mesh.vertices.size();
+    for (const auto& [position, normal] : geometry.corners) {
+        mesh.vertices.push_back({part.place.Point(position), part.place.Normal(normal) * normal.Length(), bytes,
+                                 static_cast<uint8_t>(part.pigment.slot), part.lit});
+    }
+    for (const uint32_t index : geometry.indices) indices.push_back(first + index);
+    if (part.place.Mirrors()) std::reverse(indices.end() - geometry.indices.size(), indices.end());
+}
+
+void Enclose(MeshData& mesh) {
+    Vec3 low = Vec3::One * Math::kInfinity, high = -low;
+    for (const auto& vertex : mesh.vertices) {
+        const Vec3 at = vertex.position;
+        low = {std::min(low.x, at.x), std::min(low.y, at.y), std::min(low.z, at.z)};
+        high = {std::max(high.x, at.x), std::max(high.y, at.y), std::max(high.z, at.z)};
+    }
+    mesh.center = (low + high) / 2;
+    for (const auto& vertex : mesh.vertices)
+        mesh.radius = std::max(mesh.radius, Vec3::Distance(vertex.position, mesh.center));
+}
+
+} // namespace
+
+std::vector<MeshData> BakeMeshes(const Model& model, float pixelsPerUnit) {
+    std::vector<float> largestScale(model.shapes.size());
+    for (const auto& part : model.parts)
+        largestScale[part.shape] = std::max(largestScale[part.shape], part.place.LargestScale());
+
+    std::vector<Tessellation> shapes;
+    for (size_t i = 0; i < model.shapes.size(); ++i) {
+        Geometry surface = Tessellate(model.shapes[i], pixelsPerUnit * largestScale[i]);
+        Orient(surface);
+        shapes.push_back({surface, Weld(surface)});
+    }
+
+    std::map<std::array<int, 4>, MeshData> byGroup;
+    for (const auto& part : model.parts) {
+        const bool translucent = part.pigment.color.a * model.palette[part.pigment.slot].a < 1;
+        const Vec3 cell = part.place.origin / kCellSize;
+        MeshData& mesh = byGroup[{part.bone, translucent, Math::RoundToInt(cell.z), Math::RoundToInt(cell.x)}];
+        mesh.bone = part.bone;
+        mesh.translucent = translucent;
+        Append(mesh, mesh.surface, shapes[part.shape].surface, part);
+        if (part.outlined && !translucent) Append(mesh, mesh.hull, shapes[part.shape].hull, part);
+    }
+
+    std::vector<MeshData> meshes;
+    for (auto& [group, mesh] : byGroup) {
+        Enclose(mesh);
+        meshes.push_back(std::move(mesh));
+    }
+    return meshes;
+}
+
+} // namespace engine
