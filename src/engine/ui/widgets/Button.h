@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "engine/ui/widgets/Pressable.h"
+
+namespace engine {
+
+/// Does something when it is tapped.
+class Button final : public Pressable {
+    COMPONENT(Button, Pressable);
+
+public:
+    Button() : Pressable("neutral") {}
+
+    /// For code. It fires after the actions that content gave as `onClick`, which clearing this leaves alone.
+    Event<> clicked;
+
+    void OnClick() override;
+
+private:
+    Event<> onClick;
+};
+
+} // namespace engine

@@ -1,0 +1,32 @@
+#include "engine/ui/widgets/Image.h"
+
+#include "engine/render/paint/Painter.h"
+#include "engine/render/paint/Sprite.h"
+#include "engine/ui/UiCodecs.h"
+
+namespace engine {
+
+REGISTER(Image, style, sprite, stretch, slice, fill, radial, gray, blocks);
+
+Area FitSprite(const Sprite& sprite, Area area) {
+    return Area::Around(area.Center(), sprite.Size() * std::min(area.width / sprite.Size().x, area.height / sprite.Size().y));
+}
+
+void Image::OnLoaded(Loader&) {
+    if (style) GetRect().SetDefaultSize(style->size);
+}
+
+void Image::Paint(Painter& painter, Area area) const {
+    const Color outer = painter.Tint();
+    painter.SetTint(outer * color);
+    if (style) {
+        painter.DrawBox(area, style->box);
+        area = style->padding.Inside(area);
+    }
+    if (const Sprite* shown = sprite.Get()) {
+        painter.DrawSprite(*shown, stretch || slice > 0 ? area : FitSprite(*shown, area), {.gray = gray, .slice = slice, .fill = fill, .radial = radial});
+    }
+    painter.SetTint(outer);
+}
+
+} // namespace engine

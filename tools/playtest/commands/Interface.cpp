@@ -1,0 +1,133 @@
+// Commands that look at the interface and operate it.
+
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/widgets/Label.h"
+#include "engine/ui/widgets/Slider.h"
+#include "engine/ui/widgets/TextField.h"
+#include "engine/ui/widgets/Toggle.h"
+#include "playtest/Command.h"
+#include "playtest/Hand.h"
+#include "playtest/Sight.h"
+
+namespace playtest {
+
+using namespace engine;
+
+namespace {
+
+Ref<Object> FindShown(const std::string& name) {
+    const Ref<Object> object = Sight::Find(name);
+    if (!Sight::IsShown(object)) Fail(name + " is hidden");
+    return object;
+}
+
+Vec2 MiddleOf(Object& object) { return Sight::RectOf(object).ScreenArea().Center(); }
+
+Vec2 TakeVector(Arguments& args) { return {static_cast<float>(args.Number()), static_cast<float>(args.Number())}; }
+
+Answer TextOf(const Object& object) {
+    if (const auto field = object.GetComponent<TextField>()) return field->Text();
+    const auto label = object.GetComponentInChildren<Label>();
+    return label ? Answer(label->Text()) : Answer("");
+}
+
+Answer ValueOf(const Object& object) {
+    if (const auto toggle = object.GetComponent<Toggle>()) return toggle->IsOn();
+    if (const auto slider = object.GetComponent<Slider>()) return Answer::parse(fmt::format("{}", slider->Value()));
+    return nullptr;
+}
+
+bool IsTappable(Ref<Object> object) { return object && Sight::WhyNotTappable(*object).empty(); }
+
+void AwaitShown(Driver& driver, Arguments& args, bool shown) {
+    const std::string name = args.Word();
+    driver.RunUntil([&] { return Sight::IsShown(Sight::Find(name)) == shown; }, args.NumberOr(Driver::kPatience), name + (shown ? " to show" : " to hide"));
+}
+
+} // namespace
+
+COMMAND("until shown") {
+    AwaitShown(driver, args, true);
+    return true;
+}
+
+COMMAND("until hidden") {
+    AwaitShown(driver, args, false);
+    return true;
+}
+
+COMMAND("tap") {
+    const std::string name = args.Word();
+    const Ref<Object> object = FindShown(name);
+    Hand::Reveal(driver, object);
+    if (const std::string why = Sight::WhyNotTappable(*object); !why.empty()) Fail(fmt::format("{} cannot be tapped: {}", name, why));
+    Hand::Tap(driver, MiddleOf(*object));
+    return true;
+}
+
+// The distance is in design units, with +Y up.
+COMMAND("drag") {
+    const Vec2 from = MiddleOf(*FindShown(args.Word()));
+    const Vec2 to = from + TakeVector(args) * (Screen::Size().x / Screen::kDesignWidth);
+    Hand::Drag(driver, from, to, args.Number());
+    return true;
+}
+
+COMMAND("stick") {
+    if (!Hand::HoldStick(TakeVector(args))) Fail("there is no stick to hold, or it is covered");
+    driver.RunFrame();
+    return true;
+}
+
+// type TEXT: types into the selected text field.
+COMMAND("type") {
+    Input::Push({.kind = InputEvent::Kind::Text, .text = args.Word()});
+    driver.RunFrame();
+    return true;
+}
+
+COMMAND("monkey") {
+    constexpr float kLongestWait = 0.6f;
+    // A stream of its own, so that the game's draws are those of a person playing.
+    RandomSource random(driver.GetOptions().seed + static_cast<uint64_t>(Time::FrameCount()));
+    for (int taps = args.Integer(); taps > 0; --taps) {
+        if (driver.HasQuit()) driver.Restart();
+        std::vector<Ref<Object>> targets = Sight::LabelsAndControls();
+        std::erase_if(targets, [](Ref<Object> object) { return !AnyWidget(*object, &Widget::TakesPress) || !IsTappable(object); });
+        if (!targets.empty()) Hand::Tap(driver, MiddleOf(*targets[random.Range(0, static_cast<int>(targets.size()))]));
+        driver.RunSeconds(random.Value() * random.Value() * kLongestWait + (targets.empty() ? kLongestWait : 0));
+    }
+    if (driver.HasQuit()) driver.Restart();
+    return true;
+}
+
+COMMAND("get") {
+    const Ref<Object> object = Sight::Find(args.Word());
+    return {{"shown", Sight::IsShown(object)}, {"text", object ? TextOf(*object) : Answer("")}, {"value", object ? ValueOf(*object) : Answer()}, {"tappable", IsTappable(object)}};
+}
+
+COMMAND("screen") {
+    const Sight::Names names;
+    Answer listed = Answer::array();
+    for (const Ref<Object>& object : Sight::LabelsAndControls()) {
+        if (!Sight::IsInView(*object)) continue;
+        const auto label = object->GetComponent<Label>();
+        listed.push_back({{"name", names.Of(*object)}, {"text", TextOf(*object)}, {"tappable", AnyWidget(*object, &Widget::TakesPress) && IsTappable(object)},
+                          {"overflows", label && label->Overflows()}});
+    }
+    return listed;
+}
+
+// overflows: the texts that do not fit their labels, whether they are scrolled into view or not.
+COMMAND("overflows") {
+    Answer texts = Answer::array();
+    for (const Ref<Object>& object : Sight::LabelsAndControls()) {
+        if (const auto label = object->GetComponent<Label>(); label && label->Overflows()) texts.push_back(label->Text());
+    }
+    return texts;
+}
+
+} // namespace playtest
