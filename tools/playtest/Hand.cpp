@@ -21,7 +21,8 @@ struct Thumb {
 };
 
 void LiftThumb() {
-    if (const auto planted = std::exchange(State<Thumb>().planted, std::nullopt)) Input::Push({Kind::PointerUp, *planted});
+    if (const auto planted = std::exchange(State<Thumb>().planted, std::nullopt))
+        Input::Push({Kind::PointerUp, *planted});
 }
 
 } // namespace
@@ -35,13 +36,16 @@ void Reveal(Driver& driver, Ref<Object> object) {
     }
 }
 
-void Tap(Driver& driver, Vec2 point) { Drag(driver, point, point, 0); }
+void Tap(Driver& driver, Vec2 point) {
+    Drag(driver, point, point, 0);
+}
 
 void Drag(Driver& driver, Vec2 from, Vec2 to, double seconds) {
     LiftThumb();
     Input::Push({Kind::PointerDown, from});
     driver.RunFrame();
-    const int frames = from == to ? Math::RoundToInt(seconds / driver.FrameSeconds()) : std::max(Math::RoundToInt(seconds / driver.FrameSeconds()), 1);
+    const int frames = from == to ? Math::RoundToInt(seconds / driver.FrameSeconds())
+                                  : std::max(Math::RoundToInt(seconds / driver.FrameSeconds()), 1);
     for (int frame = 1; frame <= frames; ++frame) {
         Input::Push({Kind::PointerMove, Vec2::Lerp(from, to, static_cast<float>(frame) / static_cast<float>(frames))});
         driver.RunFrame();
@@ -63,7 +67,8 @@ bool HoldStick(Vec2 direction) {
         thumb = {middle, stick};
         Input::Push({Kind::PointerDown, middle});
     }
-    Input::Push({Kind::PointerMove, *thumb.planted + stick->GetRect().ToScreen().Direction(direction * stick->Reach())});
+    Input::Push(
+        {Kind::PointerMove, *thumb.planted + stick->GetRect().ToScreen().Direction(direction * stick->Reach())});
     return true;
 }
 

@@ -19,7 +19,8 @@ namespace {
 /// "name" or "name[2]".
 struct Indexed {
     explicit Indexed(std::string_view text) : name(text.substr(0, text.find('['))) {
-        if (name.size() < text.size()) index = ParseInt(text.substr(name.size() + 1, text.size() - name.size() - 2)).value_or(-1);
+        if (name.size() < text.size())
+            index = ParseInt(text.substr(name.size() + 1, text.size() - name.size() - 2)).value_or(-1);
     }
 
     std::string_view name;
@@ -41,8 +42,10 @@ Ref<Object> Pick(const std::vector<Ref<Object>>& objects, Indexed wanted) {
 
 std::string PathOf(Object& object) {
     const auto siblings = object.Parent() ? object.Parent()->Children() : Scenes::TopObjects();
-    const auto index = std::count_if(siblings.begin(), std::ranges::find(siblings, Ref(&object)), [&](Ref<Object> other) { return other->Name() == object.Name(); });
-    return (object.Parent() ? PathOf(*object.Parent()) : "") + "/" + object.Name() + (index > 0 ? fmt::format("[{}]", index) : "");
+    const auto index = std::count_if(siblings.begin(), std::ranges::find(siblings, Ref(&object)),
+                                     [&](Ref<Object> other) { return other->Name() == object.Name(); });
+    return (object.Parent() ? PathOf(*object.Parent()) : "") + "/" + object.Name() +
+           (index > 0 ? fmt::format("[{}]", index) : "");
 }
 
 Ref<Object> FindByPath(std::string_view path) {
@@ -68,7 +71,8 @@ Ref<Object> FindByType(const TypeInfo& type, Chooser choose) {
 
 Ref<Object> FindByField(const TypeInfo& type, Indexed wanted) {
     const FieldInfo* field = type.FindField(wanted.name);
-    if (!field || !field->targets) Fail(fmt::format("{} has no field {} that refers to an object", type.name, wanted.name));
+    if (!field || !field->targets)
+        Fail(fmt::format("{} has no field {} that refers to an object", type.name, wanted.name));
     return FindByType(type, [&](Component& component) {
         const std::vector<Entity*> targets = field->targets(component);
         return wanted.index >= 0 && wanted.index < std::ssize(targets) ? ObjectOf(targets[wanted.index]) : nullptr;
@@ -85,7 +89,9 @@ Ref<Object> Find(const std::string& name) {
     if (type) return FindByType(*type, [](Component& component) { return Ref(&component.Owner()); });
 
     // For convenience, an object's own name will do.
-    const Ref<Object> named = FindByType(Component::StaticType(), [&](Component& component) { return Ref(component.Name() == name ? &component.Owner() : nullptr); });
+    const Ref<Object> named = FindByType(Component::StaticType(), [&](Component& component) {
+        return Ref(component.Name() == name ? &component.Owner() : nullptr);
+    });
     if (!named) Fail(fmt::format("there is no class or object named {}", name));
     return named;
 }
@@ -96,8 +102,10 @@ Names::Names() {
         for (const FieldInfo& field : component->Type().fields) {
             const std::vector<Entity*> targets = field.targets ? field.targets(*component) : std::vector<Entity*>();
             for (size_t i = 0; i < targets.size(); ++i) {
-                const std::string name = fmt::format("{}.{}{}", component->Type().name, field.name, targets.size() > 1 ? fmt::format("[{}]", i) : "");
-                if (const Ref<Object> object = ObjectOf(targets[i]); IsShown(object)) claims[name].push_back(object.Get());
+                const std::string name = fmt::format("{}.{}{}", component->Type().name, field.name,
+                                                     targets.size() > 1 ? fmt::format("[{}]", i) : "");
+                if (const Ref<Object> object = ObjectOf(targets[i]); IsShown(object))
+                    claims[name].push_back(object.Get());
             }
         }
     }
@@ -152,8 +160,11 @@ std::vector<Ref<Object>> LabelsAndControls() {
         for (Canvas* canvas : Canvas::All(space)) {
             for (const Ref<Rect>& rect : canvas->Owner().GetComponentsInChildren<Rect>()) {
                 Object& object = rect->Owner();
-                const bool listed = AnyWidget(object, [](Widget& widget) { return widget.TakesPress() || Cast<Label>(&widget) || Cast<Control>(&widget); });
-                if (listed && object.GetComponentInParent<Canvas>() == canvas && IsShown(&object)) all.emplace_back(&object);
+                const bool listed = AnyWidget(object, [](Widget& widget) {
+                    return widget.TakesPress() || Cast<Label>(&widget) || Cast<Control>(&widget);
+                });
+                if (listed && object.GetComponentInParent<Canvas>() == canvas && IsShown(&object))
+                    all.emplace_back(&object);
             }
         }
     }

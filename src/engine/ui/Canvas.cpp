@@ -24,7 +24,8 @@ void PaintSpaces(std::initializer_list<CanvasSpace> spaces) {
 struct Canvases {
     Canvases() {
         Pointer::Start();
-        Engine::Current().AddStep(Phase::Layout, [this] { In(CanvasSpace::Screen).ForEach([](Canvas& canvas) { canvas.Settle(); }); });
+        Engine::Current().AddStep(Phase::Layout,
+                                  [this] { In(CanvasSpace::Screen).ForEach([](Canvas& canvas) { canvas.Settle(); }); });
         Screen::AddPainter(Screen::Stage::BehindCameras, [] { PaintSpaces({CanvasSpace::Backdrop}); });
         Screen::AddPainter(Screen::Stage::OverCameras, [] { PaintSpaces({CanvasSpace::World, CanvasSpace::Screen}); });
     }
@@ -34,9 +35,13 @@ struct Canvases {
     std::array<Roster<Canvas>, EnumNames(CanvasSpace()).size()> bySpace;
 };
 
-float PixelsPerDesignUnit() { return std::min(Screen::Size().x / Screen::kDesignWidth, Screen::Size().y / Screen::kDesignHeight); }
+float PixelsPerDesignUnit() {
+    return std::min(Screen::Size().x / Screen::kDesignWidth, Screen::Size().y / Screen::kDesignHeight);
+}
 
-bool BelongsToParentCanvas(const Object& child) { return child.ActiveSelf() && !child.GetComponent<Canvas>(); }
+bool BelongsToParentCanvas(const Object& child) {
+    return child.ActiveSelf() && !child.GetComponent<Canvas>();
+}
 
 /// An object without a rectangle passes its parent's on.
 void LayOut(const Object& object, Area area) {
@@ -74,7 +79,8 @@ void PaintTree(Painter& painter, const Object& object, const Placement& placed) 
     const Area outerClip = painter.Clip();
     if (AnyWidget(object, &Widget::Clips)) painter.SetClip(outerClip.Intersect(placed.toScreen.Bounds(placed.area)));
     for (int i = 0; i < object.ChildCount(); ++i) {
-        if (const Object& child = object.Child(i); BelongsToParentCanvas(child)) PaintTree(painter, child, placed.Of(child));
+        if (const Object& child = object.Child(i); BelongsToParentCanvas(child))
+            PaintTree(painter, child, placed.Of(child));
     }
     painter.SetClip(outerClip);
 
@@ -88,7 +94,8 @@ Ref<Object> HitTree(Object& object, const Placement& placed, Vec2 point) {
     if (AnyWidget(object, &Widget::LetsThrough) || (!inside && AnyWidget(object, &Widget::Clips))) return {};
     for (int i = object.ChildCount() - 1; i >= 0; --i) {
         Object& child = object.Child(i);
-        if (const auto hit = BelongsToParentCanvas(child) ? HitTree(child, placed.Of(child), point) : nullptr) return hit;
+        if (const auto hit = BelongsToParentCanvas(child) ? HitTree(child, placed.Of(child), point) : nullptr)
+            return hit;
     }
     return inside && AnyWidget(object, &Widget::Blocks) ? &object : nullptr;
 }
@@ -104,12 +111,17 @@ std::vector<Canvas*> Canvas::All(CanvasSpace space) {
     return all;
 }
 
-void Canvas::OnActivated() { State<Canvases>().In(space).Add(*this, m_seat); }
+void Canvas::OnActivated() {
+    State<Canvases>().In(space).Add(*this, m_seat);
+}
 
-void Canvas::OnDeactivated() { State<Canvases>().In(space).Remove(m_seat); }
+void Canvas::OnDeactivated() {
+    State<Canvases>().In(space).Remove(m_seat);
+}
 
 Transform2 Canvas::ToScreen() const {
-    if (space != CanvasSpace::World) return {Screen::Size() / 2, {PixelsPerDesignUnit(), 0}, {0, PixelsPerDesignUnit()}};
+    if (space != CanvasSpace::World)
+        return {Screen::Size() / 2, {PixelsPerDesignUnit(), 0}, {0, PixelsPerDesignUnit()}};
     const Ref<Camera> camera = Camera::Main();
     if (!camera) return {{}, {}, {}};
     const Vec3 point = camera->WorldToScreen(Position());

@@ -14,7 +14,9 @@ enum class CanvasSpace {
     World
 };
 
-constexpr auto EnumNames(CanvasSpace) { return std::to_array<std::string_view>({"screen", "backdrop", "world"}); }
+constexpr auto EnumNames(CanvasSpace) {
+    return std::to_array<std::string_view>({"screen", "backdrop", "world"});
+}
 
 /// The root of a piece of interface: it lays out and paints the objects below it, parents first and siblings in order.
 /// A canvas below another is still a root of its own.

@@ -45,12 +45,14 @@ private:
 
     void Route(const InputEvent& event) {
         using Kind = InputEvent::Kind;
-        if (event.kind == Kind::KeyDown || event.kind == Kind::KeyUp || event.kind == Kind::Text) return Tell(selected, &Widget::OnKeyboard, event);
+        if (event.kind == Kind::KeyDown || event.kind == Kind::KeyUp || event.kind == Kind::Text)
+            return Tell(selected, &Widget::OnKeyboard, event);
 
         MoveTo(event.position);
         if (event.kind == Kind::PointerDown || event.kind == Kind::PointerUp) Release(event.kind == Kind::PointerUp);
         if (event.kind == Kind::PointerDown) Press();
-        if (event.kind == Kind::Wheel) NearestWith(Hit(m_pointer.position), [&](Widget& widget) { return widget.OnWheel(event.wheel); });
+        if (event.kind == Kind::Wheel)
+            NearestWith(Hit(m_pointer.position), [&](Widget& widget) { return widget.OnWheel(event.wheel); });
     }
 
     void MoveTo(Vec2 position) {
@@ -99,7 +101,9 @@ private:
 
 } // namespace
 
-void Start() { State<Router>(); }
+void Start() {
+    State<Router>();
+}
 
 Ref<Object> Hit(Vec2 screenPoint) {
     const std::vector<Canvas*> canvases = Canvas::All(CanvasSpace::Screen);
@@ -109,10 +113,16 @@ Ref<Object> Hit(Vec2 screenPoint) {
     return {};
 }
 
-Ref<Object> PressTarget(Vec2 screenPoint) { return NearestWith(Hit(screenPoint), &Widget::TakesPress); }
+Ref<Object> PressTarget(Vec2 screenPoint) {
+    return NearestWith(Hit(screenPoint), &Widget::TakesPress);
+}
 
-Ref<Object> Selected() { return State<Router>().selected; }
+Ref<Object> Selected() {
+    return State<Router>().selected;
+}
 
-void SetSelected(Ref<Object> object) { State<Router>().selected = object; }
+void SetSelected(Ref<Object> object) {
+    State<Router>().selected = object;
+}
 
 } // namespace engine::Pointer

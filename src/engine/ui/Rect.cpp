@@ -22,8 +22,10 @@ void Settle(const Rect& rect) {
 REGISTER(Rect, anchor, size, pivot, margin, grow, floats);
 
 Area AnchorShare(Anchor anchor) {
-    constexpr Area kShares[] = {{0.5f, 0.5f}, {0.5f, 1}, {0.5f, 0}, {0, 0.5f}, {1, 0.5f}, {0, 1}, {1, 1}, {0, 0}, {1, 0},
-                                {0, 0, 1, 1}, {0, 0.5f, 1, 0}, {0.5f, 0, 0, 1}, {0, 1, 1, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}, {1, 0, 0, 1}};
+    constexpr Area kShares[] = {{0.5f, 0.5f}, {0.5f, 1},    {0.5f, 0},       {0, 0.5f},
+                                {1, 0.5f},    {0, 1},       {1, 1},          {0, 0},
+                                {1, 0},       {0, 0, 1, 1}, {0, 0.5f, 1, 0}, {0.5f, 0, 0, 1},
+                                {0, 1, 1, 0}, {0, 0, 1, 0}, {0, 0, 0, 1},    {1, 0, 0, 1}};
     return kShares[static_cast<size_t>(anchor)];
 }
 
@@ -36,9 +38,13 @@ void Rect::SetSize(Vec2 newSize) {
     if (std::exchange(size, newSize) != newSize) Invalidate();
 }
 
-void Rect::SetDefaultSize(Vec2 fallback) { SetSize({size.x == 0 ? fallback.x : size.x, size.y == 0 ? fallback.y : size.y}); }
+void Rect::SetDefaultSize(Vec2 fallback) {
+    SetSize({size.x == 0 ? fallback.x : size.x, size.y == 0 ? fallback.y : size.y});
+}
 
-void Rect::SetAnchor(Anchor newAnchor) { SetAnchors(AnchorShare(newAnchor)); }
+void Rect::SetAnchor(Anchor newAnchor) {
+    SetAnchors(AnchorShare(newAnchor));
+}
 
 void Rect::SetAnchors(Area share) {
     m_share = share;
@@ -73,7 +79,8 @@ Area Rect::ScreenArea() const {
 void Rect::CenterOn(Vec2 screenPoint) {
     const Vec2 now = ScreenArea().Center();
     const Transform2 parent = SpaceOf(*Owner().Parent());
-    if (parent.Determinant() != 0) SetAnchoredPosition(AnchoredPosition() + parent.Inverse(screenPoint) - parent.Inverse(now));
+    if (parent.Determinant() != 0)
+        SetAnchoredPosition(AnchoredPosition() + parent.Inverse(screenPoint) - parent.Inverse(now));
 }
 
 std::optional<Vec2> Rect::MeasureContent(float width) const {
@@ -94,20 +101,24 @@ Vec2 Rect::Resolve(Vec2 room, std::array<bool, 2> filled) const {
     Vec2 result{given(room.x, share.width, filled[0], size.x), given(room.y, share.height, filled[1], size.y)};
     if (result.x != 0 && result.y != 0) return result;
 
-    const Vec2 content = MeasureContent(result.x != 0 ? result.x : room.x).value_or(Vec2{std::isinf(room.x) ? 0 : room.x, std::isinf(room.y) ? 0 : room.y});
+    const Vec2 content = MeasureContent(result.x != 0 ? result.x : room.x)
+                             .value_or(Vec2{std::isinf(room.x) ? 0 : room.x, std::isinf(room.y) ? 0 : room.y});
     if (result.x == 0) result.x = std::min(content.x, room.x);
     if (result.y == 0) result.y = std::min(content.y, room.y);
     return result;
 }
 
-Vec2 Rect::Preferred(Vec2 room) const { return Resolve(room - margin.Total(), {}) + margin.Total(); }
+Vec2 Rect::Preferred(Vec2 room) const {
+    return Resolve(room - margin.Total(), {}) + margin.Total();
+}
 
 void Rect::Place(Area room, std::array<bool, 2> filled) {
     room = margin.Inside(room);
     m_laidOut = Resolve(room.Size(), filled);
     const Area share = Anchors();
     const Vec2 free = room.Size() - m_laidOut;
-    const Vec2 offset{(share.width > 0 && !filled[0] ? room.width : free.x) * share.x, (share.height > 0 && !filled[1] ? room.height : free.y) * share.y};
+    const Vec2 offset{(share.width > 0 && !filled[0] ? room.width : free.x) * share.x,
+                      (share.height > 0 && !filled[1] ? room.height : free.y) * share.y};
     m_origin = room.Min() + offset + m_laidOut * pivot;
 }
 

@@ -9,11 +9,29 @@
 namespace engine {
 
 /// Where in its parent a rectangle is held. The `fill` ones stretch with the parent.
-enum class Anchor { Center, Top, Bottom, Left, Right, TopLeft, TopRight, BottomLeft, BottomRight, Fill, FillX, FillY, FillTop, FillBottom, FillLeft, FillRight };
+enum class Anchor {
+    Center,
+    Top,
+    Bottom,
+    Left,
+    Right,
+    TopLeft,
+    TopRight,
+    BottomLeft,
+    BottomRight,
+    Fill,
+    FillX,
+    FillY,
+    FillTop,
+    FillBottom,
+    FillLeft,
+    FillRight
+};
 
 constexpr auto EnumNames(Anchor) {
-    return std::to_array<std::string_view>({"center", "top", "bottom", "left", "right", "topLeft", "topRight", "bottomLeft", "bottomRight",
-                                            "fill", "fillX", "fillY", "fillTop", "fillBottom", "fillLeft", "fillRight"});
+    return std::to_array<std::string_view>({"center", "top", "bottom", "left", "right", "topLeft", "topRight",
+                                            "bottomLeft", "bottomRight", "fill", "fillX", "fillY", "fillTop",
+                                            "fillBottom", "fillLeft", "fillRight"});
 }
 
 /// The share of the parent that an anchor stands for, from the bottom left: a point, a line or all of it.

@@ -33,14 +33,16 @@ REGISTER_ASSET(Theme, "Theme");
 std::unique_ptr<Theme> Theme::Load(const ResourceFile& file) {
     auto theme = std::make_unique<Theme>();
     for (const Element& element : file.Xml().children) {
-        if (!theme->m_styles.emplace(element.Require<std::string>("name"), theme->Read(element)).second) element.Fail("that name is taken");
+        if (!theme->m_styles.emplace(element.Require<std::string>("name"), theme->Read(element)).second)
+            element.Fail("that name is taken");
     }
     return theme;
 }
 
 Style Theme::Read(const Element& element) const {
-    element.AllowOnly({"name", "base", "colors", "radius", "squareBottom", "glow", "outline", "ink", "lip", "frame", "gloss", "size", "padding",
-                       "blocks", "fontSize", "textColor", "textOutline", "disabled", "off", "fill", "handle"});
+    element.AllowOnly({"name",     "base",      "colors",      "radius",   "squareBottom", "glow",    "outline",
+                       "ink",      "lip",       "frame",       "gloss",    "size",         "padding", "blocks",
+                       "fontSize", "textColor", "textOutline", "disabled", "off",          "fill",    "handle"});
     const Style plain;
     Style style = *Earlier(element, "base", &plain);
     const auto read = [&](std::string_view name, auto& value) { value = element.Get(name, value); };
@@ -72,7 +74,9 @@ Style Theme::Read(const Element& element) const {
     return style;
 }
 
-std::string NoSuchStyle(std::string_view name) { return fmt::format("there is no style \"{}\" in {}.xml", name, kThemePath); }
+std::string NoSuchStyle(std::string_view name) {
+    return fmt::format("there is no style \"{}\" in {}.xml", name, kThemePath);
+}
 
 } // namespace
 

@@ -5,7 +5,8 @@
 
 namespace engine {
 
-Tinted::Tinted(const Object& object) : m_widget(object.GetComponent<Group>()), m_renderer(object.GetComponent<Renderer>()) {
+Tinted::Tinted(const Object& object)
+    : m_widget(object.GetComponent<Group>()), m_renderer(object.GetComponent<Renderer>()) {
     if (!m_widget) m_widget = object.GetComponent<Widget>();
 }
 

@@ -24,9 +24,13 @@ Ref<Object> FindShown(const std::string& name) {
     return object;
 }
 
-Vec2 MiddleOf(Object& object) { return Sight::RectOf(object).ScreenArea().Center(); }
+Vec2 MiddleOf(Object& object) {
+    return Sight::RectOf(object).ScreenArea().Center();
+}
 
-Vec2 TakeVector(Arguments& args) { return {static_cast<float>(args.Number()), static_cast<float>(args.Number())}; }
+Vec2 TakeVector(Arguments& args) {
+    return {static_cast<float>(args.Number()), static_cast<float>(args.Number())};
+}
 
 Answer TextOf(const Object& object) {
     if (const auto field = object.GetComponent<TextField>()) return field->Text();
@@ -40,11 +44,14 @@ Answer ValueOf(const Object& object) {
     return nullptr;
 }
 
-bool IsTappable(Ref<Object> object) { return object && Sight::WhyNotTappable(*object).empty(); }
+bool IsTappable(Ref<Object> object) {
+    return object && Sight::WhyNotTappable(*object).empty();
+}
 
 void AwaitShown(Driver& driver, Arguments& args, bool shown) {
     const std::string name = args.Word();
-    driver.RunUntil([&] { return Sight::IsShown(Sight::Find(name)) == shown; }, args.NumberOr(Driver::kPatience), name + (shown ? " to show" : " to hide"));
+    driver.RunUntil([&] { return Sight::IsShown(Sight::Find(name)) == shown; }, args.NumberOr(Driver::kPatience),
+                    name + (shown ? " to show" : " to hide"));
 }
 
 } // namespace
@@ -63,7 +70,8 @@ COMMAND("tap") {
     const std::string name = args.Word();
     const Ref<Object> object = FindShown(name);
     Hand::Reveal(driver, object);
-    if (const std::string why = Sight::WhyNotTappable(*object); !why.empty()) Fail(fmt::format("{} cannot be tapped: {}", name, why));
+    if (const std::string why = Sight::WhyNotTappable(*object); !why.empty())
+        Fail(fmt::format("{} cannot be tapped: {}", name, why));
     Hand::Tap(driver, MiddleOf(*object));
     return true;
 }
@@ -96,7 +104,9 @@ COMMAND("monkey") {
     for (int taps = args.Integer(); taps > 0; --taps) {
         if (driver.HasQuit()) driver.Restart();
         std::vector<Ref<Object>> targets = Sight::LabelsAndControls();
-        std::erase_if(targets, [](Ref<Object> object) { return !AnyWidget(*object, &Widget::TakesPress) || !IsTappable(object); });
+        std::erase_if(targets, [](Ref<Object> object) {
+            return !AnyWidget(*object, &Widget::TakesPress) || !IsTappable(object);
+        });
         if (!targets.empty()) Hand::Tap(driver, MiddleOf(*targets[random.Range(0, static_cast<int>(targets.size()))]));
         driver.RunSeconds(random.Value() * random.Value() * kLongestWait + (targets.empty() ? kLongestWait : 0));
     }
@@ -106,7 +116,10 @@ COMMAND("monkey") {
 
 COMMAND("get") {
     const Ref<Object> object = Sight::Find(args.Word());
-    return {{"shown", Sight::IsShown(object)}, {"text", object ? TextOf(*object) : Answer("")}, {"value", object ? ValueOf(*object) : Answer()}, {"tappable", IsTappable(object)}};
+    return {{"shown", Sight::IsShown(object)},
+            {"text", object ? TextOf(*object) : Answer("")},
+            {"value", object ? ValueOf(*object) : Answer()},
+            {"tappable", IsTappable(object)}};
 }
 
 COMMAND("screen") {
@@ -115,7 +128,9 @@ COMMAND("screen") {
     for (const Ref<Object>& object : Sight::LabelsAndControls()) {
         if (!Sight::IsInView(*object)) continue;
         const auto label = object->GetComponent<Label>();
-        listed.push_back({{"name", names.Of(*object)}, {"text", TextOf(*object)}, {"tappable", AnyWidget(*object, &Widget::TakesPress) && IsTappable(object)},
+        listed.push_back({{"name", names.Of(*object)},
+                          {"text", TextOf(*object)},
+                          {"tappable", AnyWidget(*object, &Widget::TakesPress) && IsTappable(object)},
                           {"overflows", label && label->Overflows()}});
     }
     return listed;
@@ -125,7 +140,8 @@ COMMAND("screen") {
 COMMAND("overflows") {
     Answer texts = Answer::array();
     for (const Ref<Object>& object : Sight::LabelsAndControls()) {
-        if (const auto label = object->GetComponent<Label>(); label && label->Overflows()) texts.push_back(label->Text());
+        if (const auto label = object->GetComponent<Label>(); label && label->Overflows())
+            texts.push_back(label->Text());
     }
     return texts;
 }

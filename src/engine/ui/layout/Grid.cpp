@@ -14,7 +14,8 @@ int Grid::Columns(float width) const {
 }
 
 Vec2 Grid::Extent(int columnCount, int rowCount) const {
-    return rowCount == 0 ? Vec2() : Vec2{static_cast<float>(columnCount), static_cast<float>(rowCount)} * (cell + gap) - gap;
+    return rowCount == 0 ? Vec2()
+                         : Vec2{static_cast<float>(columnCount), static_cast<float>(rowCount)} * (cell + gap) - gap;
 }
 
 std::optional<Vec2> Grid::Measure(float width) const {
@@ -29,7 +30,8 @@ bool Grid::Arrange(Area area) {
     const int count = static_cast<int>(items.size());
     for (int i = 0; i < count; ++i) {
         const int row = i / perRow;
-        const float left = area.Center().x - Extent(centered ? std::min(perRow, count - row * perRow) : perRow, 1).x / 2;
+        const float left =
+            area.Center().x - Extent(centered ? std::min(perRow, count - row * perRow) : perRow, 1).x / 2;
         const Vec2 offset = Vec2{static_cast<float>(i % perRow), static_cast<float>(row)} * (cell + gap);
         items[i]->Place({left + offset.x, area.Max().y - offset.y - cell.y, cell.x, cell.y}, {true, true});
     }

@@ -19,7 +19,9 @@ constexpr float kBarWidth = 8, kBarReach = 8, kShortestBar = 48;
 
 REGISTER(ScrollView, horizontal, bar, onScrolled);
 
-float ScrollView::Offset() const { return m_content ? Vec2::Dot(m_content->AnchoredPosition(), Axis()) : 0; }
+float ScrollView::Offset() const {
+    return m_content ? Vec2::Dot(m_content->AnchoredPosition(), Axis()) : 0;
+}
 
 float ScrollView::Range() const {
     GetRect().Size(); // settles the layout
@@ -41,7 +43,8 @@ void ScrollView::Move(float offset) {
 void ScrollView::ScrollTo(const Rect& descendant) {
     const Transform2 toScreen = GetRect().ToScreen();
     if (toScreen.Determinant() == 0) return;
-    SetOffset(Offset() + Vec2::Dot(GetRect().LocalArea().Center() - toScreen.Inverse(descendant.ScreenArea().Center()), Axis()));
+    SetOffset(Offset() +
+              Vec2::Dot(GetRect().LocalArea().Center() - toScreen.Inverse(descendant.ScreenArea().Center()), Axis()));
 }
 
 bool ScrollView::Arrange(Area area) {
@@ -51,15 +54,19 @@ bool ScrollView::Arrange(Area area) {
     m_range = 0;
     if (!m_content) return true;
 
-    const float length = horizontal ? m_content->Preferred({Math::kInfinity, area.height}).x : m_content->Preferred({area.width, Math::kInfinity}).y;
+    const float length = horizontal ? m_content->Preferred({Math::kInfinity, area.height}).x
+                                    : m_content->Preferred({area.width, Math::kInfinity}).y;
     m_range = std::max(length - m_viewLength, 0.0f);
-    m_content->Place(horizontal ? Area{area.x, area.y, length, area.height} : Area{area.x, area.Max().y - length, area.width, length}, {true, true});
+    m_content->Place(horizontal ? Area{area.x, area.y, length, area.height}
+                                : Area{area.x, area.Max().y - length, area.width, length},
+                     {true, true});
     m_content->SetAnchoredPosition(Axis() * Math::Clamp(Offset(), 0.0f, m_range));
     return true;
 }
 
 Area ScrollView::BarTrack(Area area) const {
-    return horizontal ? Area{area.x, area.y, area.width, kBarWidth} : Area{area.Max().x - kBarWidth, area.y, kBarWidth, area.height};
+    return horizontal ? Area{area.x, area.y, area.width, kBarWidth}
+                      : Area{area.Max().x - kBarWidth, area.y, kBarWidth, area.height};
 }
 
 void ScrollView::PaintOver(Painter& painter, Area area) const {
@@ -67,7 +74,8 @@ void ScrollView::PaintOver(Painter& painter, Area area) const {
     const float length = std::max(m_viewLength * m_viewLength / (m_viewLength + m_range), kShortestBar);
     const float start = (m_viewLength - length) * Math::Clamp01(Offset() / m_range);
     const Area track = BarTrack(area);
-    painter.DrawBox(horizontal ? Area{track.x + start, track.y, length, kBarWidth} : Area{track.x, track.Max().y - start - length, kBarWidth, length},
+    painter.DrawBox(horizontal ? Area{track.x + start, track.y, length, kBarWidth}
+                               : Area{track.x, track.Max().y - start - length, kBarWidth, length},
                     Style::Named("scrollBar").box);
 }
 

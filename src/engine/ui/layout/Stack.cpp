@@ -9,7 +9,8 @@ REGISTER(Row);
 REGISTER(Column);
 
 float Stack::Total(const std::vector<float>& lengths) const {
-    return lengths.empty() ? 0 : std::reduce(lengths.begin(), lengths.end()) + gap * static_cast<float>(lengths.size() - 1);
+    return lengths.empty() ? 0
+                           : std::reduce(lengths.begin(), lengths.end()) + gap * static_cast<float>(lengths.size() - 1);
 }
 
 std::vector<float> Stack::Lengths(const std::vector<Rect*>& items, Vec2 room) const {
@@ -27,7 +28,8 @@ std::vector<float> Stack::Lengths(const std::vector<Rect*>& items, Vec2 room) co
     const float spare = Along(room) - Total(lengths);
     for (size_t i = 0; i < items.size(); ++i) {
         if (spare > 0 && growth > 0) lengths[i] += spare * items[i]->Grow() / growth;
-        if (spare < 0 && yielding > 0 && items[i]->IsAutomatic(m_axis)) lengths[i] *= std::max(1 + spare / yielding, 0.0f);
+        if (spare < 0 && yielding > 0 && items[i]->IsAutomatic(m_axis))
+            lengths[i] *= std::max(1 + spare / yielding, 0.0f);
     }
     return lengths;
 }
@@ -38,7 +40,8 @@ std::optional<Vec2> Stack::Measure(float width) const {
     const std::vector<float> lengths = Lengths(items, room);
     float across = 0;
     for (size_t i = 0; i < items.size(); ++i) {
-        across = std::max(across, m_axis == 0 ? items[i]->Preferred({lengths[i], room.y}).y : items[i]->Preferred(room).x);
+        across =
+            std::max(across, m_axis == 0 ? items[i]->Preferred({lengths[i], room.y}).y : items[i]->Preferred(room).x);
     }
     return (m_axis == 0 ? Vec2{Total(lengths), across} : Vec2{across, Total(lengths)}) + padding.Total();
 }

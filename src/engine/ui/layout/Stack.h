@@ -34,7 +34,9 @@ private:
     int m_axis;
 };
 
-constexpr auto EnumNames(Stack::Pack) { return std::to_array<std::string_view>({"start", "center", "end"}); }
+constexpr auto EnumNames(Stack::Pack) {
+    return std::to_array<std::string_view>({"start", "center", "end"});
+}
 
 /// From left to right, in the middle.
 class Row final : public Stack {

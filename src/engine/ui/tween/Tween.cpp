@@ -24,7 +24,9 @@ void Tween::OnActivated() {
     Sample(m_factor);
 }
 
-void Tween::OnDeactivated() { State<Running>().tweens.Remove(m_seat); }
+void Tween::OnDeactivated() {
+    State<Running>().tweens.Remove(m_seat);
+}
 
 void Tween::Play(float direction) {
     m_direction = direction;

@@ -8,7 +8,9 @@ namespace engine {
 
 enum class TweenRepeat { Once, Loop, PingPong };
 
-constexpr auto EnumNames(TweenRepeat) { return std::to_array<std::string_view>({"once", "loop", "pingPong"}); }
+constexpr auto EnumNames(TweenRepeat) {
+    return std::to_array<std::string_view>({"once", "loop", "pingPong"});
+}
 
 /// Moves one value of its object from `from` to `to`. It plays while it is enabled, and disables itself at its end.
 class Tween : public Component {

@@ -27,6 +27,8 @@ void TweenAlpha::Apply(float share) {
     tinted.Set(tinted.Get().WithAlpha(Math::Lerp(from, to, share)));
 }
 
-void TweenColor::Apply(float share) { Tinted(Owner()).Set(Color::Lerp(from, to, share)); }
+void TweenColor::Apply(float share) {
+    Tinted(Owner()).Set(Color::Lerp(from, to, share));
+}
 
 } // namespace engine

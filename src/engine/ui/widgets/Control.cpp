@@ -25,6 +25,8 @@ void Control::SetStyle(const Style& newStyle) {
     OnRestyle();
 }
 
-void Control::OnLoaded(Loader&) { GetRect().SetDefaultSize(style->size); }
+void Control::OnLoaded(Loader&) {
+    GetRect().SetDefaultSize(style->size);
+}
 
 } // namespace engine

@@ -9,7 +9,8 @@ namespace engine {
 REGISTER(Image, style, sprite, stretch, slice, fill, radial, gray, blocks);
 
 Area FitSprite(const Sprite& sprite, Area area) {
-    return Area::Around(area.Center(), sprite.Size() * std::min(area.width / sprite.Size().x, area.height / sprite.Size().y));
+    return Area::Around(area.Center(),
+                        sprite.Size() * std::min(area.width / sprite.Size().x, area.height / sprite.Size().y));
 }
 
 void Image::OnLoaded(Loader&) {
@@ -24,7 +25,8 @@ void Image::Paint(Painter& painter, Area area) const {
         area = style->padding.Inside(area);
     }
     if (const Sprite* shown = sprite.Get()) {
-        painter.DrawSprite(*shown, stretch || slice > 0 ? area : FitSprite(*shown, area), {.gray = gray, .slice = slice, .fill = fill, .radial = radial});
+        painter.DrawSprite(*shown, stretch || slice > 0 ? area : FitSprite(*shown, area),
+                           {.gray = gray, .slice = slice, .fill = fill, .radial = radial});
     }
     painter.SetTint(outer);
 }

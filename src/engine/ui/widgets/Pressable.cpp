@@ -45,7 +45,9 @@ void Pressable::OnLoaded(Loader& loader) {
     OnRestyle();
 }
 
-const Style& Pressable::ShownStyle() const { return !interactable && style->disabled ? *style->disabled : *style; }
+const Style& Pressable::ShownStyle() const {
+    return !interactable && style->disabled ? *style->disabled : *style;
+}
 
 void Pressable::OnRestyle() {
     if (m_label) m_label->SetStyle(ShownStyle(), false);
@@ -70,7 +72,8 @@ void Pressable::OnPointerDown(const PointerState&) {
 
 Task Pressable::coSquash() {
     do {
-        GetRect().SetSquash(Math::MoveTowards(GetRect().Squash(), m_pressed ? squash : 1, kSquashSpeed * Time::UnscaledDelta()));
+        GetRect().SetSquash(
+            Math::MoveTowards(GetRect().Squash(), m_pressed ? squash : 1, kSquashSpeed * Time::UnscaledDelta()));
         co_await Wait::Frame();
     } while (m_pressed || GetRect().Squash() != 1);
 }

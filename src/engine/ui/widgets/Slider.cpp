@@ -14,7 +14,9 @@ void Slider::OnLoaded(Loader& loader) {
 }
 
 void Slider::SetValueSilently(float newValue) {
-    value = std::isnan(newValue) ? min : Math::Clamp(wholeNumbers ? Math::Round(newValue) : newValue, min, std::max(min, max));
+    value = std::isnan(newValue)
+                ? min
+                : Math::Clamp(wholeNumbers ? Math::Round(newValue) : newValue, min, std::max(min, max));
 }
 
 void Slider::SetValue(float newValue) {
@@ -47,7 +49,8 @@ void Slider::Paint(Painter& painter, Area area) const {
         painter.DrawBox(filled, style->fill->box);
         painter.SetTint(outer);
     }
-    if (style->handle) painter.DrawBox(Area::Around({filled.Max().x, track.Center().y}, style->handle->size), style->handle->box);
+    if (style->handle)
+        painter.DrawBox(Area::Around({filled.Max().x, track.Center().y}, style->handle->size), style->handle->box);
 }
 
 } // namespace engine

@@ -17,7 +17,9 @@ Ref<Stick> Stick::Current() {
     return first;
 }
 
-void Stick::OnActivated() { State<Roster<Stick>>().Add(*this, m_seat); }
+void Stick::OnActivated() {
+    State<Roster<Stick>>().Add(*this, m_seat);
+}
 
 void Stick::OnDeactivated() {
     State<Roster<Stick>>().Remove(m_seat);
@@ -30,7 +32,9 @@ Vec2 Stick::Value() const {
     return m_pointed.Length() > deadZone ? m_pointed : Input::KeyDirection();
 }
 
-void Stick::OnPointerDown(const PointerState& pointer) { m_planted = GetRect().ToScreen().Inverse(pointer.position); }
+void Stick::OnPointerDown(const PointerState& pointer) {
+    m_planted = GetRect().ToScreen().Inverse(pointer.position);
+}
 
 void Stick::OnDrag(const PointerState& pointer) {
     if (!m_planted) return;
@@ -53,7 +57,8 @@ void Stick::OnFrame() {
 void Stick::Paint(Painter& painter, Area area) const {
     const Vec2 hub = m_planted.value_or(Vec2{area.Center().x, area.y} + rest);
     painter.DrawBox(Area::Around(hub, style->size), style->box);
-    if (const Style* knob = style->handle) painter.DrawBox(Area::Around(hub + Value() * (Reach() - knob->size.x / 4), knob->size), knob->box);
+    if (const Style* knob = style->handle)
+        painter.DrawBox(Area::Around(hub + Value() * (Reach() - knob->size.x / 4), knob->size), knob->box);
 }
 
 } // namespace engine

@@ -28,7 +28,9 @@ void Toggle::Set(bool on, bool notify) {
     if (notify) onChanged.Fire(isOn);
 }
 
-const Style& Toggle::ShownStyle() const { return !isOn && style->off ? *style->off : Super::ShownStyle(); }
+const Style& Toggle::ShownStyle() const {
+    return !isOn && style->off ? *style->off : Super::ShownStyle();
+}
 
 void Toggle::OnRestyle() {
     Super::OnRestyle();
