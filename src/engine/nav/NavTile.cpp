@@ -111,7 +111,8 @@ bool NavFootprint::Overlaps(const NavGround& area) const {
 }
 
 NavGrid::NavGrid(const NavGround& covered)
-    : ground(covered), width(std::max(1, Math::RoundToInt(covered.high.x - covered.low.x))),
+    : ground(covered),
+      width(std::max(1, Math::RoundToInt(covered.high.x - covered.low.x))),
       length(std::max(1, Math::RoundToInt(covered.high.z - covered.low.z))) {
     for (tileSize = kSmallestTile;; tileSize *= 2) {
         columns = (width + tileSize - 1) / tileSize;
