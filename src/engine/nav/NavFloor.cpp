@@ -45,6 +45,11 @@ void NavFloor::OnDeactivated() {
     State<NavWorld>().floors.Remove(m_seat);
 }
 
+void NavFloor::SetSize(Vec2 value) {
+    size = value;
+    m_mesh.reset();
+}
+
 NavGround NavFloor::Ground() const {
     const Vec3 middle = Owner().LocalToWorld(center);
     const Vec3 scale = Owner().Scale();

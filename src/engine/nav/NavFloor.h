@@ -19,6 +19,7 @@ public:
     NavFloor();
     ~NavFloor() override;
 
+    void SetSize(Vec2 value);
     /// The level distance from a point to its rectangle.
     float DistanceTo(Vec3 point) const;
     /// Brought up to date with the walls and obstacles.
