@@ -7,7 +7,7 @@ namespace game::TableExtensions {
 namespace {
 
 template <class Row>
-const Row* FirstWith(const Rows<Row>& rows, int Row::*column, int value) {
+const Row* FirstWith(const Rows<Row>& rows, int Row::* column, int value) {
     const auto found = std::ranges::find(rows, value, column);
     return found == rows.end() ? nullptr : *found;
 }

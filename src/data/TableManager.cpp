@@ -33,7 +33,7 @@ void TableManager::Load() {
     State<Tables>();
 }
 
-#define GAME_DEFINE_ACCESSOR(Name, accessor)    \
+#define GAME_DEFINE_ACCESSOR(Name, accessor)     \
     const Name##List& TableManager::accessor() { \
         return State<Tables>().m_##Name;         \
     }

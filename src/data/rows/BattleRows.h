@@ -33,7 +33,7 @@ struct Data_Monster_AIRow : BaseTableRow<Data_Monster_AIRow> {
     int m_pattern_group = 0;
     int m_phase_type = 0; ///< 1: the phase applies below m_phase_value hit points
     int m_phase_value = 0;
-    int m_pattern = 0; ///< six times in ten
+    int m_pattern = 0;  ///< six times in ten
     int m_pattern2 = 0; ///< otherwise
     int m_phase_pattern = 0;
 
@@ -59,22 +59,22 @@ struct Data_Mon_ResourceRow : BaseTableRow<Data_Mon_ResourceRow> {
 /// Something to learn during a run.
 struct Data_AbilityRow : BaseTableRow<Data_AbilityRow> {
     int m_UniqueIndex = 0; ///< an eABILITY_TYPE
-    int m_UnlockLv = 0; ///< the chapter to clear first; 1000 and 1001 are the heal floor's offers
+    int m_UnlockLv = 0;    ///< the chapter to clear first; 1000 and 1001 are the heal floor's offers
     int m_MaxLv = 0;
     std::string m_Name;
     std::string m_Info;
     std::string m_Icon;
     int m_LinkAbility = 0; ///< a group of Data_SkillAbility
-    int m_Percent = 0; ///< weight
+    int m_Percent = 0;     ///< weight
 };
 
 /// What one level of an ability adds to the levels before it.
 struct Data_SkillAbilityRow : BaseTableRow<Data_SkillAbilityRow> {
     int m_UniqueIndex = 0;
     int m_Group = 0;
-    int m_Lv = 0; ///< from 1
-    int m_ATK = 0; ///< per cent of shot damage
-    int m_Avalue = 0; ///< an amount, and
+    int m_Lv = 0;       ///< from 1
+    int m_ATK = 0;      ///< per cent of shot damage
+    int m_Avalue = 0;   ///< an amount, and
     float m_Rvalue = 0; ///< a rate, which each ability reads in its own way
 };
 

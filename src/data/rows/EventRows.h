@@ -70,7 +70,7 @@ struct Data_Dron_RewardAdditionalRow : BaseTableRow<Data_Dron_RewardAdditionalRo
 /// A dated event.
 struct Data_EventRow : BaseTableRow<Data_EventRow> {
     int m_UniqueIndex = 0;
-    int m_type = 0; ///< 1, 3 and 4 collect an item, 2 sets missions, 5 hides lucky bags
+    int m_type = 0;  ///< 1, 3 and 4 collect an item, 2 sets missions, 5 hides lucky bags
     int m_group = 0; ///< of Data_Event_RewardGroup, or of Data_Event_Growup
     std::string m_dateStart;
     std::string m_dateEnd;
@@ -80,9 +80,9 @@ struct Data_EventRow : BaseTableRow<Data_EventRow> {
     int m_exchangeItemIndex = 0; ///< what leftover event items turn into
     int m_exchangeRate = 0;
     std::string m_iconImg;
-    float m_dropRate = 0; ///< per cent
+    float m_dropRate = 0;       ///< per cent
     int m_stageRewardIndex = 0; ///< the row of Data_Stage_Reward that a drop records
-    int m_eventDataType = 0; ///< 0: nothing drops
+    int m_eventDataType = 0;    ///< 0: nothing drops
     std::string m_LobbyObject;
     std::string m_EventObject;
     int m_ObjectMax = 0; ///< lucky bags in a run
@@ -92,7 +92,7 @@ struct Data_EventRow : BaseTableRow<Data_EventRow> {
 struct Data_Event_GrowupRow : BaseTableRow<Data_Event_GrowupRow> {
     int m_UniqueIndex = 0;
     int m_Group = 0;
-    int m_Type = 0; ///< counts 1 enchants, 2 runs, 3 completed missions
+    int m_Type = 0;   ///< counts 1 enchants, 2 runs, 3 completed missions
     int m_Number = 0; ///< its slot
     int m_targetCount = 0;
     int m_reward = 0;

@@ -19,7 +19,7 @@ struct Data_CharacterRow : BaseTableRow<Data_CharacterRow> {
     float m_MoveSpeed = 0;
     int m_def_near = 0; ///< against shots
     int m_def_collision = 0;
-    float m_dodge = 0; ///< per cent
+    float m_dodge = 0;          ///< per cent
     float m_dodge_Recovery = 0; ///< per cent of full health, healed by a dodge
     float m_Lucky = 0;
     float m_ImmuneTime = 0; ///< seconds after a hit
@@ -45,7 +45,7 @@ struct Data_Char_EnhanceRow : BaseTableRow<Data_Char_EnhanceRow> {
     float m_MaxValue = 0;
     int m_isInt = 0;
     int m_isShow = 0;
-    std::string m_Unit; ///< shown after the value; "0" for none
+    std::string m_Unit;  ///< shown after the value; "0" for none
     int m_isPercent = 0; ///< 1: stored as ten times what is shown
 
     static constexpr auto kGroup = &Data_Char_EnhanceRow::m_Group;
@@ -113,7 +113,7 @@ struct Data_TalentAbilityRow : BaseTableRow<Data_TalentAbilityRow> {
 struct Data_TalentAcountRow : BaseTableRow<Data_TalentAcountRow> {
     int m_UniqueIndex = 0;
     int m_LimitLevel = 0; ///< the account level needed
-    int m_UseGoods = 0; ///< gold
+    int m_UseGoods = 0;   ///< gold
 };
 
 } // namespace game

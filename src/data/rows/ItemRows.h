@@ -10,16 +10,16 @@ namespace game {
 /// Something that can lie in the inventory.
 struct Data_ItemRow : BaseTableRow<Data_ItemRow> {
     int m_UniqueIndex = 0; ///< also its grant
-    std::string m_Name; ///< a text key
+    std::string m_Name;    ///< a text key
     std::string m_Info;
     std::string m_Icon;
-    std::string m_Resource; ///< its model in the lobby; a run adds "_ingame"
+    std::string m_Resource;     ///< its model in the lobby; a run adds "_ingame"
     std::string m_DropResource; ///< the name of its drop template
-    int m_Countble = 0; ///< stack limit; 0 does not stack
+    int m_Countble = 0;         ///< stack limit; 0 does not stack
     eITEM_TYPE m_Type{};
     int m_Grade = 0;
     int m_linkAbility = 0; ///< a group of Data_ItemAbility
-    int m_linkLevel = 0; ///< a group of Data_ItemLevel
+    int m_linkLevel = 0;   ///< a group of Data_ItemLevel
     int m_linkCostume = 0;
     int m_maxLevel = 0;
     int m_linkSkill = 0;
@@ -33,14 +33,14 @@ struct Data_ItemAbilityRow : BaseTableRow<Data_ItemAbilityRow> {
     int m_group = 0;
     int m_level = 0;
     int m_damage = 0;
-    int m_attSpeed = 0; ///< only shown
+    int m_attSpeed = 0;    ///< only shown
     float m_BulletSpd = 0; ///< weapons
-    float m_reload = 0; ///< weapons: seconds
-    float m_cri = 0; ///< per cent
+    float m_reload = 0;    ///< weapons: seconds
+    float m_cri = 0;       ///< per cent
     int m_criDamage = 0;
     int m_health = 0;
     int m_defCombat = 0; ///< against contact
-    int m_defNomal = 0; ///< against shots
+    int m_defNomal = 0;  ///< against shots
     int m_evasion = 0;
     int m_knockBack = 0;
     float m_damagePercent = 0;
@@ -51,7 +51,7 @@ struct Data_ItemAbilityRow : BaseTableRow<Data_ItemAbilityRow> {
     int m_petDamage = 0;
     float m_petAttSpeed = 0;
     float m_petDamagePercent = 0;
-    int m_bulletCount = 0; ///< weapons: shots in a burst
+    int m_bulletCount = 0;        ///< weapons: shots in a burst
     float m_bulletCountDelay = 0; ///< and the seconds between them
 
     static constexpr auto kGroup = &Data_ItemAbilityRow::m_group;
@@ -65,7 +65,7 @@ struct Data_ItemLevelRow : BaseTableRow<Data_ItemLevelRow> {
     int m_CoinPrice = 0;
     int m_needItemIndex1 = 0;
     int m_needItemValue1 = 0; ///< 0 at the top level
-    int m_ExchangePrice = 0; ///< gold
+    int m_ExchangePrice = 0;  ///< gold
     int m_ExchangeItem = 0;
     int m_ExchangeItemValue = 0;
 

@@ -10,9 +10,9 @@ namespace game {
 struct Data_QuestRow : BaseTableRow<Data_QuestRow> {
     int m_UniqueIndex = 0;
     std::string m_name; ///< a text key
-    int m_group = 0; ///< one step of a group is active at a time
+    int m_group = 0;    ///< one step of a group is active at a time
     int m_step = 0;
-    int m_type = 0; ///< 1 daily, 2 achievement
+    int m_type = 0;    ///< 1 daily, 2 achievement
     int m_trigger = 0; ///< an eQUEST_TRIGGER
     int m_targetCount = 0;
     int m_value_1 = 0; ///< conditions; 0 matches anything
@@ -21,7 +21,7 @@ struct Data_QuestRow : BaseTableRow<Data_QuestRow> {
     int m_reward_type1 = 0;
     int m_reward_id_1 = 0;
     int m_reward_count_1 = 0; ///< for a daily quest, its points
-    std::string m_move; ///< the panel that its button opens
+    std::string m_move;       ///< the panel that its button opens
     int m_openChapter = 0;
 };
 

@@ -11,7 +11,7 @@ struct Data_Shop_Treasure_BoxRow : BaseTableRow<Data_Shop_Treasure_BoxRow> {
     int m_UniqueIndex = 0;
     int m_type = 0;
     int m_boxItemGroup = 0; ///< a group of Data_Shop_BoxItem
-    int m_reset_time = 0; ///< minutes between free openings
+    int m_reset_time = 0;   ///< minutes between free openings
     int m_price_ruby = 0;
     int m_price_ruby_reopen = 0;
     int m_price_ruby_10 = 0;
@@ -71,7 +71,7 @@ struct Data_Shop_Item_GroupRow : BaseTableRow<Data_Shop_Item_GroupRow> {
     int m_ItemType = 0;
     int m_ItemId = 0;
     int m_ItemCount = 0;
-    int m_Chance = 0; ///< weight
+    int m_Chance = 0;    ///< weight
     int m_PriceType = 0; ///< 2 for gold, 10 for the free first slot
     int m_Price = 0;
     int m_MileageGroup = 0;
@@ -140,7 +140,7 @@ struct Data_Shop_AbilityRow : BaseTableRow<Data_Shop_AbilityRow> {
 struct Data_Shop_RubyRow : BaseTableRow<Data_Shop_RubyRow> {
     std::string m_name; ///< also a text key
     std::string m_icon;
-    int m_type = 0; ///< 1 rubies, 2 package, 3 battle pass, 4 special package, 6 costume
+    int m_type = 0;   ///< 1 rubies, 2 package, 3 battle pass, 4 special package, 6 costume
     int m_reward = 0; ///< a group of Data_Reward
     int m_sell_ruby_count = 0;
     int m_buy_ruby_cash = 0;
@@ -148,7 +148,7 @@ struct Data_Shop_RubyRow : BaseTableRow<Data_Shop_RubyRow> {
     std::string m_store_id_android;
     std::string m_store_id_ios;
     std::string m_localizedPriceString; ///< a text key
-    std::string m_sale_start_date; ///< "0" for none
+    std::string m_sale_start_date;      ///< "0" for none
     std::string m_sale_done_date;
     int m_goods_sale_type = 0;
 
@@ -158,10 +158,10 @@ struct Data_Shop_RubyRow : BaseTableRow<Data_Shop_RubyRow> {
 /// A card of the package section.
 struct Data_Shop_PackageRow : BaseTableRow<Data_Shop_PackageRow> {
     int m_index = 0;
-    std::string m_name; ///< equals m_shopKey
+    std::string m_name;  ///< equals m_shopKey
     std::string m_price; ///< a text key
     std::string m_priceFake;
-    int m_type = 0; ///< 1 once, 2 weekly
+    int m_type = 0;   ///< 1 once, 2 weekly
     int m_reward = 0; ///< a group of Data_Reward
     int m_dayReset = 0;
     std::string m_shopKey; ///< a row of Data_Shop_Ruby

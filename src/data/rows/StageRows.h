@@ -16,12 +16,12 @@ struct Data_StageRow : BaseTableRow<Data_StageRow> {
     int m_StageNum = 0;
     int m_RandomGroup = 0; ///< neighbours with the same value are shuffled, unless it is 0
     eFLOOR_TYPE m_ZoneType{};
-    std::string m_ZoneName; ///< an object of the scene
+    std::string m_ZoneName;      ///< an object of the scene
     std::string m_LinkWaveGroup; ///< "0" for no monsters
-    float m_RespawnTime = 0; ///< seconds
-    int m_RespawnType = 0; ///< 1 waits until the floor is empty
+    float m_RespawnTime = 0;     ///< seconds
+    int m_RespawnType = 0;       ///< 1 waits until the floor is empty
     int m_MaxMonsterCount = 0;
-    float m_MonHpFow = 0; ///< extra fraction: 0.5 gives 150 %
+    float m_MonHpFow = 0;  ///< extra fraction: 0.5 gives 150 %
     float m_MonAtkFow = 0; ///< the same
     int m_ClearExp = 0;
     int m_ClearCrystalMin = 0; ///< gold for the clear
@@ -31,7 +31,7 @@ struct Data_StageRow : BaseTableRow<Data_StageRow> {
     int m_LinkReward2 = 0;
     int m_LinkReward3 = 0;
     int m_NoMissReward = 0;
-    int m_AdsReward = 0; ///< a group of Data_Stage_Ads_Reward
+    int m_AdsReward = 0;     ///< a group of Data_Stage_Ads_Reward
     int m_DroneShopRate = 0; ///< per mille
     int m_DroneShopGroup = 0;
 
@@ -41,7 +41,7 @@ struct Data_StageRow : BaseTableRow<Data_StageRow> {
 /// Leads from a stage group to its missions and star boxes.
 struct Data_StageGroupRow : BaseTableRow<Data_StageGroupRow> {
     int m_UniqueIndex = 0;
-    int m_stageMissionGroup = 0; ///< a group of Data_Stage_Mission
+    int m_stageMissionGroup = 0;  ///< a group of Data_Stage_Mission
     int m_stageMissionReward = 0; ///< a row of Data_Stage_Mission_Reward
 };
 
@@ -49,8 +49,8 @@ struct Data_StageGroupRow : BaseTableRow<Data_StageGroupRow> {
 struct Data_Stage_RewardRow : BaseTableRow<Data_Stage_RewardRow> {
     int m_UniqueIndex = 0;
     int m_Group = 0;
-    int m_ItemIndex = 0; ///< a grant
-    int m_Chance = 0; ///< a weight for floors, per mille for monsters
+    int m_ItemIndex = 0;   ///< a grant
+    int m_Chance = 0;      ///< a weight for floors, per mille for monsters
     int m_TalentBonus = 0; ///< 1 adds the player's luck to a monster's chance
     int m_Count = 0;
 
@@ -84,10 +84,10 @@ struct Data_ChapterRow : BaseTableRow<Data_ChapterRow> {
     int m_UniqueIndex = 0;
     int m_LinkStageGroup = 0;
     int m_HardModGroup = 0;
-    int m_Unlock = 0; ///< the chapter to clear first, or 0
+    int m_Unlock = 0;      ///< the chapter to clear first, or 0
     int m_LinkChapter = 0; ///< the next one, or 0
     int m_EnergyUse = 0;
-    int m_LinkCharLv = 0; ///< a group of Data_Char_Level
+    int m_LinkCharLv = 0;        ///< a group of Data_Char_Level
     std::string m_ImageResource; ///< the name of its picture object
     std::string m_icon;
     int m_ChapterType = 0; ///< 0 ordinary; 1 is not listed and costs no energy
@@ -97,9 +97,9 @@ struct Data_ChapterRow : BaseTableRow<Data_ChapterRow> {
 struct Data_Wave_GroupRow : BaseTableRow<Data_Wave_GroupRow> {
     int m_UniqueIndex = 0;
     std::string m_Group;
-    std::string m_LinkWaveMon; ///< a group of Data_Wave_Mon
+    std::string m_LinkWaveMon;        ///< a group of Data_Wave_Mon
     std::string m_WaveObjectResource; ///< a template placed with it, or empty
-    int m_Chance = 0; ///< weight
+    int m_Chance = 0;                 ///< weight
 
     static constexpr auto kGroup = &Data_Wave_GroupRow::m_Group;
 };
@@ -111,11 +111,11 @@ struct Data_Wave_MonRow : BaseTableRow<Data_Wave_MonRow> {
     std::string m_RespawnGroup; ///< the wave it enters with, from "1"
     std::string m_MonsterIndex;
     std::string m_SpawnPoint;
-    int m_Chance = 0; ///< per mille
+    int m_Chance = 0;         ///< per mille
     int m_HealDropChance = 0; ///< per mille
-    int m_HealChance = 0; ///< hit points healed; 0 for the player's own figure
+    int m_HealChance = 0;     ///< hit points healed; 0 for the player's own figure
     int m_ItemDropChance = 0; ///< per cent
-    int m_ItemLinkTable = 0; ///< a group of Data_Stage_Reward
+    int m_ItemLinkTable = 0;  ///< a group of Data_Stage_Reward
 
     static constexpr auto kGroup = &Data_Wave_MonRow::m_Group;
 };
@@ -130,14 +130,14 @@ struct Data_BattleRow : BaseTableRow<Data_BattleRow> {
 struct Data_DailyDungeonRow : BaseTableRow<Data_DailyDungeonRow> {
     int m_UniqueIndex = 0;
     int m_LinkChapter = 0;
-    std::string m_Name; ///< a text key
+    std::string m_Name;    ///< a text key
     std::string m_Content; ///< a text key
-    int m_Reward1 = 0; ///< grants, only shown
+    int m_Reward1 = 0;     ///< grants, only shown
     int m_Reward2 = 0;
     int m_Reward3 = 0;
     std::string m_ActiveDay; ///< 0 for Sunday to 6, or -1 for every day
-    int m_EnterLimit = 0; ///< entries a day
-    int m_Enter_Type1 = 0; ///< the grant that pays the day's first entry
+    int m_EnterLimit = 0;    ///< entries a day
+    int m_Enter_Type1 = 0;   ///< the grant that pays the day's first entry
     int m_Enter_Count1 = 0;
     int m_Enter_Type2 = 0; ///< and the later ones
     int m_Enter_Count2 = 0;

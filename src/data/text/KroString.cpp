@@ -18,7 +18,7 @@ constexpr std::string_view kStoreKey = "LOCALIZE_STRING";
 struct Language {
     std::string_view name;
     std::string_view locale;
-    std::string Row::*column;
+    std::string Row::* column;
 };
 
 /// In the order of `eLocalize`.
@@ -65,7 +65,7 @@ eLocalize _Localize() {
 void SetLocalize(eLocalize language) {
     Keep(language);
     ApplyLanguage();
-    _EventChangeLocalize()(language);
+    _EventChangeLocalize().Fire(language);
 }
 
 Event<eLocalize>& _EventChangeLocalize() {
