@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/Boot.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/MainLoop.h"
 #include "engine/platform/Settings.h"
@@ -55,6 +56,7 @@ void Play(CommandLine given) {
     Store::Open();
     window = Window::Open("Standfast");
     window->PumpEvents();
+    Audio::OpenDevice();
 
     if (const std::string notice = Store::RecoveryNotice(); !notice.empty()) {
         fmt::print(stderr, "{}\n", notice);

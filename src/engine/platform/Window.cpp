@@ -81,6 +81,8 @@ void Window::Create(const std::string& title, int width, int height, unsigned fl
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
         SDL_GL_SetAttribute(channel, 8);
+    // The driver stays loaded, and the library running, until the process ends: unloading them loses memory.
+    SDL_GL_LoadLibrary(nullptr);
     m_window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                 flags | SDL_WINDOW_OPENGL);
     if (m_window) m_context = SDL_GL_CreateContext(m_window);
@@ -93,7 +95,6 @@ void Window::Create(const std::string& title, int width, int height, unsigned fl
 Window::~Window() {
     if (m_context) SDL_GL_DeleteContext(m_context);
     if (m_window) SDL_DestroyWindow(m_window);
-    SDL_Quit();
 }
 
 Area Window::Letterbox(int width, int height) {

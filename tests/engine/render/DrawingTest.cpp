@@ -106,7 +106,7 @@ TEST_P(DrawingTest, ACameraInPartOfAScreenIsClippedAndLetsTheScreenShow) {
         Painter().DrawBox(Screen::Bounds(), {.top = Color::Blue, .bottom = Color::Blue});
         DrawCamera(*m_camera, {0, 0, 90, 320});
     });
-    EXPECT_THAT(Seen({-0.5f, 0, 0}), IsAbout(Color::Red));
+    EXPECT_THAT(Seen({-0.5f, -2, 0}), IsAbout(Color::Red));
     EXPECT_THAT(Seen({0.5f, 0, 0}), IsAbout(Color::Blue));
     EXPECT_THAT(Seen({-8, 0, 0}), IsAbout(Color::Blue));
 }
