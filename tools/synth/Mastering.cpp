@@ -39,7 +39,8 @@ std::vector<float> Reverberate(const Signal& source, size_t frames, size_t stret
 
 float Rounded(float sample) {
     const float over = std::abs(sample) - kKnee;
-    return over <= 0 ? sample : std::copysign(kKnee + (kCeiling - kKnee) * std::tanh(over / (kCeiling - kKnee)), sample);
+    return over <= 0 ? sample
+                     : std::copysign(kKnee + (kCeiling - kKnee) * std::tanh(over / (kCeiling - kKnee)), sample);
 }
 
 } // namespace
@@ -85,7 +86,9 @@ void TrimTail(Signal& signal) {
 
 void SetLoudness(Signal& signal, float decibels, double window) {
     const size_t frames = ToFrames(window);
-    const auto power = [&](size_t i) { return (signal[i].left * signal[i].left + signal[i].right * signal[i].right) / 2; };
+    const auto power = [&](size_t i) {
+        return (signal[i].left * signal[i].left + signal[i].right * signal[i].right) / 2;
+    };
     double sum = 0, most = 0;
     for (size_t i = 0; i < signal.size(); ++i) {
         sum += power(i) - (i >= frames ? power(i - frames) : 0);

@@ -29,7 +29,8 @@ std::vector<std::string_view> Steps(std::span<const std::string> words, int step
     std::vector<std::string_view> steps;
     const auto checkBar = [&] {
         if (stepsPerBar && steps.size() % stepsPerBar)
-            throw std::runtime_error(fmt::format("bar {} does not have {} steps", steps.size() / stepsPerBar + 1, stepsPerBar));
+            throw std::runtime_error(
+                fmt::format("bar {} does not have {} steps", steps.size() / stepsPerBar + 1, stepsPerBar));
     };
     for (const std::string& word : words) word == "|" ? checkBar() : steps.push_back(word);
     if (std::ranges::count(words, "|") > 0) checkBar();
@@ -60,9 +61,9 @@ std::optional<float> ParseNote(std::string_view word) {
 }
 
 Chord ParseChord(std::string_view word) {
-    static const std::map<std::string_view, Chord> kKinds{{"", {0, 4, 7}},       {"m", {0, 3, 7}},     {"7", {0, 4, 7, 10}},
-                                                          {"m7", {0, 3, 7, 10}}, {"M7", {0, 4, 7, 11}}, {"sus", {0, 5, 7}},
-                                                          {"dim", {0, 3, 6}}};
+    static const std::map<std::string_view, Chord> kKinds{
+        {"", {0, 4, 7}},       {"m", {0, 3, 7}},   {"7", {0, 4, 7, 10}}, {"m7", {0, 3, 7, 10}},
+        {"M7", {0, 4, 7, 11}}, {"sus", {0, 5, 7}}, {"dim", {0, 3, 6}}};
     std::string_view kind = word;
     const auto root = TakeSemitone(kind);
     if (!root || !kKinds.contains(kind)) throw std::runtime_error(fmt::format("\"{}\" is no chord", word));
@@ -74,7 +75,8 @@ Chord ParseChord(std::string_view word) {
 std::vector<Note> ParsePattern(std::span<const std::string> words, const Grid& grid) {
     const std::vector<std::string_view> steps = Steps(words, grid.stepsPerBar);
     const size_t count = grid.stepsPerBar ? grid.chords.size() * grid.stepsPerBar : steps.size();
-    if (count % steps.size()) throw std::runtime_error(fmt::format("{} steps do not fill the {} of the section evenly", steps.size(), count));
+    if (count % steps.size())
+        throw std::runtime_error(fmt::format("{} steps do not fill the {} of the section evenly", steps.size(), count));
 
     std::vector<Note> notes;
     for (size_t i = 0; i < count; ++i) {
@@ -84,8 +86,9 @@ std::vector<Note> ParsePattern(std::span<const std::string> words, const Grid& g
         while (i + held + 1 < count && steps[(i + held + 1) % steps.size()] == "-") ++held;
         const Chord* chord = grid.stepsPerBar ? &grid.chords[i / grid.stepsPerBar] : nullptr;
         for (const float frequency : Frequencies(step, chord, grid.octave)) {
-            notes.push_back({(i + i % 2 * grid.swing) * grid.stepSeconds, static_cast<float>((held + kHeld) * grid.stepSeconds),
-                             frequency, step == "o" ? kSoftHit : 1});
+            notes.push_back({(i + i % 2 * grid.swing) * grid.stepSeconds,
+                             static_cast<float>((held + kHeld) * grid.stepSeconds), frequency,
+                             step == "o" ? kSoftHit : 1});
         }
     }
     return notes;

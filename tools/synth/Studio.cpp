@@ -33,7 +33,8 @@ float Positive(float value, std::string_view name) {
 Tone TakeTone(Line& line) {
     static constexpr std::string_view kWaves[] = {"sine", "triangle", "saw", "square", "pulse", "noise"};
     const auto wave = std::ranges::find(kWaves, line.words[0]);
-    if (wave == std::end(kWaves)) throw std::runtime_error(fmt::format("\"{}\" is no wave and no voice", line.words[0]));
+    if (wave == std::end(kWaves))
+        throw std::runtime_error(fmt::format("\"{}\" is no wave and no voice", line.words[0]));
 
     Tone tone{.wave = static_cast<Tone::Wave>(wave - kWaves)};
     if (line.words.size() > 1) {
@@ -46,7 +47,9 @@ Tone TakeTone(Line& line) {
     tone.glide = line.Take("glide");
     tone.attack = line.Take("attack", tone.attack);
     tone.release = line.Take("release", tone.release);
-    Positive(std::min({tone.length.value_or(1), tone.decay.value_or(1), tone.glide.value_or(1), tone.attack, tone.release}), "a time");
+    Positive(
+        std::min({tone.length.value_or(1), tone.decay.value_or(1), tone.glide.value_or(1), tone.attack, tone.release}),
+        "a time");
     tone.sustain = line.Take("sustain", 0);
     tone.gain = line.Take("gain", 1);
     tone.pan = line.Take("pan", 0);

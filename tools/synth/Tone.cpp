@@ -65,7 +65,8 @@ public:
     /// Modulation fades with `level`, so that a struck note mellows as it rings.
     float Next(float level) {
         float phase = m_phase;
-        if (m_tone.fm.depth > 0) phase = Fraction(phase + m_tone.fm.depth * level * std::sin(kTau * m_modulator) / kTau);
+        if (m_tone.fm.depth > 0)
+            phase = Fraction(phase + m_tone.fm.depth * level * std::sin(kTau * m_modulator) / kTau);
         m_phase = Fraction(m_phase + m_step);
         m_modulator = Fraction(m_modulator + m_step * m_tone.fm.rate);
 
@@ -80,12 +81,12 @@ public:
 private:
     float Wave(float phase) {
         switch (m_tone.wave) {
-        case Tone::Wave::Sine: return std::sin(kTau * phase);
-        case Tone::Wave::Triangle: return 1 - 4 * std::abs(Fraction(phase + 0.25f) - 0.5f);
-        case Tone::Wave::Saw: return SmoothSaw(phase, m_step);
-        case Tone::Wave::Square: return SmoothSaw(phase, m_step) - SmoothSaw(Fraction(phase + 0.5f), m_step);
-        case Tone::Wave::Pulse: return SmoothSaw(phase, m_step) - SmoothSaw(Fraction(phase + 0.25f), m_step);
-        case Tone::Wave::Noise: break;
+            case Tone::Wave::Sine: return std::sin(kTau * phase);
+            case Tone::Wave::Triangle: return 1 - 4 * std::abs(Fraction(phase + 0.25f) - 0.5f);
+            case Tone::Wave::Saw: return SmoothSaw(phase, m_step);
+            case Tone::Wave::Square: return SmoothSaw(phase, m_step) - SmoothSaw(Fraction(phase + 0.5f), m_step);
+            case Tone::Wave::Pulse: return SmoothSaw(phase, m_step) - SmoothSaw(Fraction(phase + 0.25f), m_step);
+            case Tone::Wave::Noise: break;
         }
         m_noise = m_noise * 1664525u + 1013904223u;
         return static_cast<float>(static_cast<int32_t>(m_noise)) / 2147483648.0f;

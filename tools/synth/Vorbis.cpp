@@ -45,7 +45,8 @@ public:
         while (vorbis_analysis_blockout(&m_state, &m_block) == 1) {
             vorbis_analysis(&m_block, nullptr);
             vorbis_bitrate_addblock(&m_block);
-            for (ogg_packet packet; vorbis_bitrate_flushpacket(&m_state, &packet);) ogg_stream_packetin(&m_stream, &packet);
+            for (ogg_packet packet; vorbis_bitrate_flushpacket(&m_state, &packet);)
+                ogg_stream_packetin(&m_stream, &packet);
         }
         TakePages(frames.empty() ? ogg_stream_flush : ogg_stream_pageout);
     }

@@ -16,7 +16,8 @@ namespace {
 /// Reads a Vorbis stream from memory.
 class Decoder {
 public:
-    explicit Decoder(const std::string& bytes) : m_stream(fmemopen(const_cast<char*>(bytes.data()), bytes.size(), "rb")) {
+    explicit Decoder(const std::string& bytes)
+        : m_stream(fmemopen(const_cast<char*>(bytes.data()), bytes.size(), "rb")) {
         m_open = m_stream && ov_open(m_stream, &m_file, nullptr, 0) == 0;
     }
     ~Decoder() {

@@ -8,7 +8,8 @@ namespace engine {
 class AudioClip;
 
 /// Plays one clip at a time, equally loud wherever its object is, and stops when that is deactivated. Whether and where
-/// it plays follows the engine's real clock, not the sound device: a pause does not hold it, and silence changes nothing.
+/// it plays follows the engine's real clock, not the sound device: a pause does not hold it, and silence changes
+/// nothing.
 class AudioSource final : public Component {
     COMPONENT(AudioSource, Component);
 

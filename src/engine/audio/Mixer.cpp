@@ -9,8 +9,13 @@
 namespace engine {
 namespace {
 
-constexpr ALCint kLoopbackFormat[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_MONO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
-                                      ALC_FREQUENCY, Audio::kLoopbackRate, 0};
+constexpr ALCint kLoopbackFormat[] = {ALC_FORMAT_CHANNELS_SOFT,
+                                      ALC_MONO_SOFT,
+                                      ALC_FORMAT_TYPE_SOFT,
+                                      ALC_FLOAT_SOFT,
+                                      ALC_FREQUENCY,
+                                      Audio::kLoopbackRate,
+                                      0};
 /// The library refuses a pitch of 0.
 constexpr float kLowestPitch = 0.01f;
 

@@ -5,8 +5,8 @@
 #include <unordered_map>
 #include <vector>
 
-struct ALCcontext;
-struct ALCdevice;
+struct ALCcontext_struct;
+struct ALCdevice_struct;
 
 namespace engine {
 
@@ -53,8 +53,8 @@ private:
     unsigned BufferOf(const AudioClip& clip);
 
     Output m_output = Output::Device;
-    ALCdevice* m_device = nullptr;
-    ALCcontext* m_context = nullptr;
+    ALCdevice_struct* m_device = nullptr;
+    ALCcontext_struct* m_context = nullptr;
     std::unordered_map<const AudioClip*, Buffer> m_buffers;
     std::vector<Voice> m_abandoned;
 };

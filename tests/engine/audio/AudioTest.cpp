@@ -14,7 +14,8 @@ class AudioTest : public EngineTest {
 protected:
     Ref<AudioSource> MakeHum() {
         WriteResource("Hum.ogg", SteadyTone(1));
-        return Build(R"(<Template><AudioSource clip="Hum" playOnActivate="true"/></Template>)")->GetComponent<AudioSource>();
+        return Build(R"(<Template><AudioSource clip="Hum" playOnActivate="true"/></Template>)")
+            ->GetComponent<AudioSource>();
     }
 };
 
@@ -45,6 +46,7 @@ TEST_F(AudioTest, VolumePitchAndStopAreHeard) {
 
     source->SetVolume(0.5f);
     source->SetPitch(2);
+    Audio::Listen(0.05);
     const auto changed = Audio::Listen(0.2);
     EXPECT_NEAR(Frequency(changed), 880, 10);
     EXPECT_NEAR(Level(changed) / Level(plain), 0.5f, 0.05f);

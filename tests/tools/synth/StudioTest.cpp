@@ -12,10 +12,13 @@ std::vector<float> Stretch(const Sound& sound, double from, double to) {
 }
 
 TEST(StudioTest, APatternFollowsTheChordsAndItsTailRingsIntoTheStartOfTheLoop) {
-    const Sound music = Studio().Read(R"(
+    const Sound music = Studio()
+                            .Read(R"(
         music Test tempo=120
           section C Am
-            sine sustain=1 release=0.3 steps=4 : . 1 F#5 3)", "test").at(0);
+            sine sustain=1 release=0.3 steps=4 : . 1 F#5 3)",
+                                  "test")
+                            .at(0);
     EXPECT_EQ(music.signal.size(), ToFrames(4));
     EXPECT_NEAR(engine::Frequency(Stretch(music, 0.5, 1)), 261.6, 3);
     EXPECT_NEAR(engine::Frequency(Stretch(music, 1.25, 1.5)), 740, 5);
@@ -37,7 +40,8 @@ TEST(StudioTest, MistakesNameTheirLine) {
         {"sound A\n sine : .", "test:1: it is silent"},
         {"music A\n section C C\n sine steps=2 : 1 | 1 2 3", "test:3: bar 1"}};
     for (const auto& [recipe, problem] : cases) {
-        EXPECT_THAT([&] { Studio().Read(recipe, "test"); }, testing::ThrowsMessage<std::exception>(testing::StartsWith(problem)));
+        EXPECT_THAT([&] { Studio().Read(recipe, "test"); },
+                    testing::ThrowsMessage<std::exception>(testing::StartsWith(problem)));
     }
 }
 
