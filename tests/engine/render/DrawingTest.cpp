@@ -111,6 +111,17 @@ TEST_P(DrawingTest, ACameraInPartOfAScreenIsClippedAndLetsTheScreenShow) {
     EXPECT_THAT(Seen({-8, 0, 0}), IsAbout(Color::Blue));
 }
 
+TEST_P(DrawingTest, AnIconCanBeMadeOfAnotherInAColourOfItsOwn) {
+    WriteResource("Parts/Tile.svg", R"(<svg viewBox="0 0 10 10" color="#ff0000">
+                                         <rect width="10" height="10" fill="currentColor"/></svg>)");
+    WriteResource("Icons/Pair.svg", R"(<svg viewBox="0 0 100 100"><use href="../Parts/Tile.svg" width="50"/>
+                                         <use href="../Parts/Tile.svg" x="50" y="50" width="50" color="#0000ff"/></svg>)");
+    Show(R"(<SpriteRenderer sprite="Icons/Pair" size="12" flat="true"/>)");
+    EXPECT_THAT(Seen({-3, 0, 3}), IsAbout(Color::Red));
+    EXPECT_THAT(Seen({3, 0, -3}), IsAbout(Color::Blue));
+    EXPECT_THAT(Seen({3, 0, 3}), IsAbout(Color::Green));
+}
+
 TEST_P(DrawingTest, ATrailFollowsItsObjectAndIsGoneAfterAJump) {
     const Ref<Renderer> trail =
         Show(R"(<TrailRenderer seconds="0.5" width="2" taper="1" alpha="1" color="#ff0000"/>)", {0, 0, -15});

@@ -7,6 +7,7 @@
 #include "engine/render/Drawing.h"
 #include "engine/render/ModelRenderer.h"
 #include "engine/render/Screen.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/render/model/Model.h"
 #include "playtest/Command.h"
@@ -17,7 +18,7 @@ using namespace engine;
 
 namespace {
 
-constexpr int kCellPixels = 256, kColumns = 6;
+constexpr int kSheetPixels = 1536, kModelPixels = 256, kIconPixels = 128;
 /// No scene's camera or object is on it.
 constexpr int kLayer = Layers::kCount - 1;
 constexpr Color kFloor = Color::FromHex(0x8fce64);
@@ -26,7 +27,9 @@ constexpr float kCameraDistance = 1000;
 constexpr float kSearchSizes[] = {24, 200}, kClosest = 3, kClosestToEffect = 14;
 constexpr float kMargin = 1.25f;
 /// Half the height of the view in which a text of the default size makes a caption.
-constexpr float kCaptionView = 36;
+constexpr float kCaptionView = 26;
+/// Half the height of the view that shows a sprite of the default size.
+constexpr float kIconView = 6.4f;
 
 struct Angle {
     float pitch, yaw;
@@ -37,11 +40,18 @@ struct Angle {
 /// From the game's camera, facing it and facing away, and then from nearly level.
 constexpr Angle kAngles[] = {{52, 195, 0.06}, {52, 35, 0.1}, {15, 150, 0.2}};
 
+bool IsIcon(const ResourceFile& file) {
+    return file.file.extension() == ".svg";
+}
+
 /// A folder stands for the files in it.
 std::vector<ResourceFile> FindSubjects(const std::string& path) {
-    if (const auto file = Resources::Find(path, ".xml")) return {*file};
+    for (const char* extension : {".xml", ".svg"}) {
+        if (const auto file = Resources::Find(path, extension)) return {*file};
+    }
     std::vector<ResourceFile> files = Resources::List(path);
     std::erase_if(files, [](const ResourceFile& file) {
+        if (IsIcon(file)) return false;
         if (file.file.extension() != ".xml" || file.Xml().Text("abstract") == "true") return true;
         return file.Xml().name != "Model" && file.Xml().name != "Template";
     });
@@ -52,7 +62,9 @@ std::vector<ResourceFile> FindSubjects(const std::string& path) {
 /// A template keeps only its renderers, since its behaviour may need a running battle.
 Ref<Object> BuildSubject(Driver& driver, const ResourceFile& file) {
     const Ref<Object> stand = Object::Create("preview");
-    if (file.Xml().name == "Model") {
+    if (IsIcon(file)) {
+        stand->AddComponent<SpriteRenderer>()->SetSprite(Asset<Sprite>(file.path));
+    } else if (file.Xml().name == "Model") {
         stand->AddComponent<ModelRenderer>()->SetModel(LoadAsset<Model>(file.path));
     } else {
         Object& built = LoadAsset<Blueprint>(file.path)->Build();
@@ -106,40 +118,52 @@ Picture Captioned(const Camera& camera, const std::string& text) {
     return picture;
 }
 
+Picture IconCell(Camera& camera, const ResourceFile& file) {
+    camera.SetRotation({});
+    camera.SetPosition({0, -kIconView / 10, -kCameraDistance});
+    camera.SetOrthographicSize(kIconView);
+    return Captioned(camera, file.file.stem());
+}
+
+Picture Arrange(const std::vector<Picture>& cells) {
+    const int count = static_cast<int>(cells.size()), side = cells.front().width, columns = kSheetPixels / side;
+    Picture sheet(std::min(count, columns) * side, (count + columns - 1) / columns * side);
+    for (int i = 0; i < count; ++i) sheet.Paste(cells[i], i % columns * side, i / columns * side);
+    return sheet;
+}
+
 } // namespace
 
-// preview PATH... FILE.png: three views of each model or template; of an effect, at three moments.
+// preview PATH... FILE.png: three views of each model or template; of an effect, at three moments. Icons too.
 COMMAND("preview") {
     std::vector<ResourceFile> subjects;
     std::string word = args.Word();
     for (; !args.AtEnd(); word = args.Word()) std::ranges::copy(FindSubjects(word), std::back_inserter(subjects));
     if (subjects.empty()) Fail("write it as: preview PATH... FILE.png");
 
-    Screen::SetSize(kCellPixels, kCellPixels);
+    const int side = std::ranges::all_of(subjects, IsIcon) ? kIconPixels : kModelPixels;
+    Screen::SetSize(side, side);
     const Ref<Camera> camera = Object::Create("preview camera")->AddComponent<Camera>();
     camera->SetCullingMask(LayerMask::Of(kLayer));
     camera->SetBackground(kFloor);
 
-    const int cells = static_cast<int>(subjects.size() * std::size(kAngles));
-    Picture sheet(std::min(cells, kColumns) * kCellPixels, (cells + kColumns - 1) / kColumns * kCellPixels);
-    int cell = 0;
+    std::vector<Picture> cells;
     for (const ResourceFile& file : subjects) {
         const Ref<Object> subject = BuildSubject(driver, file);
         const bool isEffect = static_cast<bool>(subject->GetComponentInChildren<ParticleSystem>());
-        for (const Angle& angle : kAngles) {
+        if (IsIcon(file)) cells.push_back(IconCell(*camera, file));
+        for (const Angle& angle : std::span(kAngles).first(IsIcon(file) ? 0 : std::size(kAngles))) {
             if (isEffect) driver.RunSeconds(angle.seconds);
             Frame(*camera, angle, isEffect ? kClosestToEffect : kClosest);
-            const std::string caption = &angle == kAngles ? file.file.stem().string()
-                                                          : fmt::format("{:.0f} units", camera->OrthographicSize() * 2);
-            sheet.Paste(Captioned(*camera, caption), cell % kColumns * kCellPixels, cell / kColumns * kCellPixels);
-            ++cell;
+            const std::string width = fmt::format("{:.0f} units", camera->OrthographicSize() * 2);
+            cells.push_back(Captioned(*camera, &angle == kAngles ? file.file.stem().string() : width));
         }
         subject->DestroyImmediate();
     }
 
     camera->Owner().DestroyImmediate();
     Screen::SetSize(driver.GetOptions().width, driver.GetOptions().height);
-    sheet.SavePng(word);
+    Arrange(cells).SavePng(word);
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/content/Codec.h"
 #include "engine/content/Resources.h"
 #include "engine/core/State.h"
+#include "engine/render/paint/Svg.h"
 
 namespace engine {
 namespace {
@@ -28,13 +29,6 @@ void MakeGray(Bitmap& bitmap) {
     }
 }
 
-Vec2 ViewBoxSize(const Element& svg) {
-    const auto box = svg.Get("viewBox", std::vector<float>());
-    if (svg.name != "svg" || box.size() != 4 || box[2] <= 0 || box[3] <= 0)
-        svg.Fail("a picture begins <svg viewBox=\"0 0 width height\">");
-    return {box[2], box[3]};
-}
-
 } // namespace
 
 REGISTER_ASSET(Sprite, ".svg", ".png");
@@ -42,8 +36,8 @@ REGISTER_ASSET(Sprite, ".svg", ".png");
 std::unique_ptr<Sprite> Sprite::Load(const ResourceFile& file) {
     auto sprite = std::make_unique<Sprite>();
     sprite->m_path = file.path + file.file.extension().string();
-    sprite->m_bytes = file.Read();
     sprite->m_scalable = file.file.extension() == ".svg";
+    sprite->m_bytes = sprite->m_scalable ? FlattenSvg(file) : file.Read();
     if (sprite->m_scalable) {
         sprite->m_size = ViewBoxSize(Element::Parse(sprite->m_bytes, sprite->m_path));
     } else {
