@@ -1,5 +1,7 @@
 #include "app/popups/UIPopupBase.h"
 
+#include "app/audio/Sound.h"
+
 #include "engine/content/Register.h"
 
 namespace game {
@@ -19,7 +21,7 @@ void UIPopupBase::Hide() {
 }
 
 void UIPopupBase::OnCloseFX() {
-    // TODO(TamAudio): GameManager::PlayButton();
+    GameManager::PlayButton();
 }
 
 } // namespace game
