@@ -1,7 +1,6 @@
 #include "app/popups/UIPopupBase.h"
 
 #include "app/audio/Sound.h"
-
 #include "engine/content/Register.h"
 
 namespace game {

@@ -17,13 +17,14 @@ class SoundTest : public EngineTest {
 protected:
     SoundTest() {
         WriteResource("Sound/Tone.ogg", SteadyTone(1));
-        WriteResource("CSV/Data_Sound.csv", "UniqueIndex,Path,Type,Loop,Volume,Delay\n"
-                                            "music,Sound/Tone,0,1,1,0\n"
-                                            "softMusic,Sound/Tone,0,1,0.5,0\n"
-                                            "effect,Sound/Tone,1,0,1,0\n"
-                                            "lateEffect,Sound/Tone,1,0,0.5,0.3\n"
-                                            "lost,Sound/Nowhere,1,0,1,0\n"
-                                            "Eff_btn_common,Sound/Tone,1,0,1,0\n");
+        WriteResource("CSV/Data_Sound.csv",
+                      "UniqueIndex,Path,Type,Loop,Volume,Delay\n"
+                      "music,Sound/Tone,0,1,1,0\n"
+                      "softMusic,Sound/Tone,0,1,0.5,0\n"
+                      "effect,Sound/Tone,1,0,1,0\n"
+                      "lateEffect,Sound/Tone,1,0,0.5,0.3\n"
+                      "lost,Sound/Nowhere,1,0,1,0\n"
+                      "Eff_btn_common,Sound/Tone,1,0,1,0\n");
         EXPECT_TRUE(Audio::OpenLoopback());
         Audio::PlayOnce(*LoadAsset<AudioClip>("Sound/Tone"));
         m_fullLevel = Level(Play(0.5));
