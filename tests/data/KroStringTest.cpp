@@ -1,0 +1,68 @@
+#include "data/text/STR.h"
+#include "engine/store/Store.h"
+#include "engine/ui/widgets/Label.h"
+#include "support/EngineTest.h"
+
+namespace game {
+namespace {
+
+using namespace engine;
+using KroString::eLocalize;
+
+class KroStringTest : public EngineTest {
+protected:
+    KroStringTest() {
+        WriteResource("CSV/String_System.csv",
+                      "header\n"
+                      "WORD_-1|KOR|ENG|JPN|CHN|TWN|DEU|FRA|PRT|ESP|RUS|TUR|THA|IDN\n"
+                      "TXT_BTN_OK||Yes, OK|||||||||||\n");
+    }
+};
+
+TEST_F(KroStringTest, TheFirstRunChoosesByTheDeviceAndLaterOnesKeepThat) {
+    const std::pair<std::string, eLocalize> cases[] = {{"de", eLocalize::ENG},    {"ko", eLocalize::KOR},
+                                                       {"ja", eLocalize::JPN},    {"zh", eLocalize::CHN},
+                                                       {"zh_CN", eLocalize::CHN}, {"zh_TW", eLocalize::TWN}};
+    for (const auto& [device, chosen] : cases) {
+        Store::DeleteAll();
+        RunFrames();
+        m_options.device.language = device;
+        Restart();
+        EXPECT_EQ(KroString::_Localize(), chosen) << device;
+    }
+    RunFrames();
+    m_options.device.language = "en";
+    Restart();
+    EXPECT_EQ(KroString::_Localize(), eLocalize::TWN);
+}
+
+TEST_F(KroStringTest, EachLanguageReadsItsOwnColumnAndAnyOtherValueKorean) {
+    const std::string_view names[] = {"ENG", "KOR", "JPN", "FRA", "DEU", "ESP", "PRT",
+                                      "CHN", "TWN", "RUS", "THA", "TUR", "IDN", "KOR"};
+    int notices = 0;
+    KroString::_EventChangeLocalize().Add([&](eLocalize) { ++notices; });
+    for (int stored = 0; stored < std::ssize(names); ++stored) {
+        KroString::SetLocalize(static_cast<eLocalize>(stored));
+        EXPECT_EQ(STR::To("WORD_", -1), names[stored]);
+        EXPECT_EQ(Store::GetInt("LOCALIZE_STRING", -1), stored);
+    }
+    EXPECT_EQ(notices, std::ssize(names));
+    EXPECT_EQ(STR::TXT_BTN_OK(), "");
+    EXPECT_EQ(STR::To("WORD_", 2), "WORD_2");
+}
+
+TEST_F(KroStringTest, KeyedLabelsFollowAtOnceAndLocalizedOnesWhenShownAgain) {
+    KroString::ApplyLanguage();
+    const auto screen = Build(R"(<Template><UITextLocalize strBody="WORD_-1"/>
+                                   <Label name="txtBody"/><Label name="keyed" key="WORD_-1"/></Template>)");
+    const auto text = [&](std::string_view name) { return screen->Find(name)->GetComponent<Label>()->Text(); };
+    KroString::SetLocalize(eLocalize::FRA);
+    EXPECT_EQ(text("keyed"), "FRA");
+    EXPECT_EQ(text("txtBody"), "ENG");
+    screen->SetActive(false);
+    screen->SetActive(true);
+    EXPECT_EQ(text("txtBody"), "FRA");
+}
+
+} // namespace
+} // namespace game

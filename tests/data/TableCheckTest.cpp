@@ -1,0 +1,58 @@
+#include "check-content/Check.h"
+#include "data/TableManager.h"
+#include "engine/content/Resources.h"
+#include "support/EngineTest.h"
+
+namespace game {
+namespace {
+
+using namespace engine;
+using ::testing::AllOf;
+using ::testing::Contains;
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
+
+/// A line added to a shipped table, and what a check must say about it.
+struct Mistake {
+    std::string_view check, table, line, remedy;
+};
+
+constexpr Mistake kMistakes[] = {
+    {"TableFormat", "Data_Battle", "2", "has 1 fields"},
+    {"TableFormat", "Data_Battle", "2,1,5", "has 3 fields"},
+    {"TableFormat", "Data_Battle", "1,0.5", "an earlier row has the key"},
+    {"TableFormat", "Data_Account", "2,1.5,60", "energy_max is \"1.5\"; write a whole number"},
+    {"ItemTables", "Data_TotalIndex", "777,9,Texture/None,x", "m_Type is 9"},
+    {"ItemTables", "Data_TotalIndex", "777,1,Texture/None,x", "no such picture"},
+    {"ItemTables", "Data_TotalIndex", "777,11,Texture/None,x", "Data_Item_Box.csv has no row of that group"},
+    {"ItemTables", "Data_Reward", "777777,1,500,1", "gives nothing"},
+    {"ItemTables", "Data_ItemLevel", "777777,101,77,0,0,0,0,0,0", "this one must be number"},
+    {"AbilityTables", "Data_Ability", "307,0,2,,,Texture/None,307,1", "needs one row for level 2"},
+    {"GrowthTables", "Data_TalentAcount", "777,1,100", "keys count from 1"},
+    {"MonsterTables", "Data_Mon_Resource", "x,Prefabs/None,0,0,0,0,0,Eff_none,0", "Data_Sound.csv has no such row"},
+    {"StageTables", "Data_Drone_StageShop", "777777,777,1,21,0,99999,1,10", "add up to 99999"},
+    {"ShopTables", "Data_Shop_Package", "9,TXT_SHOP_1,TXT_SHOP_1,,2,1001,0,TXT_BATTLE_PASS,0", "must equal m_shopKey"},
+    {"Texts", "String_System", "X|{0}|{0}|{0}|{0}|{0}|{1}|{0}|{0}|{0}|{0}|{0}|{0}|{0}", "m_Deu is \"{1}\""},
+};
+
+class TableCheckTest : public EngineTest {};
+
+TEST_F(TableCheckTest, EachSeededMistakeIsNamedWithItsFileAndLine) {
+    for (const auto& [name, table, line, remedy] : kMistakes) {
+        const std::string path = fmt::format("CSV/{}", table);
+        const std::string shipped = Resources::ReadText(path, ".csv").value();
+        WriteResource(path + ".csv", shipped + std::string(line));
+        Restart();
+        const std::string place = fmt::format("{}.csv:{}: ", path, std::ranges::count(shipped, '\n') + 1);
+        EXPECT_THAT(check::Run(name), Contains(AllOf(StartsWith(place), HasSubstr(remedy)))) << line;
+        WriteResource(path + ".csv", shipped);
+    }
+}
+
+TEST_F(TableCheckTest, ALayoutThatNamesAMissingTextIsFound) {
+    WriteResource("UI/Typo.xml", "<Template>\n<Label key=\"TXT_BTN_OKAY\"/></Template>");
+    EXPECT_THAT(check::Run("Texts"), Contains(StartsWith("UI/Typo.xml:2: add the text TXT_BTN_OKAY")));
+}
+
+} // namespace
+} // namespace game
