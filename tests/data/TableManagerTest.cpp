@@ -46,10 +46,11 @@ TEST_F(TableManagerTest, AShortLineOrATakenKeyStopsTheStartAndIsNamed) {
 }
 
 TEST_F(TableManagerTest, GroupsKeepFileOrderAndACopyHasRowsOfItsOwn) {
-    WriteResource("CSV/Data_Stage_Mission.csv", "header\n"
-                                                "9,1,1,0,0,0,0,0,0,0,0,0\n"
-                                                "5,2,1,0,0,0,0,0,0,0,0,0\n"
-                                                "3,1,2,0,0,0,0,0,0,0,0,0\n");
+    WriteResource("CSV/Data_Stage_Mission.csv",
+                  "header\n"
+                  "9,1,1,0,0,0,0,0,0,0,0,0\n"
+                  "5,2,1,0,0,0,0,0,0,0,0,0\n"
+                  "3,1,2,0,0,0,0,0,0,0,0,0\n");
     const auto& table = _DATA_STAGE_MISSION();
     EXPECT_THAT(TableExtensions::GetList(table, 1), ElementsAre(table.GetRow(9), table.GetRow(3)));
     EXPECT_THAT(TableExtensions::GetList(table, 7), ElementsAre());

@@ -44,7 +44,8 @@ void CheckGrant(const Data_TotalIndexRow& row, const RowCheck& check) {
     check.OneOf(CELL(m_Type), {1, 2, 3, 4, 5, 6, 7, 10, 11, 100, 201, 202, 203, 204, 205});
     check.Picture(CELL(m_Icon));
     check.Text("TXT_ITEM_NAME_", row.m_UniqueIndex);
-    if (row.m_Type == eTOTAL_TYPE::ITEM || row.m_Type == eTOTAL_TYPE::BOX) check.Names(CELL(m_UniqueIndex), _DATA_ITEM());
+    if (row.m_Type == eTOTAL_TYPE::ITEM || row.m_Type == eTOTAL_TYPE::BOX)
+        check.Names(CELL(m_UniqueIndex), _DATA_ITEM());
     if (row.m_Type == eTOTAL_TYPE::BOX) check.NamesDraw(CELL(m_UniqueIndex), _DATA_ITEM_BOX());
 
     using enum eTOTAL_TYPE;

@@ -134,7 +134,7 @@ void RequireCounting(Problems& problems, const Table<Row>& table) {
 
 /// Within each group, `column` counts up from `first` in file order.
 template <class Row>
-void RequireLevels(Problems& problems, const Table<Row>& table, int Row::*column, int first) {
+void RequireLevels(Problems& problems, const Table<Row>& table, int Row::* column, int first) {
     std::map<int, int> seen;
     EachRow(problems, table, [&](const Row& row, const RowCheck& check) {
         const int expected = first + seen[row.*Row::kGroup]++;

@@ -92,7 +92,8 @@ void CheckProducts(Problems& problems) {
         return std::ranges::count(_DATA_SHOP_PACKAGE(), type, &Data_Shop_PackageRow::m_type);
     };
     WholeTable(problems, _DATA_SHOP_PACKAGE())
-        .That(packages(1) <= 2 && packages(2) >= 1, "the section shows up to 2 starter packages, and needs a weekly one");
+        .That(packages(1) <= 2 && packages(2) >= 1,
+              "the section shows up to 2 starter packages, and needs a weekly one");
 
     RequireRows(problems, _DATA_BATTLEPASS(), {1});
     EachRow(problems, _DATA_BATTLEPASS(),

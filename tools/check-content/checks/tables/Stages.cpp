@@ -108,7 +108,8 @@ void CheckDungeon(const Data_DailyDungeonRow& row, const RowCheck& check) {
     check.Names(CELL(m_LinkChapter), _DATA_CHAPTER());
     check.Text(CELL(m_Name));
     check.Text(CELL(m_Content));
-    for (const auto& cell : {CELL(m_Reward1), CELL(m_Reward2), CELL(m_Reward3), CELL(m_Enter_Type1), CELL(m_Enter_Type2)})
+    for (const auto& cell :
+         {CELL(m_Reward1), CELL(m_Reward2), CELL(m_Reward3), CELL(m_Enter_Type1), CELL(m_Enter_Type2)})
         check.Grant(cell);
     const auto day = engine::ParseInt(row.m_ActiveDay);
     check.That(CELL(m_ActiveDay), day && *day <= 6, "use 0 to 6, or -1 for every day");

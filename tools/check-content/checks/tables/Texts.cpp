@@ -51,9 +51,9 @@ void CheckSourceCode(Problems& problems) {
 CONTENT_CHECK(Texts) {
     EachRow(problems, _STRING_SYSTEM(), [](const String_SystemRow& row, const RowCheck& check) {
         const auto english = Placeholders(row.m_Eng);
-        for (const auto& cell : {CELL(m_Kor), CELL(m_Eng), CELL(m_Jpn), CELL(m_Chn), CELL(m_Twn), CELL(m_Deu),
-                                 CELL(m_Fra), CELL(m_Prt), CELL(m_Esp), CELL(m_Rus), CELL(m_Tur), CELL(m_Tha),
-                                 CELL(m_Idn)}) {
+        for (const auto& cell :
+             {CELL(m_Kor), CELL(m_Eng), CELL(m_Jpn), CELL(m_Chn), CELL(m_Twn), CELL(m_Deu), CELL(m_Fra), CELL(m_Prt),
+              CELL(m_Esp), CELL(m_Rus), CELL(m_Tur), CELL(m_Tha), CELL(m_Idn)}) {
             check.That(cell, !cell.value.empty(), "every language needs a text");
             check.That(cell, Placeholders(cell.value) == english, "give it the placeholders that the English has");
         }
