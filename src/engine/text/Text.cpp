@@ -43,6 +43,14 @@ std::optional<int> ParseInt(std::string_view text) {
     return Parse<int>(text);
 }
 
+std::vector<int> ParseInts(std::string_view text, char separator) {
+    std::vector<int> numbers;
+    for (const std::string_view piece : Split(text, separator)) {
+        if (const auto number = ParseInt(piece)) numbers.push_back(*number);
+    }
+    return numbers;
+}
+
 std::optional<int64_t> ParseInt64(std::string_view text) {
     return Parse<int64_t>(text);
 }

@@ -18,6 +18,8 @@ std::string Replace(std::string_view text, std::string_view what, std::string_vi
 std::optional<int> ParseInt(std::string_view text);
 std::optional<int64_t> ParseInt64(std::string_view text);
 std::optional<float> ParseFloat(std::string_view text);
+/// The pieces that are whole numbers, in order; the others are skipped.
+std::vector<int> ParseInts(std::string_view text, char separator);
 
 /// A byte that is no part of a valid sequence becomes U+FFFD.
 std::u32string DecodeUtf8(std::string_view text);

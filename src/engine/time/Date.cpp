@@ -60,6 +60,13 @@ std::optional<Date> Date::Parse(std::string_view text) {
     return From(parts[0], parts[1], parts[2], parts[3], parts[4], parts[5]);
 }
 
+Date Date::AddMonths(int count) const {
+    constexpr int kAllMonths = kLastYear * 12;
+    chrono::year_month_day moved = Calendar(m_sinceStart) + chrono::months(Math::Clamp(count, -kAllMonths, kAllMonths));
+    if (!moved.ok()) moved = moved.year() / moved.month() / chrono::last;
+    return AddDays((chrono::sys_days(moved) - kFirstDay).count() - m_sinceStart.Days());
+}
+
 int Date::Year() const {
     return static_cast<int>(Calendar(m_sinceStart).year());
 }

@@ -35,6 +35,8 @@ public:
     Date AddMinutes(double count) const { return *this + Span::FromMinutes(count); }
     Date AddHours(double count) const { return *this + Span::FromHours(count); }
     Date AddDays(double count) const { return *this + Span::FromDays(count); }
+    /// Keeps the time of day. A day that the new month lacks becomes its last.
+    Date AddMonths(int count) const;
 
     /// Replaces yyyy, MM, dd, HH, mm and ss in the pattern. The default is the form that `Parse` reads.
     std::string ToString(std::string_view pattern = "yyyy-MM-dd HH:mm:ss") const;

@@ -2,11 +2,26 @@
 
 #include "engine/store/Store.h"
 
+#include "account/CheckedPrefs.h"
 #include "playtest/Command.h"
 
 namespace playtest {
 
 using namespace engine;
+
+namespace {
+
+void StoreChecked(const std::string& key, const Answer& value) {
+    if (value.is_string()) {
+        game::CheckedPrefs::SetString(key, value.get<std::string>());
+    } else if (value.is_number_integer()) {
+        game::CheckedPrefs::SetInt(key, value.get<int>());
+    } else {
+        Fail("only whole numbers and texts can be stored checked");
+    }
+}
+
+} // namespace
 
 COMMAND("stored") {
     const auto* value = Store::Find(args.Word());
@@ -19,8 +34,9 @@ COMMAND("stored") {
 COMMAND("store") {
     const std::string key = args.Word();
     const Answer value = Answer::parse(args.Raw());
-    // TODO(CheckedPrefs): with the word "checked", write through the checked store.
-    if (value.is_string()) {
+    if (args.Flag("checked")) {
+        StoreChecked(key, value);
+    } else if (value.is_string()) {
         Store::SetString(key, value.get<std::string>());
     } else if (value.is_number_float()) {
         Store::SetFloat(key, value.get<float>());

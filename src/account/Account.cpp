@@ -1,0 +1,227 @@
+#include "account/Account.h"
+
+#include "account/CheckedPrefs.h"
+#include "account/LogItem.h"
+#include "app/audio/Sound.h"
+#include "backend/SyncManager.h"
+#include "data/TableManager.h"
+#include "engine/store/PrivateFile.h"
+#include "engine/store/Store.h"
+#include "engine/text/Text.h"
+
+namespace game::GameManager::ACCOUNT {
+namespace {
+
+constexpr int kFirstLevel = 1, kStartingCoin = 100, kStartingCash = 1000;
+constexpr std::string_view kPasswordFile = "ACCOUNT_PW";
+
+void Upload() {
+    SyncManager::Instance().Sync(SYNC_TYPE::ACCOUNT);
+}
+
+bool IsStoryRecorded(int story) {
+    return OpenStory().find(std::to_string(story)) != std::string::npos;
+}
+
+} // namespace
+
+// A value that is only stored.
+#define STORED_INT(Name, key, fallback)      \
+    int Name() {                             \
+        return Store::GetInt(key, fallback); \
+    }                                        \
+    void Set##Name(int value) {              \
+        Store::SetInt(key, value);           \
+    }
+#define STORED_TEXT(Name, key)                   \
+    std::string Name() {                         \
+        return Store::GetString(key);            \
+    }                                            \
+    void Set##Name(std::string value) {          \
+        Store::SetString(key, std::move(value)); \
+    }
+
+STORED_TEXT(BackendPlayerID, "BackendPlayerID")
+STORED_TEXT(AccountID, "AccountID")
+STORED_TEXT(DeviceID, "DEVICE_ID")
+STORED_TEXT(ServerTime, "ServerTime")
+STORED_TEXT(UsingDronTicket, "ACCOUNT_UsingDronTicket")
+STORED_INT(AccountNum, "ACCOUNT_Num", 0)
+STORED_INT(Lv, "ACCOUNT_Lv", kFirstLevel)
+STORED_INT(LuckyBagGold, "ACCOUNT_LuckyBagGold", 0)
+STORED_INT(LuckyBagCount, "ACCOUNT_LuckyBagCount", 0)
+STORED_INT(LeftLuckyBagCount, "ACCOUNT_LeftLuckyBagCount", 0)
+
+ChangeEvents& Events() {
+    return State<ChangeEvents>();
+}
+
+bool IsFristLoginSuccess() {
+    return Store::GetInt("isFristLoginSuccess") == 1;
+}
+
+void SetIsFristLoginSuccess(bool value) {
+    Store::SetInt("isFristLoginSuccess", value);
+}
+
+eAccountType AccountType() {
+    return static_cast<eAccountType>(Store::GetInt("ACCOUNT_Type"));
+}
+
+void SetAccountType(eAccountType value) {
+    Store::SetInt("ACCOUNT_Type", static_cast<int>(value));
+}
+
+int ADS() {
+    return CheckedPrefs::GetInt("ABS");
+}
+
+void SetADS(int value) {
+    CheckedPrefs::SetInt("ABS", value);
+    Upload();
+}
+
+std::string AccountPW() {
+    return PrivateFile::Read(kPasswordFile);
+}
+
+void SetAccountPW(std::string_view value) {
+    if (!PrivateFile::Write(kPasswordFile, value)) Log::Error("The account's password file cannot be written.");
+}
+
+int Exp() {
+    return Store::GetInt("ACCOUNT_Exp");
+}
+
+void SetExp(int value) {
+    Store::SetInt("ACCOUNT_Exp", value);
+    Upload();
+    Events()._EventChangeEXP.Fire(value);
+}
+
+int NeedExp() {
+    const auto* row = TableManager::_DATA_ACCOUNTEXP().GetRow(Lv());
+    return row ? row->m_NeedExp : std::numeric_limits<int>::max();
+}
+
+void AddExp(int exp) {
+    SetExp(Math::SaturatingAdd(Exp(), exp));
+    const auto* level = TableManager::_DATA_ACCOUNTEXP().GetRow(Lv());
+    while (level && level->m_NeedExp > 0 && Exp() >= level->m_NeedExp) {
+        SetExp(Exp() - level->m_NeedExp);
+        SetLv(Lv() + 1);
+        level = TableManager::_DATA_ACCOUNTEXP().GetRow(Lv());
+        if (level) PlayFX("Eff_levelup");
+    }
+}
+
+int Coin() {
+    return Store::GetInt("ACCOUNT_Coin", kStartingCoin);
+}
+
+void SetCoin(int value) {
+    Store::SetInt("ACCOUNT_Coin", value);
+    Upload();
+    Events()._EventChangeCoin.Fire(value);
+}
+
+void AddCoin(int value) {
+    LogItem::AddRecord(LogItem::kAddCoin, value);
+    SetCoin(Math::SaturatingAdd(Coin(), value));
+}
+
+bool UseCoin(int value) {
+    if (Coin() < value) return false;
+    SetCoin(Coin() - value);
+    LogItem::AddRecord(LogItem::kUseCoin, value);
+    return true;
+}
+
+int LastBattleCoin() {
+    return Store::GetInt("ACCOUNT_LastBattleCoin");
+}
+
+void SetLastBattleCoin(int value) {
+    Store::SetInt("ACCOUNT_LastBattleCoin", value);
+    Events()._EventChangeBattleCoin.Fire(value);
+}
+
+int Cash() {
+    return Store::GetInt("ACCOUNT_Cash", kStartingCash);
+}
+
+void SetCash(int value) {
+    Store::SetInt("ACCOUNT_Cash", value);
+    // TODO(SceneLoadManager): Upload() while the loader's current scene is SCENE_BATTLE.
+    Events()._EventChangeCash.Fire(value);
+}
+
+void AddCash(int value) {
+    LogItem::AddRecord(LogItem::kAddCash, value);
+    SetCash(Math::SaturatingAdd(Cash(), value));
+}
+
+int PremiumCash() {
+    return Store::GetInt("ACCOUNT_PremiumCash");
+}
+
+void SetPremiumCash(int value) {
+    Store::SetInt("ACCOUNT_PremiumCash", value);
+    Upload();
+    Events()._EventChangeCash.Fire(value);
+}
+
+void AddPremiumCash(int value) {
+    LogItem::AddRecord(LogItem::kAddPremiumCash, value);
+    SetPremiumCash(Math::SaturatingAdd(PremiumCash(), value));
+}
+
+int CashTotal() {
+    return Math::SaturatingAdd(Cash(), PremiumCash());
+}
+
+bool UseCash(int value) {
+    if (Cash() < value && CashTotal() < value) return false;
+    const int left = Math::SaturatingAdd(Cash(), -value);
+    SetCash(left);
+    if (left >= 0) {
+        LogItem::AddRecord(LogItem::kUseCash, value);
+    } else {
+        SetPremiumCash(PremiumCash() + left);
+        SetCash(0);
+    }
+    // TODO(QuestManager): UpdateQuest(eQUEST_TRIGGER::cash_use, 1), with conditions 0, 0, 0.
+    return true;
+}
+
+std::string OpenStory() {
+    return Store::GetString("ACCOUNT_OpenStory");
+}
+
+void SetOpenStory(std::string value) {
+    Store::SetString("ACCOUNT_OpenStory", std::move(value));
+    Upload();
+}
+
+bool AddOpenStory(int value) {
+    if (IsStoryRecorded(value)) return false;
+    SetOpenStory(fmt::format("{}{};", OpenStory(), value));
+    return true;
+}
+
+std::vector<int> GetOpenStory() {
+    return ParseInts(OpenStory(), ';');
+}
+
+bool CheckStroy(int chapter) {
+    for (const auto& story : TableManager::_DATA_STAGE_CHAPTER_STORY()) {
+        if (story.m_ChapterIndex == chapter) return IsStoryRecorded(story.m_UniqueIndex);
+    }
+    return false;
+}
+
+void ResetStoryData() {
+    SetOpenStory({});
+}
+
+} // namespace game::GameManager::ACCOUNT

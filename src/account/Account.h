@@ -1,0 +1,114 @@
+#pragma once
+
+#include "app/Prelude.h"
+
+namespace game::GameManager {
+
+/// How the player logged in.
+enum class eAccountType { UNKNOWN, GUEST, ANDROID, IOS };
+
+/// Who the player is, their level and their currencies. Nothing is cached: every value is read from the store and
+/// written to it at once. Setters of what the backend keeps a copy of ask for the upload.
+namespace ACCOUNT {
+
+/// From this many items on, granted equipment goes to the mail.
+inline constexpr int INVENTORY_MAX = 180;
+
+/// Each fires after its value is stored, with that value.
+struct ChangeEvents {
+    Event<int> _EventChangeEXP, _EventChangeCoin, _EventChangeBattleCoin;
+    /// For free and premium rubies alike, so the argument is not the total.
+    Event<int> _EventChangeCash;
+};
+ChangeEvents& Events();
+
+// Identity
+
+/// Set by the first login with a platform account. Tutorials then count as finished.
+bool IsFristLoginSuccess();
+void SetIsFristLoginSuccess(bool value);
+std::string BackendPlayerID();
+void SetBackendPlayerID(std::string value);
+/// What the player logs in with: a guest's generated identifier, or the platform account's.
+std::string AccountID();
+void SetAccountID(std::string value);
+eAccountType AccountType();
+void SetAccountType(eAccountType value);
+/// Above 0 once ads are removed.
+int ADS();
+void SetADS(int value);
+
+// Kept for the older web client
+
+std::string DeviceID();
+void SetDeviceID(std::string value);
+int AccountNum();
+void SetAccountNum(int value);
+/// Lives in a file that only its owner can read, not in the store. Never log it. Setting it empty deletes the file.
+std::string AccountPW();
+void SetAccountPW(std::string_view value);
+std::string ServerTime();
+void SetServerTime(std::string value);
+
+// Level
+
+int Lv();
+void SetLv(int value);
+/// Gathered toward the next level.
+int Exp();
+void SetExp(int value);
+/// What the present level takes to leave; the largest int past the table's end.
+int NeedExp();
+/// Gains as many levels as that pays for.
+void AddExp(int exp);
+
+// Currencies. Sums stop at the largest int.
+
+/// Gold.
+int Coin();
+void SetCoin(int value);
+void AddCoin(int value);
+/// False, with nothing changed, if the player cannot pay.
+bool UseCoin(int value);
+/// The gold of the last run, which the lobby counts down to 0. It is already part of `Coin`.
+int LastBattleCoin();
+void SetLastBattleCoin(int value);
+
+/// Free rubies. Outside a battle a change asks for no upload, and goes with the account's next one.
+int Cash();
+void SetCash(int value);
+void AddCash(int value);
+/// Rubies from paid products.
+int PremiumCash();
+void SetPremiumCash(int value);
+void AddPremiumCash(int value);
+/// What prices are compared with.
+int CashTotal();
+/// Takes free rubies first. False, with nothing changed, if the player cannot pay.
+bool UseCash(int value);
+
+// Stories
+
+/// The ids of the chapter stories already shown, each followed by ";".
+std::string OpenStory();
+void SetOpenStory(std::string value);
+/// False if the story is recorded already, which it is when any recorded id contains its digits.
+bool AddOpenStory(int value);
+std::vector<int> GetOpenStory();
+/// Whether the story of that chapter is recorded.
+bool CheckStroy(int chapter);
+void ResetStoryData();
+
+// Counters that screens keep here
+
+std::string UsingDronTicket();
+void SetUsingDronTicket(std::string value);
+int LuckyBagGold();
+void SetLuckyBagGold(int value);
+int LuckyBagCount();
+void SetLuckyBagCount(int value);
+int LeftLuckyBagCount();
+void SetLeftLuckyBagCount(int value);
+
+} // namespace ACCOUNT
+} // namespace game::GameManager

@@ -1,0 +1,126 @@
+#include "account/Chapter.h"
+
+#include "account/CDBMail.h"
+#include "account/CheckedPrefs.h"
+#include "backend/SyncManager.h"
+#include "data/TableExtensions.h"
+#include "engine/json/Record.h"
+
+namespace game::GameManager::CHAPTER {
+namespace {
+
+constexpr std::string_view kNewChapterKey = "NewChapter";
+/// Opening this chapter earns this item.
+constexpr int kGiftChapter = 2, kGiftItem = 100001;
+
+struct Progress : ProfileState {
+    JSONList data;
+};
+
+JSONList& Edit() {
+    return State<Progress>().data;
+}
+
+JSONData* FindChapter(int index) {
+    const auto found = std::ranges::find(Edit().list, index, &JSONData::index);
+    return found == Edit().list.end() ? nullptr : &*found;
+}
+
+/// Blank for a chapter that was never played.
+JSONData ChapterOrBlank(int index) {
+    const JSONData* entry = FindChapter(index);
+    return entry ? *entry : JSONData();
+}
+
+JSONStageData& StageEntry(int group) {
+    auto& stages = Edit().listStage;
+    const auto found = std::ranges::find(stages, group, &JSONStageData::Index);
+    return found != stages.end() ? *found : stages.emplace_back(JSONStageData{.Index = group});
+}
+
+} // namespace
+
+const JSONList& Data() {
+    return Edit();
+}
+
+void Load() {
+    if (auto stored = FromJson<JSONList>(CheckedPrefs::GetString(CHAP_SAVE_NAME))) Edit() = std::move(*stored);
+}
+
+void Save() {
+    CheckedPrefs::SetString(CHAP_SAVE_NAME, ToJson(Data()));
+    SyncManager::Instance().Sync(SYNC_TYPE::CHAPTER);
+}
+
+void SetData(int chapterIndex, int floor, bool isClear, bool isHard) {
+    JSONData* entry = FindChapter(chapterIndex);
+    if (!entry) entry = &Edit().list.emplace_back(JSONData{.index = chapterIndex});
+    int& reached = isHard ? entry->hardFloor : entry->normalFloor;
+    reached = std::max(reached, floor);
+    if (!isClear) return;
+
+    (isHard ? entry->isClearHard : entry->isClearNormal) = true;
+    if (chapterIndex <= UNLOCK_LV()) return;
+    if (const auto* row = TableManager::_DATA_CHAPTER().GetRow(chapterIndex)) SetNewChapter(row->m_LinkChapter);
+    Edit().unlockLv = chapterIndex;
+}
+
+void SetStageData(int nStageGroup, int nfloor, bool isClear) {
+    JSONStageData& entry = StageEntry(nStageGroup);
+    entry.topFloor = std::max(entry.topFloor, isClear ? nfloor : nfloor - 1);
+    entry.isClear |= isClear;
+    Save();
+}
+
+JSONStageData GetStageData(int nStageGroup) {
+    return StageEntry(nStageGroup);
+}
+
+bool IsClearNormal(int index) {
+    return ChapterOrBlank(index).isClearNormal;
+}
+
+bool IsClearHard(int index) {
+    return ChapterOrBlank(index).isClearHard;
+}
+
+int ClearFloorN(int index) {
+    return ChapterOrBlank(index).normalFloor;
+}
+
+int ClearFloorH(int index) {
+    return ChapterOrBlank(index).hardFloor;
+}
+
+bool HardModeCheck(int index) {
+    return ChapterOrBlank(index).hardBattleCheck;
+}
+
+void SetHardMode(int index, bool tf) {
+    JSONData* entry = FindChapter(index);
+    if (!entry) return;
+    entry->hardBattleCheck = tf;
+    Save();
+}
+
+int UNLOCK_LV() {
+    return Data().unlockLv;
+}
+
+int NewChapter() {
+    return CheckedPrefs::GetInt(kNewChapterKey);
+}
+
+void SetNewChapter(int chapter) {
+    CheckedPrefs::SetInt(kNewChapterKey, chapter);
+}
+
+void ClearNewChapter() {
+    if (NewChapter() == kGiftChapter) {
+        CDBMail::SendGrant(TableExtensions::GetName(TableManager::_DATA_ITEM().GetRow(kGiftItem)), kGiftItem, 1);
+    }
+    SetNewChapter(0);
+}
+
+} // namespace game::GameManager::CHAPTER

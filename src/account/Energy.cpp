@@ -1,0 +1,91 @@
+#include "account/Energy.h"
+
+#include "account/CheckedPrefs.h"
+#include "backend/SyncManager.h"
+#include "data/TableManager.h"
+#include "engine/time/Clock.h"
+
+namespace game::GameManager::ENERGY {
+namespace {
+
+constexpr std::string_view kCountKey = "SYSTEM_ENERGY_COUNT", kTimeKey = "SYSTEM_ENERGY";
+/// For both limits, when the account table does not give them.
+constexpr int kFallbackLimit = 20;
+
+int Limit(int Data_AccountRow::* column) {
+    const auto* row = TableManager::_DATA_ACCOUNT().GetRow(1);
+    return row && row->*column > 0 ? row->*column : kFallbackLimit;
+}
+
+} // namespace
+
+int Energy() {
+    return CheckedPrefs::GetInt(kCountKey);
+}
+
+void SetEnergy(int value) {
+    CheckedPrefs::SetInt(kCountKey, value);
+    SyncManager::Instance().Sync(SYNC_TYPE::ENERGY);
+}
+
+int MAX_ENERGY() {
+    return Limit(&Data_AccountRow::m_energy_max);
+}
+
+int ENERGY_RECOVERY() {
+    return Limit(&Data_AccountRow::m_energy_time);
+}
+
+Date NowTime() {
+    return Clock::Uptime();
+}
+
+Date EnergyTime() {
+    if (Energy() < MAX_ENERGY()) {
+        if (const auto stored = Date::Parse(CheckedPrefs::GetString(kTimeKey))) return *stored;
+    }
+    const Date now = NowTime();
+    SetEnergyTime(now);
+    FullEnergy();
+    return now;
+}
+
+void SetEnergyTime(Date time) {
+    CheckedPrefs::SetString(kTimeKey, time.ToString());
+}
+
+void UpdateEnergy() {
+    const Date point = EnergyTime();
+    const Date now = NowTime();
+    if (point > now) {
+        Log::Error(fmt::format("GameManager::UpdatEnergy() invalidData ->  nowTime: {} + energyTime:{}", now.ToString(),
+                               point.ToString()));
+    }
+    const double dEnergySeconds = (now - point).TotalSeconds();
+    const double periods = std::floor(dEnergySeconds / ENERGY_RECOVERY());
+    if (periods < 1) return;
+    AddEnergyByTime(Math::ToInt(periods));
+    SetEnergyTime(point.AddSeconds(periods * ENERGY_RECOVERY()));
+}
+
+bool UseEnergy(int n) {
+    const int energy = Energy();
+    if (energy <= 0 || energy < n) return false;
+    if (energy == MAX_ENERGY()) SetEnergyTime(NowTime());
+    SetEnergy(energy - n);
+    return true;
+}
+
+void AddEnergy(int n) {
+    SetEnergy(Math::SaturatingAdd(Energy(), n));
+}
+
+void AddEnergyByTime(int n) {
+    if (n > 0 && Energy() < MAX_ENERGY()) SetEnergy(std::min(Math::SaturatingAdd(Energy(), n), MAX_ENERGY()));
+}
+
+void FullEnergy() {
+    if (Energy() < MAX_ENERGY()) SetEnergy(MAX_ENERGY());
+}
+
+} // namespace game::GameManager::ENERGY

@@ -1,0 +1,52 @@
+#include "account/GameManager.h"
+
+#include "account/Account.h"
+#include "account/Chapter.h"
+#include "backend/SyncManager.h"
+#include "engine/store/Store.h"
+
+namespace game::GameManager {
+namespace {
+
+constexpr std::string_view kCharacterKey = "selectCharacter";
+constexpr int kFirstCharacter = 1;
+
+struct PauseReasons {
+    std::vector<ePauseType> m_pause;
+};
+
+} // namespace
+
+int SelectCharacter() {
+    return Store::GetInt(kCharacterKey, kFirstCharacter);
+}
+
+void SetSelectCharacter(int character) {
+    Store::SetInt(kCharacterKey, character);
+}
+
+void Pause(ePauseType type, bool tf) {
+    auto& held = State<PauseReasons>().m_pause;
+    if (tf) {
+        held.push_back(type);
+    } else if (const auto found = std::ranges::find(held, type); found != held.end()) {
+        held.erase(found);
+    }
+    Time::SetScale(held.empty() ? 1 : 0);
+}
+
+void ClearData() {
+    // TODO(PlayerBase): PlayerBase::ClearData();
+    // TODO(BattleManager): BattleManager::ClearData();
+    // TODO(MonsterBase): MonsterBase::ReturnAll();
+    CHAPTER::Load();
+}
+
+void WipeAccount() {
+    SyncManager::Instance().CancelAll();
+    ACCOUNT::SetAccountPW({});
+    Store::DeleteAll();
+    DropProfileStates();
+}
+
+} // namespace game::GameManager

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "app/Prelude.h"
+
+/// The hub of the player's account. Each of its parts has a header of its own in this folder: Account.h, Energy.h,
+/// Chapter.h, Talent.h, Record.h and Grant.h. docs/saves.md tells how they are kept.
+namespace game::GameManager {
+
+inline constexpr const char* SCENE_TITLE = "01_SceneTitle";
+inline constexpr const char* SCENE_LOBBY = "10_SceneLobby";
+inline constexpr const char* SCENE_BATTLE = "11_SceneBattle";
+
+enum class ePauseType { Battle, Battle_Pause, Battle_Lvup };
+
+/// The playable character's key in the character table.
+int SelectCharacter();
+void SetSelectCharacter(int character);
+
+/// Holds or releases a reason to pause. Game time stands still while any is held; one held twice is released twice.
+void Pause(ePauseType type, bool tf);
+
+/// Forgets what the last run left behind, and reloads the chapter record. For the start of the lobby.
+void ClearData();
+
+/// Deletes everything this device knows of the account, saved or in memory, so that another can log in. Uploads that
+/// are still waiting are dropped: they would send the emptied records.
+void WipeAccount();
+
+} // namespace game::GameManager

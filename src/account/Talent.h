@@ -1,0 +1,23 @@
+#pragma once
+
+#include "data/TableEnums.h"
+
+/// The levels of the talents. `idx` is a talent's number, from 1 to `kCount`.
+namespace game::GameManager::TALENT {
+
+inline constexpr int kCount = static_cast<int>(eTALENT_TYPE::SKILL_MILEAGE);
+
+/// 1 plus every talent level gained.
+int Lv();
+void SetLv(int value);
+
+int GetLevel(int idx);
+inline int GetLevel(eTALENT_TYPE type) {
+    return GetLevel(static_cast<int>(type));
+}
+/// Only stores.
+void SetLevel(int idx, int v);
+/// Raises the talent and `Lv`, and asks for the upload. The caller has taken the price.
+void AddLevel(int idx);
+
+} // namespace game::GameManager::TALENT

@@ -1,0 +1,33 @@
+#include "backend/ServiceManager.h"
+
+#include "engine/content/Register.h"
+#include "engine/core/Engine.h"
+
+namespace game {
+
+REGISTER(ServiceManager);
+
+Date ServiceManager::TIME() {
+    const ServiceManager& clock = Instance();
+    return clock.m_serverTime.AddSeconds(static_cast<float>(Time::Real()) - clock.m_initSeconds);
+}
+
+double ServiceManager::MsTime() {
+    constexpr double kMillisecondsPerSecond = 1000;
+    return (TIME() - Date::FromUnixSeconds(0)).TotalSeconds() * kMillisecondsPerSecond;
+}
+
+void ServiceManager::SetServerTime(Date date) {
+    if (date == Date()) return;
+    isComplete = true;
+    m_serverTime = date;
+    m_initSeconds = static_cast<float>(Time::Real());
+}
+
+void ServiceManager::OpenStoreURL(bool isOpen) {
+    if (!isOpen) return;
+    // TODO(StoreFront): open the link in the setting "store.url".
+    Engine::Current().Quit();
+}
+
+} // namespace game

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <deque>
+#include <map>
+
+#include "app/Singleton.h"
+
+namespace game {
+
+/// The kinds of record of which the backend keeps a copy.
+enum class SYNC_TYPE {
+    ACCOUNT,
+    ITEM,
+    TALENT,
+    CHAPTER,
+    MISSION,
+    QUEST,
+    MAIL,
+    RECEIPT,
+    BOX,
+    PACKAGE,
+    SPECIAL_PACKAGE,
+    PASS,
+    DRON,
+    ENERGY,
+    SHOP_ITEM,
+    SHOP_MILEAGE_SUMMON,
+    SHOP_MILEAGE_ITEM,
+    EVENT,
+    CHAR_ENHANCE,
+    ATTEND,
+    POINT_OF_CHURN,
+    QUEST_DAY,
+    WANTED,
+    EVENT_DUNGEON
+};
+
+/// The upload queue: it turns a burst of saves into one upload, which reads the record as it is by then. Nothing waits
+/// for an upload, and none is retried; the next start-up merge finds what was missed.
+class SyncManager final : public Singleton<SyncManager> {
+    COMPONENT(SyncManager, Singleton<SyncManager>);
+
+public:
+    /// Asks for an upload a few seconds of game time from now. Ignored offline, and while one that was just asked for
+    /// will carry the change anyway.
+    void Sync(SYNC_TYPE type);
+
+    /// Remembers a kind that differs from the backend's copy, until `StartUpdate`.
+    void AddUpdate(SYNC_TYPE type);
+    /// Passes the remembered kinds to `Sync`, one a frame.
+    void StartUpdate();
+
+    /// Drops every upload that has not gone yet.
+    void CancelAll();
+
+    /// Fires as an upload goes.
+    Event<SYNC_TYPE> onUpload;
+
+private:
+    Task coUpload(SYNC_TYPE type);
+    Task coDrain();
+
+    /// The real clock at each kind's last accepted request.
+    std::map<SYNC_TYPE, double> hashSync;
+    std::deque<SYNC_TYPE> m_QueueUpdate;
+};
+
+} // namespace game
