@@ -102,7 +102,6 @@ void AgentController::Step() {
         Turn(m_goal - Position(), m_speed);
         if (std::abs(AngleTo(m_goal - Position())) <= kFacingDegrees) m_order = Order::None;
     }
-    // TODO(Animator): SetAnimator(animator, movingParameter, turningParameter), fed here from m_moving and m_turnRate.
 }
 
 void AgentController::Walk() {

@@ -1,0 +1,167 @@
+#include "engine/input/Input.h"
+#include "engine/render/paint/Font.h"
+#include "engine/ui/layout/ScrollView.h"
+#include "engine/ui/tween/Tweens.h"
+#include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/Label.h"
+#include "engine/ui/widgets/Slider.h"
+#include "engine/ui/widgets/Stick.h"
+#include "engine/ui/widgets/Toggle.h"
+#include "support/EngineTest.h"
+#include "support/Probe.h"
+
+namespace engine {
+namespace {
+
+using Kind = InputEvent::Kind;
+
+class WidgetTest : public EngineTest {
+protected:
+    void Show(std::string_view widgets) {
+        m_canvas = Build(fmt::format(R"(<Canvas name="ui"><Probe/>{}</Canvas>)", widgets));
+        RunFrames();
+    }
+    template <class T>
+    T& Get(std::string_view name) { return *m_canvas->Find(name)->GetComponent<T>(); }
+    Area AreaOf(std::string_view name) { return Get<Rect>(name).ScreenArea(); }
+
+    void Send(Kind kind, Vec2 point) {
+        Input::Push({kind, point});
+        RunFrames();
+    }
+    void Tap(std::string_view name) {
+        const Vec2 middle = AreaOf(name).Center();
+        Send(Kind::PointerDown, middle);
+        Send(Kind::PointerUp, middle);
+    }
+
+    Ref<Object> m_canvas;
+};
+
+TEST_F(WidgetTest, AnchorsRowsColumnsAndGridsPlaceTheirChildren) {
+    Show(R"(<Rect name="corner" anchor="topRight" size="100 50" at="-10 -20"/>
+        <Row anchor="fillBottom" size="0 100" margin="20 0" gap="10"><Rect name="fixed" size="70 40"/><Rect name="rest" grow="1"/></Row>
+        <Column name="list" anchor="topLeft" size="300 0" padding="5" gap="10"><Rect name="first" size="50 30"/>
+          <Grid cell="100 40" gap="10"><Rect/><Rect/><Rect name="third"/></Grid></Column>)");
+    EXPECT_EQ(AreaOf("corner"), (Area{610, 1210, 100, 50}));
+    EXPECT_EQ(AreaOf("fixed"), (Area{20, 30, 70, 40}));
+    EXPECT_EQ(AreaOf("rest"), (Area{100, 0, 600, 100}));
+    EXPECT_EQ(AreaOf("third"), (Area{45, 1145, 100, 40}));
+    m_canvas->Find("first")->SetActive(false);
+    EXPECT_EQ(AreaOf("list").height, 100);
+}
+
+TEST_F(WidgetTest, AGroupsOldToggleReportsOffFirstAndTheOneThatIsOnReportsAgain) {
+    Show(R"(<Row><ToggleGroup/><Toggle name="a" isOn="true" onChanged="Note"><Probe/></Toggle><Toggle name="b" onChanged="Note"><Probe/></Toggle></Row>)");
+    Tap("b");
+    Tap("b");
+    EXPECT_EQ(Probe::Take(), "a:false b:true b:true");
+    Get<Toggle>("b").SetOn(true);
+    Get<Toggle>("a").SetOnSilently(true);
+    EXPECT_FALSE(Get<Toggle>("b").IsOn());
+    Get<Toggle>("b").SetOn(true);
+    EXPECT_EQ(Probe::Take(), "a:false b:true");
+}
+
+TEST_F(WidgetTest, ASliderClampsAndReportsOnlyChanges) {
+    Show(R"(<Slider name="s" max="10"/>)");
+    Slider& slider = Get<Slider>("s");
+    std::vector<float> reported;
+    slider.onChanged.Add([&](float value) { reported.push_back(value); });
+    slider.SetValue(99);
+    slider.SetValue(10);
+    slider.SetValueSilently(3);
+    Tap("s");
+    slider.SetRange(0, 0);
+    slider.SetValue(4);
+    EXPECT_EQ(reported, (std::vector<float>{10, 5, 0}));
+    EXPECT_EQ(slider.Share(), 0);
+}
+
+TEST_F(WidgetTest, AButtonStaysSelectedObeysWhatCoversItAndMayDieInItsClick) {
+    Show(R"x(<Group name="group"><Button name="b" onClick="Note(click)"><PointerEvents on="self" onSelected="Note(selected)"/></Button></Group>
+        <Image name="dim" style="dim"/>)x");
+    Tap("b");
+    EXPECT_EQ(Probe::Take(), "");
+    m_canvas->Find("dim")->SetActive(false);
+    Tap("b");
+    RunFrames();
+    EXPECT_EQ(Probe::Take(), "ui:selected ui:click ui:selected ui:selected");
+
+    Get<Button>("b").clicked.Add([this] { m_canvas->Find("group")->DestroyImmediate(); });
+    Tap("b");
+    RunFrames();
+    EXPECT_EQ(Probe::Take(), "ui:selected ui:click");
+}
+
+TEST_F(WidgetTest, ADragScrollsInsteadOfClickingThenCoastsAndStopsAtTheEnd) {
+    Show(R"x(<ScrollView name="list" size="300 200"><Column><Button name="b" size="0 200" onClick="Note(click)"/>
+        <Button name="clipped" size="0 900" onClick="Note(clipped)"/></Column></ScrollView>)x");
+    ScrollView& list = Get<ScrollView>("list");
+    Tap("clipped");
+    Send(Kind::PointerDown, {360, 600});
+    for (float y = 620; y <= 700; y += 20) Send(Kind::PointerMove, {360, y});
+    EXPECT_FLOAT_EQ(list.Offset(), 100);
+    Send(Kind::PointerUp, {360, 700});
+    RunSeconds(1);
+    EXPECT_GT(list.Offset(), 250);
+    EXPECT_EQ(Probe::Take(), "");
+
+    Input::Push({.kind = Kind::Wheel, .position = {360, 640}, .wheel = -50});
+    RunFrames();
+    EXPECT_EQ(list.Offset(), 900);
+}
+
+TEST_F(WidgetTest, TheStickFollowsThePointerAndTheKeys) {
+    Show(R"(<Stick name="stick"/>)");
+    Stick& stick = Get<Stick>("stick");
+    Send(Kind::PointerDown, {100, 100});
+    Send(Kind::PointerMove, {600, 100});
+    EXPECT_EQ(stick.Value(), (Vec2{1, 0}));
+    Send(Kind::PointerUp, {600, 100});
+    EXPECT_EQ(stick.Value(), Vec2::Zero);
+    Input::Push({.kind = Kind::KeyDown, .key = Key::Down});
+    RunFrames();
+    EXPECT_EQ(stick.Value(), (Vec2{0, -1}));
+}
+
+TEST_F(WidgetTest, ATweenEndsWithItsActionAndReplaysOnActivation) {
+    Show(R"x(<Rect name="r"><TweenScale from="0" to="2" duration="0.5" replays="true" onFinished="Note(done)"/></Rect>)x");
+    const auto object = m_canvas->Find("r");
+    RunSeconds(2);
+    EXPECT_EQ(object->LocalScale().x, 2);
+    object->SetActive(false);
+    object->SetActive(true);
+    EXPECT_EQ(object->LocalScale().x, 0);
+    RunSeconds(2);
+    EXPECT_EQ(Probe::Take(), "ui:done ui:done");
+}
+
+TEST_F(WidgetTest, ALabelFollowsItsKeyUntilCodeSetsItsText) {
+    Show(R"(<Label name="keyed" key="K"/><Label name="set" key="K"/>)");
+    Get<Label>("set").SetText("own");
+    Label::SetTranslator([](std::string_view key) { return std::string(key) + "!"; });
+    EXPECT_EQ(Get<Label>("keyed").Text(), "K!");
+    EXPECT_EQ(Get<Label>("set").Text(), "own");
+}
+
+TEST_F(WidgetTest, TextWrapsByEachScriptsRulesThenShrinks) {
+    // Each is two equal halves, with room for a little more than one.
+    for (const auto& [half, joint] : {std::pair{"Standfast", " "}, {"공격합니다", " "}, {"攻撃します", ""}, {"โจมตี", "\u200b"}, {"Стрелять", " "}}) {
+        const TextLayout layout(fmt::format("{0}{1}<color=#ff000080>{0}</color>", half, joint));
+        const auto placed = layout.Place({0, 0, TextLayout(half).Measure(30).x + 10, 100}, {.size = 30});
+        EXPECT_EQ(placed.lineCount, 2) << half;
+        EXPECT_EQ(placed.size, 30) << half;
+        EXPECT_FALSE(layout.HasMissingGlyphs()) << half;
+        EXPECT_FALSE(placed.glyphs.front().color);
+        EXPECT_EQ(placed.glyphs.back().color, Color::FromBytes(255, 0, 0, 128));
+    }
+    const TextLayout word("Unbreakable");
+    const auto shrunk = word.Place({0, 0, 100, 100}, {.size = 30});
+    EXPECT_TRUE(shrunk.size < 30 && !shrunk.overflows);
+    EXPECT_TRUE(word.Place({0, 0, 20, 100}, {.size = 30}).overflows);
+    EXPECT_EQ(TextLayout("a\u200bb").Measure(30), TextLayout("ab").Measure(30));
+}
+
+} // namespace
+} // namespace engine
