@@ -12,7 +12,8 @@ namespace {
 constexpr double kRounding = 1e-6;
 
 float TimeInClip(const Clip& clip, double time) {
-    return static_cast<float>(clip.loop ? time - std::floor(time / clip.length) * clip.length : Math::Clamp<double>(time, 0, clip.length));
+    return static_cast<float>(clip.loop ? time - std::floor(time / clip.length) * clip.length
+                                        : Math::Clamp<double>(time, 0, clip.length));
 }
 
 TrackValue AddLayer(Property property, TrackValue under, TrackValue over, float weight) {
@@ -38,7 +39,9 @@ Animator::Animator() = default;
 
 Animator::~Animator() = default;
 
-void Animator::OnActivated() { State<Running>().animators.Add(*this, m_seat); }
+void Animator::OnActivated() {
+    State<Running>().animators.Add(*this, m_seat);
+}
 
 void Animator::OnDeactivated() {
     State<Running>().animators.Remove(m_seat);
@@ -61,7 +64,8 @@ void Animator::Reset() {
     m_cursors.clear();
     if (!controller.Get()) return;
     for (const auto& parameter : controller->parameters) m_values.push_back(parameter.initial);
-    for (const auto& layer : controller->layers) m_cursors.push_back({.state = layer.states.data(), .weight = layer.weight});
+    for (const auto& layer : controller->layers)
+        m_cursors.push_back({.state = layer.states.data(), .weight = layer.weight});
 }
 
 void Animator::SetFloat(std::string_view name, float value) {
@@ -85,9 +89,13 @@ bool Animator::CrossFade(std::string_view state, float seconds, size_t layer) {
     return found != states.end();
 }
 
-std::string_view Animator::StateName(size_t layer) const { return layer < m_cursors.size() ? m_cursors[layer].state->name : std::string_view(); }
+std::string_view Animator::StateName(size_t layer) const {
+    return layer < m_cursors.size() ? m_cursors[layer].state->name : std::string_view();
+}
 
-float Animator::StateLength(size_t layer) const { return layer < m_cursors.size() ? m_cursors[layer].state->clip.length : 0; }
+float Animator::StateLength(size_t layer) const {
+    return layer < m_cursors.size() ? m_cursors[layer].state->clip.length : 0;
+}
 
 float Animator::NormalizedTime(size_t layer) const {
     return layer < m_cursors.size() ? static_cast<float>((m_cursors[layer].time + kRounding) / StateLength(layer)) : 0;
@@ -116,9 +124,13 @@ void Animator::Advance() {
 }
 
 void Animator::TakeTransition(size_t layer) {
-    const auto holds = [this](const AnimatorController::Test& test) { return Holds(m_values[test.parameter], test.compare, test.value); };
+    const auto holds = [this](const AnimatorController::Test& test) {
+        return Holds(m_values[test.parameter], test.compare, test.value);
+    };
     for (const auto& transition : m_cursors[layer].state->transitions) {
-        if ((transition.after && NormalizedTime(layer) < *transition.after) || !std::ranges::all_of(transition.tests, holds)) continue;
+        if ((transition.after && NormalizedTime(layer) < *transition.after) ||
+            !std::ranges::all_of(transition.tests, holds))
+            continue;
         for (const auto& test : transition.tests) {
             if (controller->parameters[test.parameter].isTrigger) m_values[test.parameter] = 0;
         }
@@ -143,7 +155,8 @@ void Animator::AdvanceLayer(size_t layer, float seconds) {
     const auto reached = [&](double by, double time) { return (by - time) * way >= -kRounding; };
     const uint32_t entries = m_entries;
     // One round more at each end, for events that lie on a seam.
-    for (int round = roundOf(from) - way * clip.loop; (roundOf(to) + way * clip.loop - round) * way >= 0; round += way) {
+    for (int round = roundOf(from) - way * clip.loop; (roundOf(to) + way * clip.loop - round) * way >= 0;
+         round += way) {
         for (size_t i = 0; i < clip.events.size(); ++i) {
             const Clip::Call& event = clip.events[way > 0 ? i : clip.events.size() - 1 - i];
             const double time = static_cast<double>(round) * clip.length + event.time;
@@ -172,7 +185,8 @@ void Animator::Pose() {
         }
     }
     for (size_t i = 0; i < m_pose.size() && m_fadeLeft > 0; ++i) {
-        if (controller->channels[i].property != Property::Active) m_pose[i] = Color::Lerp(m_pose[i], m_fadeFrom[i], m_fadeLeft / m_fadeSeconds);
+        if (controller->channels[i].property != Property::Active)
+            m_pose[i] = Color::Lerp(m_pose[i], m_fadeFrom[i], m_fadeLeft / m_fadeSeconds);
     }
     m_rig->Show(m_pose);
 }

@@ -48,7 +48,8 @@ private:
         Controller::Layer& layer = m_controller.layers.emplace_back(weight);
         std::vector<const Element*> states, fromAnywhere;
         for (const Element* element : elements) {
-            if (element->name != "State" && element->name != "Go") element->Fail(fmt::format("<{}> is no State, Go, Layer or parameter", element->name));
+            if (element->name != "State" && element->name != "Go")
+                element->Fail(fmt::format("<{}> is no State, Go, Layer or parameter", element->name));
             (element->name == "State" ? states : fromAnywhere).push_back(element);
         }
         for (const Element* state : states) layer.states.push_back(ReadState(*state));
@@ -58,14 +59,18 @@ private:
             for (const Element* go : fromAnywhere) {
                 // Only a trigger may restart the state it leads to; a lasting condition would do so in every frame.
                 const Controller::Transition transition = ReadTransition(*go, layer);
-                const auto isTrigger = [this](const Controller::Test& test) { return m_controller.parameters[test.parameter].isTrigger; };
-                if (transition.to != index || std::ranges::any_of(transition.tests, isTrigger)) transitions.push_back(transition);
+                const auto isTrigger = [this](const Controller::Test& test) {
+                    return m_controller.parameters[test.parameter].isTrigger;
+                };
+                if (transition.to != index || std::ranges::any_of(transition.tests, isTrigger))
+                    transitions.push_back(transition);
             }
             const Element& state = *states[index];
             for (const Element& child : state.children) {
                 if (child.name == "Go") transitions.push_back(ReadTransition(child, layer));
             }
-            if (state.Has("next")) transitions.push_back({IndexOf(layer.states, state.Text("next"), "state", state), {}, 1, kDefaultFade});
+            if (state.Has("next"))
+                transitions.push_back({IndexOf(layer.states, state.Text("next"), "state", state), {}, 1, kDefaultFade});
         }
     }
 
@@ -74,7 +79,8 @@ private:
         Controller::State state{.name = element.Require<std::string>("name"), .speed = element.Get("speed", 1.0f)};
         if (const auto shared = element.Get("clip", Asset<Clip>())) state.clip = *shared;
         state.clip.Read(element, "Go");
-        if (element.Has("speedBy")) state.speedBy = IndexOf(m_controller.parameters, element.Text("speedBy"), "parameter", element);
+        if (element.Has("speedBy"))
+            state.speedBy = IndexOf(m_controller.parameters, element.Text("speedBy"), "parameter", element);
 
         auto& channels = m_controller.channels;
         for (const Track& track : state.clip.tracks) {
@@ -93,7 +99,8 @@ private:
         Loader loader;
         loader.At(element.source, "when");
         for (const Comparison& written : Comparison::ParseList(element.Text("when"), loader)) {
-            transition.tests.push_back({IndexOf(m_controller.parameters, written.left, "parameter", element), written.compare, 0});
+            transition.tests.push_back(
+                {IndexOf(m_controller.parameters, written.left, "parameter", element), written.compare, 0});
             ParseValue(transition.tests.back().value, written.right, loader);
         }
         if (transition.tests.empty() && !transition.after) element.Fail("needs when, after or both");

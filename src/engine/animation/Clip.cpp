@@ -42,8 +42,10 @@ Track ReadTrack(const Element& element, Property property, float length) {
     loader.At(element.source, element.name);
     Track track{.property = property};
     const Ease ease = property == Property::Active ? Ease::Step : element.Get("ease", Ease::InOut);
-    if (element.Has("hold")) track.keys.push_back({0, ParseTrackValue(property, element.Text("hold"), loader, Neutral(property).b), ease});
-    for (const std::string_view key : SplitWords(element.Text("keys"), ",")) track.keys.push_back(ParseKey(property, key, ease, loader));
+    if (element.Has("hold"))
+        track.keys.push_back({0, ParseTrackValue(property, element.Text("hold"), loader, Neutral(property).b), ease});
+    for (const std::string_view key : SplitWords(element.Text("keys"), ","))
+        track.keys.push_back(ParseKey(property, key, ease, loader));
     if (!std::ranges::is_sorted(track.keys, {}, &Track::Key::time)) loader.Fail("the keys must be in order of time");
 
     if (element.Has("wave")) {
@@ -94,8 +96,10 @@ void Clip::Read(const Element& element, std::string_view skipped) {
             }
         } else if (child.name == "Event") {
             child.AllowOnly({"at", "call", "with"});
-            events.push_back({child.Get("at", length), child.Require<std::string>("call"), std::string(child.Text("with"))});
-            if (events.back().time < 0 || events.back().time > length) child.Fail("the event lies outside the clip, and would never fire");
+            events.push_back(
+                {child.Get("at", length), child.Require<std::string>("call"), std::string(child.Text("with"))});
+            if (events.back().time < 0 || events.back().time > length)
+                child.Fail("the event lies outside the clip, and would never fire");
         } else if (child.name != skipped) {
             child.Fail(fmt::format("<{}> is not Event or one of: {}", child.name, fmt::join(kTrackElements, ", ")));
         }

@@ -17,7 +17,9 @@ enum class Property { Move, Turn, Scale, Active, Alpha, Tint };
 using TrackValue = Color;
 
 /// The value of a transform property that changes nothing.
-constexpr TrackValue Neutral(Property property) { return property == Property::Scale ? TrackValue{1, 1, 1, 0} : Color::Clear; }
+constexpr TrackValue Neutral(Property property) {
+    return property == Property::Scale ? TrackValue{1, 1, 1, 0} : Color::Clear;
+}
 
 /// One property of one named object over time: keys, a sine wave, or their sum.
 struct Track {

@@ -30,7 +30,8 @@ void Rig::Relax() {
     for (size_t i = 0; i < m_joints.size(); ++i) {
         const Joint& joint = m_joints[i];
         const bool changed = std::exchange(m_shown[i], m_rest[i]) != m_rest[i];
-        if (changed && joint.object && (joint.property != Property::Active || joint.object != m_root)) Write(joint, *joint.object, m_rest[i]);
+        if (changed && joint.object && (joint.property != Property::Active || joint.object != m_root))
+            Write(joint, *joint.object, m_rest[i]);
     }
 }
 

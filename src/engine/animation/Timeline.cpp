@@ -50,7 +50,9 @@ REGISTER(TimelineClip, start, duration);
 REGISTER(TimelineTrack, target);
 REGISTER(Timeline, playOnActivation, unscaled, onFinished, Play, Stop, SeekToEnd);
 
-void TimelineTrack::OnLoadChild(const Element& child, Loader& loader) { m_entries.push_back({loader.Create<TimelineClip>(child)}); }
+void TimelineTrack::OnLoadChild(const Element& child, Loader& loader) {
+    m_entries.push_back({loader.Create<TimelineClip>(child)});
+}
 
 float TimelineTrack::End() const {
     float end = 0;
@@ -84,7 +86,9 @@ void TimelineTrack::Pause() {
     }
 }
 
-void Timeline::OnLoadChild(const Element& child, Loader& loader) { m_tracks.push_back(loader.Create<TimelineTrack>(child)); }
+void Timeline::OnLoadChild(const Element& child, Loader& loader) {
+    m_tracks.push_back(loader.Create<TimelineTrack>(child));
+}
 
 float Timeline::Duration() const {
     float end = 0;

@@ -63,7 +63,8 @@ public:
     void Pause();
     /// Pauses, and goes back to the start.
     void Stop();
-    /// Moves forward at once. Every clip on the way starts and ends, so a skipped scene leaves things as a seen one does.
+    /// Moves forward at once. Every clip on the way starts and ends, so a skipped scene leaves things as a seen one
+    /// does.
     void Seek(float seconds);
     void SeekToEnd() { Seek(Duration()); }
 

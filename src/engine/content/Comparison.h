@@ -9,7 +9,9 @@ namespace engine {
 enum class Compare { Equal, NotEqual, Greater, GreaterOrEqual, Less, LessOrEqual };
 
 /// In words, since XML does not allow "<" in an attribute.
-constexpr auto EnumNames(Compare) { return std::to_array<std::string_view>({"is", "not", "above", "atLeast", "below", "atMost"}); }
+constexpr auto EnumNames(Compare) {
+    return std::to_array<std::string_view>({"is", "not", "above", "atLeast", "below", "atMost"});
+}
 
 template <class T>
 bool Holds(const T& left, Compare compare, const T& right) {

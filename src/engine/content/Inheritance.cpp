@@ -11,7 +11,8 @@ void Gather(const Element& root, int depth, std::vector<const Element*>& element
     root.AllowOnly({"extends"});
     if (const Attribute* extends = root.Find("extends")) {
         const auto base = Resources::Find(extends->value, ".xml");
-        if (!base || base->Xml().name != root.name) extends->source.Fail(fmt::format("there is no {} \"{}\"", root.name, extends->value));
+        if (!base || base->Xml().name != root.name)
+            extends->source.Fail(fmt::format("there is no {} \"{}\"", root.name, extends->value));
         if (depth == kDeepest) extends->source.Fail("the file extends itself");
         Gather(base->Xml(), depth + 1, elements);
     }

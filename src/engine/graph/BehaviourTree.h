@@ -17,7 +17,9 @@ public:
     bool IsPlaying() const { return m_playing; }
 
 protected:
-    void Build(const std::vector<const Element*>& elements, Loader& loader) override { m_root = Sequence::Of(elements, loader); }
+    void Build(const std::vector<const Element*>& elements, Loader& loader) override {
+        m_root = Sequence::Of(elements, loader);
+    }
     void Update() override;
     void OnActivated() override;
     void OnDeactivated() override;

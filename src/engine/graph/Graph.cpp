@@ -28,11 +28,17 @@ REGISTER(Calculator);
 REGISTER(Graph, graph);
 REGISTER_ASSET(GraphFile, "Graph");
 
-std::unique_ptr<GraphFile> GraphFile::Load(const ResourceFile& file) { return std::make_unique<GraphFile>(InheritedChildren(file.Xml())); }
+std::unique_ptr<GraphFile> GraphFile::Load(const ResourceFile& file) {
+    return std::make_unique<GraphFile>(InheritedChildren(file.Xml()));
+}
 
-Object& GraphNode::Owner() const { return m_graph->Owner(); }
+Object& GraphNode::Owner() const {
+    return m_graph->Owner();
+}
 
-Parameters& GraphNode::GetParameters() const { return m_graph->GetParameters(); }
+Parameters& GraphNode::GetParameters() const {
+    return m_graph->GetParameters();
+}
 
 void GraphNode::OnLoaded(Loader& loader) {
     m_graph = State<Graph::Running>().loading;
@@ -45,7 +51,9 @@ void Calculator::Refresh() {
     m_calculating = false;
 }
 
-Graph& Graph::Loading() { return *State<Running>().loading; }
+Graph& Graph::Loading() {
+    return *State<Running>().loading;
+}
 
 bool Graph::LoadShared(const Element& element, Loader& loader) {
     // What the object's own <Parameters> say holds over a shared graph's defaults.

@@ -24,7 +24,9 @@ struct Codec<Value<T>> {
 
 template <class T>
 struct Codec<Output<T>> {
-    static void Parse(Output<T>& value, std::string_view text, Loader& loader) { value.m_parameter = &detail::BindParameter(text, loader, true); }
+    static void Parse(Output<T>& value, std::string_view text, Loader& loader) {
+        value.m_parameter = &detail::BindParameter(text, loader, true);
+    }
 };
 
 template <>

@@ -6,7 +6,8 @@ namespace engine {
 
 class Graph;
 
-/// A piece of a state machine or behaviour tree. Each object has nodes of its own, whose fields last as long as it does.
+/// A piece of a state machine or behaviour tree. Each object has nodes of its own, whose fields last as long as it
+/// does.
 class GraphNode : public Entity {
     REFLECT(GraphNode, Entity);
 
@@ -15,7 +16,9 @@ public:
     Object& Owner() const;
     Parameters& GetParameters() const;
     template <class T>
-    Ref<T> GetComponent() const { return Owner().GetComponent<T>(); }
+    Ref<T> GetComponent() const {
+        return Owner().GetComponent<T>();
+    }
 
 protected:
     /// Takes the graph that is being loaded. An override must call it.

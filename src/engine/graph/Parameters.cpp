@@ -13,7 +13,9 @@ void Parameter::Set(Variant value) {
     changed.Fire();
 }
 
-void Parameter::Refresh() const { m_source->Refresh(); }
+void Parameter::Refresh() const {
+    m_source->Refresh();
+}
 
 Parameter* Parameters::Find(std::string_view name) {
     const auto found = std::ranges::find(m_parameters, name, &Parameter::Name);
@@ -53,13 +55,16 @@ bool Parameters::Declare(const Element& element, Loader& loader, bool overrides)
     parameter.Set(std::move(value));
     if (kind == "Reference" && element.Has("value")) {
         loader.At(element.source);
-        loader.Later([&](Loader& late) { parameter.Set(Ref(static_cast<Object*>(&late.Resolve(element.Text("value"), Object::StaticType())))); });
+        loader.Later([&](Loader& late) {
+            parameter.Set(Ref(static_cast<Object*>(&late.Resolve(element.Text("value"), Object::StaticType()))));
+        });
     }
     return true;
 }
 
 void Parameters::OnLoadChild(const Element& child, Loader& loader) {
-    if (!Declare(child, loader, true)) child.Fail("a parameter is a Bool, Int, Float, String, Vector, Curve or Reference");
+    if (!Declare(child, loader, true))
+        child.Fail("a parameter is a Bool, Int, Float, String, Vector, Curve or Reference");
 }
 
 } // namespace engine

@@ -27,7 +27,8 @@ StateMachine::~StateMachine() = default;
 void StateMachine::Build(const std::vector<const Element*>& elements, Loader& loader) {
     // All states first, so that a link may name a later one.
     for (const Element* element : elements) {
-        if (element->name != "State") element->Fail(fmt::format("<{}> is no State, parameter or calculator", element->name));
+        if (element->name != "State")
+            element->Fail(fmt::format("<{}> is no State, parameter or calculator", element->name));
         element->AllowOnly({"name"});
         MachineState& state = m_states.emplace_back(element->Require<std::string>("name"));
         if (state.name == kAlways) {
@@ -37,7 +38,8 @@ void StateMachine::Build(const std::vector<const Element*>& elements, Loader& lo
         }
     }
     for (size_t i = 0; i < elements.size(); ++i) {
-        for (const Element& child : elements[i]->children) m_states[i].behaviours.push_back(loader.Create<StateBehaviour>(child));
+        for (const Element& child : elements[i]->children)
+            m_states[i].behaviours.push_back(loader.Create<StateBehaviour>(child));
     }
 }
 
@@ -65,7 +67,9 @@ void StateMachine::SendTrigger(std::string_view name) {
     if (std::ranges::find(m_triggers, name) == m_triggers.end()) m_triggers.emplace_back(name);
 }
 
-bool StateMachine::TakeTrigger(std::string_view name) { return !m_triggers.empty() && std::erase(m_triggers, name) > 0; }
+bool StateMachine::TakeTrigger(std::string_view name) {
+    return !m_triggers.empty() && std::erase(m_triggers, name) > 0;
+}
 
 void StateMachine::Call(StateBehaviour& behaviour, Hook hook) {
     ++m_depth;
@@ -87,7 +91,8 @@ void StateMachine::End(MachineState& state) {
 
 void StateMachine::Enter(MachineState* state) {
     for (int handOvers = 0; state && IsRunning(); state = std::exchange(m_asked, nullptr)) {
-        if (++handOvers > kMostHandOvers) throw Fault(fmt::format("the state \"{}\" is entered and left without end", state->name));
+        if (++handOvers > kMostHandOvers)
+            throw Fault(fmt::format("the state \"{}\" is entered and left without end", state->name));
         const uint32_t changes = ++m_changes;
         m_asked = nullptr;
         if (MachineState* left = std::exchange(m_current, nullptr)) End(*left);
@@ -116,7 +121,9 @@ void StateMachine::Update() {
     RunAll(&StateBehaviour::OnStateUpdate);
 }
 
-void StateMachine::LateUpdate() { RunAll(&StateBehaviour::OnStateLateUpdate); }
+void StateMachine::LateUpdate() {
+    RunAll(&StateBehaviour::OnStateLateUpdate);
+}
 
 void StateMachine::OnDeactivated() {
     ++m_changes;

@@ -19,7 +19,9 @@ REGISTER(TreeAction);
 REGISTER(Composite);
 REGISTER(Sequence);
 
-void TreeNode::OnLoadChild(const Element& child, Loader& loader) { m_decorators.push_back(loader.Create<Decorator>(child)); }
+void TreeNode::OnLoadChild(const Element& child, Loader& loader) {
+    m_decorators.push_back(loader.Create<Decorator>(child));
+}
 
 bool TreeNode::DecoratorsHold(bool onlyAborting) {
     return std::ranges::all_of(m_decorators, [&](const auto& decorator) {

@@ -6,14 +6,16 @@ namespace engine {
 
 bool Conditions::Hold() const {
     const auto holds = [](const Test& test) { return Holds(test.left.Get(), test.compare, test.right.Get()); };
-    return m_groups.empty() || std::ranges::any_of(m_groups, [&](const auto& group) { return std::ranges::all_of(group, holds); });
+    return m_groups.empty() ||
+           std::ranges::any_of(m_groups, [&](const auto& group) { return std::ranges::all_of(group, holds); });
 }
 
 Parameter& detail::BindParameter(std::string_view text, Loader& loader, bool added) {
     const auto parameters = loader.Owner().GetComponent<Parameters>();
     if (!text.starts_with('$') || !parameters) loader.Fail("write $name, a parameter of the object's graphs");
     Parameter* parameter = added ? &parameters->FindOrAdd(text.substr(1)) : parameters->Find(text.substr(1));
-    if (!parameter) loader.Fail(fmt::format("there is no parameter {}; declare it in the graph or in <Parameters>", text));
+    if (!parameter)
+        loader.Fail(fmt::format("there is no parameter {}; declare it in the graph or in <Parameters>", text));
     return *parameter;
 }
 

@@ -22,7 +22,8 @@ protected:
             <Layer><State name="aim"><Move bone="arm" hold="0 4 0"/></State></Layer></AnimatorController>)");
         WriteResource("Own.xml", R"(<AnimatorController extends="Base"><State name="attack" length="0.5" next="idle">
             <Event at="0" call="Note" with="start"/><Event call="Note" with="end"/></State></AnimatorController>)");
-        m_object = Build(R"(<Template name="o"><Animator controller="Own"/><Probe/><Object name="arm" at="1 0 0"/><Image name="lamp"/></Template>)");
+        m_object = Build(
+            R"(<Template name="o"><Animator controller="Own"/><Probe/><Object name="arm" at="1 0 0"/><Image name="lamp"/></Template>)");
         m_animator = m_object->GetComponent<Animator>();
         m_frameSeconds = 0.1;
     }

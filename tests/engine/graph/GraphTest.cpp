@@ -98,23 +98,29 @@ TEST_F(GraphTest, TriggersLatchAndAReactivatedMachineRestartsWithItsParameters) 
 }
 
 TEST_F(GraphTest, TreeNodesCombineAsDocumented) {
-    WriteResource("Shared.xml", R"(<Graph><Float name="n" value="2"/><Repeat count="$n"><TestAction name="s"/></Repeat></Graph>)");
+    WriteResource("Shared.xml",
+                  R"(<Graph><Float name="n" value="2"/><Repeat count="$n"><TestAction name="s"/></Repeat></Graph>)");
     const std::pair<const char*, const char*> cases[] = {
         {R"(<TestAction name="a"/><TestAction name="b" frames="2" fails="true"/><TestAction name="c"/>)", "a b"},
-        {R"(<Selector><TestAction name="a" fails="true"/><TestAction name="b"/><TestAction name="c"/></Selector><TestAction name="d"/>)", "a b d"},
+        {R"(<Selector><TestAction name="a" fails="true"/><TestAction name="b"/><TestAction name="c"/></Selector><TestAction name="d"/>)",
+         "a b d"},
         {R"(<RandomSelector><TestAction name="a" weight="0"/><TestAction name="b"/></RandomSelector>)", "b"},
         {R"(<Parallel><TestAction name="a" frames="9"/><TestAction name="b" frames="2"/></Parallel>)", "a b a.aborted"},
-        {R"(<Parallel all="true"><TestAction name="a" frames="3"/><TestAction name="b"/></Parallel><TestAction name="c"/>)", "a b c"},
+        {R"(<Parallel all="true"><TestAction name="a" frames="3"/><TestAction name="b"/></Parallel><TestAction name="c"/>)",
+         "a b c"},
         {R"(<SubTree graph="Shared"/><TestAction name="a"/>)", "s s a"},
         {R"(<Int name="x" value="4"/><Multiply value="$x" by="2" result="$y"/><Selector>
             <TestAction name="a"><When test="$y below 8 | !$x"/></TestAction>
-            <TestAction name="b"><When test="$y is 8, $x"/></TestAction></Selector>)", "b"},
+            <TestAction name="b"><When test="$y is 8, $x"/></TestAction></Selector>)",
+         "b"},
         {R"(<Bool name="go" value="true"/><Parallel all="true"><TestAction name="a" frames="9"><When test="$go" aborts="true"/></TestAction>
-            <SetParameter to="$go" flag="false"/></Parallel>)", "a a.aborted"},
+            <SetParameter to="$go" flag="false"/></Parallel>)",
+         "a a.aborted"},
         {R"x(<Call action="SetActive(false)"/><TestAction name="a"/>)x", ""},
     };
     for (const auto& [nodes, journal] : cases) {
-        const auto object = Build(fmt::format(R"(<Template><BehaviourTree repeats="false">{}</BehaviourTree></Template>)", nodes));
+        const auto object =
+            Build(fmt::format(R"(<Template><BehaviourTree repeats="false">{}</BehaviourTree></Template>)", nodes));
         RunFrames(5);
         EXPECT_EQ(Probe::Take(), journal) << nodes;
         EXPECT_FALSE(object->GetComponent<BehaviourTree>()->IsPlaying()) << nodes;
@@ -122,8 +128,10 @@ TEST_F(GraphTest, TreeNodesCombineAsDocumented) {
 }
 
 TEST_F(GraphTest, AnUndeclaredParameterOrStateIsAContentError) {
-    EXPECT_THROW(Build(R"(<Template><BehaviourTree><WaitSeconds seconds="$typo"/></BehaviourTree></Template>)"), ContentError);
-    EXPECT_THROW(Build(R"(<Template><StateMachine><State name="a"><After to="b"/></State></StateMachine></Template>)"), ContentError);
+    EXPECT_THROW(Build(R"(<Template><BehaviourTree><WaitSeconds seconds="$typo"/></BehaviourTree></Template>)"),
+                 ContentError);
+    EXPECT_THROW(Build(R"(<Template><StateMachine><State name="a"><After to="b"/></State></StateMachine></Template>)"),
+                 ContentError);
 }
 
 } // namespace

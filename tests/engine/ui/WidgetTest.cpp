@@ -22,7 +22,9 @@ protected:
         RunFrames();
     }
     template <class T>
-    T& Get(std::string_view name) { return *m_canvas->Find(name)->GetComponent<T>(); }
+    T& Get(std::string_view name) {
+        return *m_canvas->Find(name)->GetComponent<T>();
+    }
     Area AreaOf(std::string_view name) { return Get<Rect>(name).ScreenArea(); }
 
     void Send(Kind kind, Vec2 point) {
@@ -52,7 +54,8 @@ TEST_F(WidgetTest, AnchorsRowsColumnsAndGridsPlaceTheirChildren) {
 }
 
 TEST_F(WidgetTest, AGroupsOldToggleReportsOffFirstAndTheOneThatIsOnReportsAgain) {
-    Show(R"(<Row><ToggleGroup/><Toggle name="a" isOn="true" onChanged="Note"><Probe/></Toggle><Toggle name="b" onChanged="Note"><Probe/></Toggle></Row>)");
+    Show(
+        R"(<Row><ToggleGroup/><Toggle name="a" isOn="true" onChanged="Note"><Probe/></Toggle><Toggle name="b" onChanged="Note"><Probe/></Toggle></Row>)");
     Tap("b");
     Tap("b");
     EXPECT_EQ(Probe::Take(), "a:false b:true b:true");
@@ -79,7 +82,8 @@ TEST_F(WidgetTest, ASliderClampsAndReportsOnlyChanges) {
 }
 
 TEST_F(WidgetTest, AButtonStaysSelectedObeysWhatCoversItAndMayDieInItsClick) {
-    Show(R"x(<Group name="group"><Button name="b" onClick="Note(click)"><PointerEvents on="self" onSelected="Note(selected)"/></Button></Group>
+    Show(
+        R"x(<Group name="group"><Button name="b" onClick="Note(click)"><PointerEvents on="self" onSelected="Note(selected)"/></Button></Group>
         <Image name="dim" style="dim"/>)x");
     Tap("b");
     EXPECT_EQ(Probe::Take(), "");
@@ -126,7 +130,8 @@ TEST_F(WidgetTest, TheStickFollowsThePointerAndTheKeys) {
 }
 
 TEST_F(WidgetTest, ATweenEndsWithItsActionAndReplaysOnActivation) {
-    Show(R"x(<Rect name="r"><TweenScale from="0" to="2" duration="0.5" replays="true" onFinished="Note(done)"/></Rect>)x");
+    Show(
+        R"x(<Rect name="r"><TweenScale from="0" to="2" duration="0.5" replays="true" onFinished="Note(done)"/></Rect>)x");
     const auto object = m_canvas->Find("r");
     RunSeconds(2);
     EXPECT_EQ(object->LocalScale().x, 2);
@@ -147,7 +152,11 @@ TEST_F(WidgetTest, ALabelFollowsItsKeyUntilCodeSetsItsText) {
 
 TEST_F(WidgetTest, TextWrapsByEachScriptsRulesThenShrinks) {
     // Each is two equal halves, with room for a little more than one.
-    for (const auto& [half, joint] : {std::pair{"Standfast", " "}, {"공격합니다", " "}, {"攻撃します", ""}, {"โจมตี", "\u200b"}, {"Стрелять", " "}}) {
+    for (const auto& [half, joint] : {std::pair{"Standfast", " "},
+                                      {"공격합니다", " "},
+                                      {"攻撃します", ""},
+                                      {"โจมตี", "\u200b"},
+                                      {"Стрелять", " "}}) {
         const TextLayout layout(fmt::format("{0}{1}<color=#ff000080>{0}</color>", half, joint));
         const auto placed = layout.Place({0, 0, TextLayout(half).Measure(30).x + 10, 100}, {.size = 30});
         EXPECT_EQ(placed.lineCount, 2) << half;

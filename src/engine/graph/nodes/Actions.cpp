@@ -88,7 +88,8 @@ class PlayAnimation final : public TreeAction {
 protected:
     void OnStart() override {
         if (!m_animator) m_animator = Owner().GetComponentInChildren<Animator>();
-        if (!m_animator->CrossFade(state, fade)) throw Fault(fmt::format("the animator has no state named \"{}\"", state));
+        if (!m_animator->CrossFade(state, fade))
+            throw Fault(fmt::format("the animator has no state named \"{}\"", state));
         if (!waits) Finish();
     }
     void OnExecute() override {
