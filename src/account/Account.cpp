@@ -1,6 +1,7 @@
 #include "account/Account.h"
 
 #include "account/CheckedPrefs.h"
+#include "account/GameManager.h"
 #include "account/LogItem.h"
 #include "app/audio/Sound.h"
 #include "backend/SyncManager.h"
@@ -152,7 +153,7 @@ int Cash() {
 
 void SetCash(int value) {
     Store::SetInt("ACCOUNT_Cash", value);
-    // TODO(SceneLoadManager): Upload() while the loader's current scene is SCENE_BATTLE.
+    if (SceneLoadManager::Instance().strCurrent == SCENE_BATTLE) Upload();
     Events()._EventChangeCash.Fire(value);
 }
 

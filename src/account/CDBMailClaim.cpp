@@ -4,8 +4,10 @@
 #include "account/CDBMail.h"
 #include "account/Grant.h"
 #include "app/CChanceData.h"
+#include "app/popups/UIPopupMessage.h"
 #include "backend/NetworkBase.h"
 #include "data/TableExtensions.h"
+#include "data/text/STR.h"
 
 namespace game {
 namespace {
@@ -37,10 +39,15 @@ void ClaimItem(int id, int count) {
     const auto* item = TableManager::_DATA_ITEM().GetRow(id);
     if (!item) return;
     GameManager::AddItem(id, count);
-    // TODO(UIPopupMessage): for a COSTUME ask yes/no (title TXT_POPUP_MESSAGE_TITLE, text TXT_POPUP_SKIN_PURCHASE).
-    // TODO(SceneLobby): yes: CDBItem::EquipItem(id, eITEM_SLOT::COSTUME), UpdateCharacter(SelectCharacter()),
-    // UpdateWeapon().
-    // TODO(PanelLobbyMail): no: the mail panel's ShowMessage(TXT_POPUP_SKIN_NOTICE).
+    if (item->m_Type != eITEM_TYPE::COSTUME) return;
+    UIPopupMessage::ShowYN(STR::TXT_POPUP_MESSAGE_TITLE(), STR::TXT_POPUP_SKIN_PURCHASE(), [id](bool wear) {
+        if (wear) {
+            CDBItem::EquipItem(id, eITEM_SLOT::COSTUME);
+            // TODO(SceneLobby): UpdateCharacter(GameManager::SelectCharacter()), then UpdateWeapon().
+        } else {
+            // TODO(PanelLobbyMail): the mail panel's ShowMessage(STR::TXT_POPUP_SKIN_NOTICE()).
+        }
+    });
 }
 
 void ClaimPackage(std::string_view product) {

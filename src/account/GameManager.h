@@ -1,14 +1,14 @@
 #pragma once
 
-#include "app/Prelude.h"
+#include "app/navigation/SceneLoadManager.h"
 
 /// The hub of the player's account. Each of its parts has a header of its own in this folder: Account.h, Energy.h,
 /// Chapter.h, Talent.h, Record.h and Grant.h. docs/saves.md tells how they are kept.
 namespace game::GameManager {
 
-inline constexpr const char* SCENE_TITLE = "01_SceneTitle";
-inline constexpr const char* SCENE_LOBBY = "10_SceneLobby";
-inline constexpr const char* SCENE_BATTLE = "11_SceneBattle";
+inline constexpr const char* SCENE_TITLE = SceneNames::kTitle;
+inline constexpr const char* SCENE_LOBBY = SceneNames::kLobby;
+inline constexpr const char* SCENE_BATTLE = SceneNames::kBattle;
 
 enum class ePauseType { Battle, Battle_Pause, Battle_Lvup };
 

@@ -4,6 +4,7 @@
 #include "account/CDBItem.h"
 #include "account/CDBMail.h"
 #include "account/Energy.h"
+#include "app/popups/UIPopupMessage.h"
 #include "data/TableExtensions.h"
 #include "data/text/STR.h"
 #include "engine/time/Clock.h"
@@ -22,7 +23,7 @@ bool GrantItems(const Data_ItemRow& item, int count, bool skipFullNotice) {
     if (CDBItem::IsFull()) {
         CDBMail::SetData(STR::TXT_INVENTORY_MAX_MAIL_TITLE(), STR::TXT_INVENTORY_MAX_MAIL_BODY(),
                          Clock::Uptime().AddDays(kOverflowMailDays).ToString(), item.m_UniqueIndex, count, true);
-        // TODO(UIPopupMessage): if (!skipFullNotice) ShowOK(STR::TXT_INVENTORY_MAX_MAIL_SEND());
+        if (!skipFullNotice) UIPopupMessage::ShowOK(STR::TXT_INVENTORY_MAX_MAIL_SEND());
         return false;
     }
     for (int i = 0; i < count; ++i) CDBItem::MakeNewItem(item.m_UniqueIndex, 1, 0);
@@ -52,7 +53,7 @@ TotalItem AddItem(int itemId, int count, bool skipFullNotice) {
         case eTOTAL_TYPE::BOX:
             if (!item) return {};
             CDBMail::SendBoxes(*item, count);
-            // TODO(UIPopupMessage): ShowOK(STR::TXT_ITEM_TO_MAIL());
+            UIPopupMessage::ShowOK(STR::TXT_ITEM_TO_MAIL());
             break;
         default: break;
     }

@@ -1,5 +1,6 @@
 #include "backend/ServiceManager.h"
 
+#include "app/popups/UIPopupMessage.h"
 #include "engine/content/Register.h"
 #include "engine/core/Engine.h"
 
@@ -28,6 +29,11 @@ void ServiceManager::OpenStoreURL(bool isOpen) {
     if (!isOpen) return;
     // TODO(StoreFront): open the link in the setting "store.url".
     Engine::Current().Quit();
+}
+
+Ref<UIPopupMessage> ServiceManager::MsgBox() {
+    if (!m_msgBox) m_msgBox = FindComponent<UIPopupMessage>(Search::All);
+    return m_msgBox;
 }
 
 } // namespace game

@@ -5,6 +5,8 @@
 
 namespace game {
 
+class UIPopupMessage;
+
 /// The game clock, by which days, seasons and events are judged. The system's date has no part in it.
 class ServiceManager final : public SingletonDontDestroyed<ServiceManager> {
     COMPONENT(ServiceManager, SingletonDontDestroyed<ServiceManager>);
@@ -22,7 +24,8 @@ public:
 
     /// With true, opens the game's store page and quits.
     static void OpenStoreURL(bool isOpen);
-    // TODO(UIPopupMessage): Ref<UIPopupMessage> MsgBox(), found in the scene on first use and kept in m_msgBox.
+    /// The scene's message box, if it has one.
+    Ref<UIPopupMessage> MsgBox();
 
     bool isComplete = false;
     /// The lobby's start waits while this holds.
@@ -32,6 +35,7 @@ private:
     Date m_serverTime;
     /// The real clock when `m_serverTime` was set.
     float m_initSeconds = 0;
+    Ref<UIPopupMessage> m_msgBox;
 };
 
 } // namespace game

@@ -18,7 +18,8 @@ using namespace GameManager;
 using testing::ElementsAre;
 
 TEST_F(AccountTest, ReadingAFreshAccountStoresNothing) {
-    EXPECT_EQ(std::tuple(ACCOUNT::Lv(), ACCOUNT::Exp(), ACCOUNT::Coin(), ACCOUNT::CashTotal()), std::tuple(1, 0, 100, 1000));
+    EXPECT_EQ(std::tuple(ACCOUNT::Lv(), ACCOUNT::Exp(), ACCOUNT::Coin(), ACCOUNT::CashTotal()),
+              std::tuple(1, 0, 100, 1000));
     EXPECT_EQ(TALENT::Lv(), 1);
     EXPECT_EQ(CDBBattle::Current().playerLevel, 1);
     EXPECT_FALSE(Store::HasUnsavedChanges());
@@ -30,7 +31,8 @@ TEST_F(AccountTest, RubiesAreSpentFreeOnesFirst) {
         bool paid;
         int cashLeft, premiumLeft, ledger;
     };
-    for (const Case c : {Case{10, 50, 10, true, 0, 50, 10}, {10, 50, 30, true, 0, 30, 0}, {10, 15, 30, false, 10, 15, 0}}) {
+    for (const Case c :
+         {Case{10, 50, 10, true, 0, 50, 10}, {10, 50, 30, true, 0, 30, 0}, {10, 15, 30, false, 10, 15, 0}}) {
         Store::DeleteAll();
         ACCOUNT::SetCash(c.cash);
         ACCOUNT::SetPremiumCash(c.premium);

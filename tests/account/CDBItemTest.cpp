@@ -45,7 +45,8 @@ TEST_F(CDBItemTest, StacksOverfillOnceAndAreUsedInOrder) {
 TEST_F(CDBItemTest, ARestartReadsBackExactlyWhatWasHeld) {
     const auto snapshot = [] {
         std::string text;
-        for (const ItemPtr& item : CDBItem::GetItemList()) text += std::to_string(item->UniqueIndex()) + ToJson(item->GetData());
+        for (const ItemPtr& item : CDBItem::GetItemList())
+            text += std::to_string(item->UniqueIndex()) + ToJson(item->GetData());
         return text;
     };
     CDBItem::Build(true);
@@ -82,7 +83,8 @@ TEST_F(CDBItemTest, ANewItemIgnoresAnOrphanRecordAndAnUnknownOneIsNotKept) {
     Make(777);
     EXPECT_EQ(Held(), 0);
     const ItemPtr bow = Make(kBow);
-    EXPECT_EQ(std::tuple(bow->UniqueIndex(), bow->Count(), bow->IsEquip(), bow->IsRemove()), std::tuple(1, 1, false, false));
+    EXPECT_EQ(std::tuple(bow->UniqueIndex(), bow->Count(), bow->IsEquip(), bow->IsRemove()),
+              std::tuple(1, 1, false, false));
 }
 
 TEST_F(CDBItemTest, ASlotHoldsOneItem) {

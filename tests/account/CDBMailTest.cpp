@@ -70,20 +70,24 @@ TEST_F(CDBMailTest, EveryBoxIsDrawnAndRemembered) {
     ASSERT_EQ(mail->Draws().size(), 20);
     std::map<int, int> drawn;
     for (const auto& draw : mail->Draws()) drawn[draw.itemId] += draw.count;
-    EXPECT_THAT(drawn, ElementsAre(std::pair(kGold, ACCOUNT::Coin() - 100), std::pair(kChip, CDBItem::GetItemCount(kChip))));
+    EXPECT_THAT(drawn,
+                ElementsAre(std::pair(kGold, ACCOUNT::Coin() - 100), std::pair(kChip, CDBItem::GetItemCount(kChip))));
 }
 
 TEST_F(CDBMailTest, AMailThatCannotPayEverythingStaysAndPaysNothing) {
     GoOffline();
-    for (const int blocked : {kPass, kFortnight, kEmptyBox}) EXPECT_FALSE(Gift({kGold, blocked}, {50, 1})->GetReward(true));
+    for (const int blocked : {kPass, kFortnight, kEmptyBox})
+        EXPECT_FALSE(Gift({kGold, blocked}, {50, 1})->GetReward(true));
     EXPECT_EQ(std::tuple(ACCOUNT::Coin(), Waiting()), std::tuple(100, 3));
 }
 
 TEST_F(CDBMailTest, APackageUnpacksIntoMails) {
     Gift({kStarter}, {1})->GetReward(true);
     std::vector<std::pair<int, int>> contents;
-    for (const MailPtr& mail : CDBMail::GetMails()) contents.emplace_back(mail->ListItem().at(0), mail->ListItemCount().at(0));
-    EXPECT_THAT(contents, ElementsAre(std::pair(kBox, 1), std::pair(kBox, 1), std::pair(kBox, 1), std::pair(kGold, 500)));
+    for (const MailPtr& mail : CDBMail::GetMails())
+        contents.emplace_back(mail->ListItem().at(0), mail->ListItemCount().at(0));
+    EXPECT_THAT(contents,
+                ElementsAre(std::pair(kBox, 1), std::pair(kBox, 1), std::pair(kBox, 1), std::pair(kGold, 500)));
 }
 
 TEST_F(CDBMailTest, APushMessageChoosesItsIndexAndLosesNoOtherMail) {

@@ -39,5 +39,11 @@ TEST_F(ClockTest, UptimeIgnoresTheSystemDateAndNeverRunsBackwards) {
     EXPECT_NEAR((Clock::Uptime() - start).TotalSeconds(), 3600, 1);
 }
 
+TEST(DateMonthsTest, AMonthOnKeepsTheTimeAndStopsAtTheMonthsEnd) {
+    EXPECT_EQ(Date::From(2028, 1, 31, 8)->AddMonths(1), Date::From(2028, 2, 29, 8));
+    EXPECT_EQ(Date::From(2026, 12, 15)->AddMonths(1), Date::From(2027, 1, 15));
+    EXPECT_EQ(Date().AddMonths(-1), Date());
+}
+
 } // namespace
 } // namespace engine

@@ -86,6 +86,8 @@ CONTENT_CHECK(GrowthTables) {
     EachRow(problems, _DATA_CHAR_ENHANCE(), [](const auto& row, const RowCheck& check) {
         check.Text("TXT_CAHRENHANCE_ABILITY_", row.m_UniqueIndex);
         check.Within(CELL(m_Group), 1, 4);
+        // No chapter 0 can be cleared, so it would stay locked for good.
+        check.Within(CELL(m_OpenChapter), 1, 9);
         check.Within(CELL(m_MinValue), 0, row.m_MaxValue);
     });
     RequireRows(problems, _DATA_CHAR_ENHANCEGROUP(), {1, 2, 3, 4});
