@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,14 @@ namespace game {
 namespace DebugColor {
 inline void Log(std::string_view txt, std::string_view color) {
     engine::Log::Info("<color=" + std::string(color) + ">" + std::string(txt) + ":</color>");
+}
+
+/// Lines for `WebLog` to upload, the oldest first. `Log` adds none.
+inline std::deque<std::string>& Queue() {
+    struct Waiting {
+        std::deque<std::string> lines;
+    };
+    return State<Waiting>().lines;
 }
 } // namespace DebugColor
 

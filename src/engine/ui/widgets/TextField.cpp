@@ -15,7 +15,7 @@ constexpr double kBlinkSeconds = 1;
 
 } // namespace
 
-REGISTER(TextField, text, maxLength, onChanged, onSubmit);
+REGISTER(TextField, text, maxLength, secret, onChanged, onSubmit);
 
 void TextField::SetText(std::string newText) {
     newText = EncodeUtf8(DecodeUtf8(newText).substr(0, maxLength));
@@ -37,7 +37,7 @@ void TextField::OnKeyboard(const InputEvent& event) {
 void TextField::Paint(Painter& painter, Area area) const {
     painter.DrawBox(area, style->box);
     area = style->padding.Inside(area);
-    const TextLayout layout(text);
+    const TextLayout layout(secret ? EncodeUtf8(std::u32string(DecodeUtf8(text).size(), U'•')) : text);
     const TextLayout::Placed placed = layout.Place(area, {.size = style->fontSize, .wrap = false, .align = {0, 0.5f}});
     painter.DrawText(placed, {style->textColor});
 

@@ -25,6 +25,8 @@ private:
     std::string text;
     /// In characters.
     int maxLength = 32;
+    /// Shows a dot for each character.
+    bool secret = false;
 };
 
 } // namespace engine
