@@ -1,0 +1,52 @@
+#include "src/battle/Selection.h"
+
+// INC
+
+namespace game {
+
+namespace Selection {
+namespace {
+
+constexpr std::string_view kHardKey = "isHard", kStageGroupKey = "selectStageGroup";
+
+std::string_view ChapterKey() {
+    return IsHard() ? "selectChapter_hard" : "selectChapter";
+}
+
+} // namespace
+
+bool IsHard() {
+    return engine::Store::GetInt(kHardKey) != 0;
+}
+
+void SetIsHard(bool hard) {
+    engine::Store::SetInt(kHardKey, hard);
+}
+
+int SelectChapter() {
+    return engine::Store::GetInt(ChapterKey(), 1);
+}
+
+void SetSelectChapter(int chapter) {
+    if (TableManager::_DATA_CHAPTER().GetRow(chapter)) engine::Store::SetInt(ChapterKey(), chapter);
+}
+
+const Data_ChapterRow* RowSelectChapter() {
+    return TableManager::_DATA_CHAPTER().GetRow(SelectChapter());
+}
+
+int SelectStageGroup() {
+    return engine::Store::GetInt(kStageGroupKey, 1);
+}
+
+void SetSelectStageGroup(int group) {
+    engine::Store::SetInt(kStageGroupKey, group);
+}
+
+int StageGroupOf(const Data_ChapterRow& chapter) {
+    return IsHard() ? chapter.m_HardModGroup : chapter.m_LinkStageGroup;
+}
+
+} // namespace Selection
+
+} // namespace game
