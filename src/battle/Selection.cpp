@@ -1,4 +1,4 @@
-#include "src/battle/Selection.h"
+#include "battle/Selection.h"
 
 // INC
 
