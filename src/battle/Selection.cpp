@@ -4,13 +4,17 @@
 
 namespace game {
 
-namespace Selection {
+namespace BattleManager {
 namespace {
 
 constexpr std::string_view kHardKey = "isHard", kStageGroupKey = "selectStageGroup";
 
 std::string_view ChapterKey() {
     return IsHard() ? "selectChapter_hard" : "selectChapter";
+}
+
+std::string_view StageKey() {
+    return IsHard() ? "selectStage_hard" : "selectStage";
 }
 
 } // namespace
@@ -35,6 +39,19 @@ const Data_ChapterRow* RowSelectChapter() {
     return TableManager::_DATA_CHAPTER().GetRow(SelectChapter());
 }
 
+const Data_ChapterRow& OrdinaryChapter() {
+    const Data_ChapterRow* row = RowSelectChapter();
+    return row && row->m_ChapterType == 0 ? *row : *TableManager::_DATA_CHAPTER().GetRow(1);
+}
+
+int SelectStage() {
+    return engine::Store::GetInt(StageKey());
+}
+
+void SetSelectStage(int stage) {
+    engine::Store::SetInt(StageKey(), stage);
+}
+
 int SelectStageGroup() {
     return engine::Store::GetInt(kStageGroupKey, 1);
 }
@@ -47,6 +64,6 @@ int StageGroupOf(const Data_ChapterRow& chapter) {
     return IsHard() ? chapter.m_HardModGroup : chapter.m_LinkStageGroup;
 }
 
-} // namespace Selection
+} // namespace BattleManager
 
 } // namespace game

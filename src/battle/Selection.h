@@ -5,7 +5,7 @@ namespace game {
 struct Data_ChapterRow;
 
 /// What the player has chosen to play next. It is stored, so it outlasts a restart. Each mode has its own chapter.
-namespace Selection {
+namespace BattleManager {
 
 bool IsHard();
 void SetIsHard(bool hard);
@@ -15,6 +15,12 @@ int SelectChapter();
 void SetSelectChapter(int chapter);
 /// Null if the table lacks it.
 const Data_ChapterRow* RowSelectChapter();
+/// The selected chapter if it is an ordinary one, else the first.
+const Data_ChapterRow& OrdinaryChapter();
+
+/// The floor at which the last run in this mode began.
+int SelectStage();
+void SetSelectStage(int stage);
 
 /// The stage group that the stage panel showed last.
 int SelectStageGroup();
@@ -23,6 +29,6 @@ void SetSelectStageGroup(int group);
 /// The chapter's stage group in the selected mode.
 int StageGroupOf(const Data_ChapterRow& chapter);
 
-} // namespace Selection
+} // namespace BattleManager
 
 } // namespace game
