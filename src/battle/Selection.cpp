@@ -1,6 +1,7 @@
 #include "battle/Selection.h"
 
-// INC
+#include "data/TableManager.h"
+#include "engine/store/Store.h"
 
 namespace game {
 
