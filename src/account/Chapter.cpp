@@ -61,8 +61,10 @@ void SetData(int chapterIndex, int floor, bool isClear, bool isHard) {
     if (!isClear) return;
 
     (isHard ? entry->isClearHard : entry->isClearNormal) = true;
-    if (chapterIndex <= UNLOCK_LV()) return;
-    if (const auto* row = TableManager::_DATA_CHAPTER().GetRow(chapterIndex)) SetNewChapter(row->m_LinkChapter);
+    // Dungeons have keys above the chapters', and open nothing.
+    const auto* row = TableManager::_DATA_CHAPTER().GetRow(chapterIndex);
+    if (chapterIndex <= UNLOCK_LV() || (row && row->m_ChapterType != 0)) return;
+    if (row) SetNewChapter(row->m_LinkChapter);
     Edit().unlockLv = chapterIndex;
 }
 

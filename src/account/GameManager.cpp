@@ -2,6 +2,7 @@
 
 #include "account/Account.h"
 #include "account/Chapter.h"
+#include "battle/BattleState.h"
 #include "backend/SyncManager.h"
 #include "engine/store/Store.h"
 
@@ -37,7 +38,7 @@ void Pause(ePauseType type, bool tf) {
 
 void ClearData() {
     // TODO(PlayerBase): PlayerBase::ClearData();
-    // TODO(BattleManager): BattleManager::ClearData();
+    BattleManager::ClearData();
     // TODO(MonsterBase): MonsterBase::ReturnAll();
     CHAPTER::Load();
 }

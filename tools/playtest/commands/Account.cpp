@@ -4,6 +4,7 @@
 #include "account/CDBMail.h"
 #include "account/Chapter.h"
 #include "account/Grant.h"
+#include "battle/BattleRewards.h"
 #include "data/TableExtensions.h"
 #include "engine/store/Store.h"
 #include "playtest/Command.h"
@@ -37,9 +38,7 @@ COMMAND("cleared") {
     GameManager::CHAPTER::Load();
     GameManager::CHAPTER::SetData(chapter, floors, true, hard);
     GameManager::CHAPTER::SetStageData(group, floors, true);
-    // TODO(BattleManager): raise the highest cleared chapter through the battle manager.
-    const char* highest = hard ? "STAGE_CLEAR_HARD" : "STAGE_CLEAR_NORMAL";
-    Store::SetInt(highest, std::max(Store::GetInt(highest), chapter));
+    BattleManager::ClearStage(chapter, hard);
     driver.RunFrame();
     return true;
 }

@@ -1,0 +1,210 @@
+#include "battle/BattleManager.h"
+
+#include "account/Account.h"
+#include "account/Energy.h"
+#include "account/GameManager.h"
+#include "app/navigation/PanelManager.h"
+#include "app/navigation/SceneLoadManager.h"
+#include "backend/NetworkBase.h"
+#include "backend/ServiceManager.h"
+#include "battle/BattleReferee.h"
+#include "battle/BattleRewards.h"
+#include "data/TableExtensions.h"
+#include "engine/store/Store.h"
+
+namespace game::BattleManager {
+namespace {
+
+using namespace TableManager;
+
+constexpr int kLuckyBagEvent = 1005;
+
+const Rows<Data_StageRow>& StagesOfRun() {
+    return TableExtensions::GetListForStage(_DATA_STAGE(), BattleData().stageGroup);
+}
+
+std::string TryKey(int chapter, int level) {
+    return fmt::format("STAGE_COUNT_{}_{}", chapter, level);
+}
+
+void CollectEvents() {
+    Run().listEventRow.clear();
+    if (!NetworkBase::isConnect()) return;
+    for (const Data_EventRow& event : _DATA_EVENT()) {
+        const auto lastDay = Date::Parse(event.m_dateEnd);
+        if (event.m_eventDataType != 0 && lastDay && ServiceManager::TIME() < *lastDay + Span::FromDays(1))
+            Run().listEventRow.push_back(&event);
+    }
+}
+
+void ReleaseOtherChapter() {
+    if (std::exchange(Run().prevChapter, BattleData().playChapter) == BattleData().playChapter) return;
+    // TODO(MonsterBase): MonsterBase::ReleasAll();
+    // TODO(EffectManager): EffectManager::GC();
+}
+
+std::vector<int> DrawStageOrder() {
+    const auto& rows = StagesOfRun();
+    std::vector<int> order;
+    for (const Data_StageRow* row : rows) order.push_back(row->m_UniqueIndex);
+    for (int i = 0; i < std::ssize(rows); ++i) {
+        const int group = rows[i]->m_RandomGroup;
+        if (group != 0) std::swap(order[i], order[Random::Range(i, GetSameGroup(rows, group, i))]);
+    }
+    return order;
+}
+
+/// Finds the record's chapter and stages in the tables.
+bool FindRows(bool isContinue) {
+    const auto fail = [](const std::string& reason) {
+        Log::Error(reason);
+        return false;
+    };
+    RunData& run = Run();
+    const CDBBattle& record = BattleData();
+    run.dataChapter = _DATA_CHAPTER().GetRow(record.playChapter);
+    if (!run.dataChapter) return fail(fmt::format("chpater is not found : {}", record.playChapter));
+
+    SetStageList(run.dataStageList, isContinue);
+    if (run.dataStageList.size() != StagesOfRun().size())
+        return fail(fmt::format("stagelist is not init : {}", record.stageGroup));
+
+    const int zone = record.playZoneIndex;
+    if (zone < 0 || zone >= std::ssize(run.dataStageList) || std::ranges::count(run.dataStageList, nullptr) > 0)
+        return fail(fmt::format("dataStage is not found : {}/{}", record.playChapter, zone));
+    run.dataStage = run.dataStageList[zone];
+    run.dataCharLevelList = TableExtensions::GetList(_DATA_CHAR_LEVEL(), run.dataChapter->m_LinkCharLv);
+    return true;
+}
+
+void GrantSkippedExperience(int firstStage) {
+    int sum = 0;
+    for (const Data_StageRow* row : StagesOfRun()) {
+        if (row->m_StageNum < firstStage) sum += ClearExp(*row);
+    }
+    AddExp(static_cast<float>(sum));
+}
+
+} // namespace
+
+bool IsSurvival() {
+    return Run().dataChapter && Run().dataChapter->m_UniqueIndex == kSurvivalChapter;
+}
+
+// TODO(PanelBattleHud): Ref<PanelBattleHud> BattleHud(), found once with FindComponent and kept in a state.
+
+void StartBattle(int chapterTableIndex, bool isCount, int nStage, bool isContinue, bool isUseEnergy, bool addExp) {
+    SetSelectChapter(chapterTableIndex);
+    SetSelectStage(nStage);
+    Run().needAbilityLoad = false;
+
+    CDBBattle& record = BattleData() = CDBBattle::New();
+    record.playChapter = chapterTableIndex;
+    record.isHardMode = IsHard();
+    if (const Data_ChapterRow* chapter = _DATA_CHAPTER().GetRow(chapterTableIndex))
+        record.stageGroup = record.isHardMode ? chapter->m_HardModGroup : chapter->m_LinkStageGroup;
+    record.playZoneIndex = nStage;
+    record.isBattle = true;
+    record.startAccountExp = GameManager::ACCOUNT::Exp();
+    record.startAccountLv = GameManager::ACCOUNT::Lv();
+
+    // TODO(MissionManager): MissionManager::ResetBattleData();
+    if (isCount) AddStageCount(chapterTableIndex, record.isHardMode ? 2 : 1);
+    if (RunBattle(isContinue, isUseEnergy) && addExp && nStage > 0) GrantSkippedExperience(nStage);
+}
+
+bool RunBattle(bool isContinue, bool isUseEnergy) {
+    CollectEvents();
+    ReleaseOtherChapter();
+    // TODO(MissionManager): if (isContinue) MissionManager::SetMission(BattleData().playZoneIndex);
+    if (!FindRows(isContinue)) return false;
+
+    const Data_ChapterRow& chapter = *Run().dataChapter;
+    if (isUseEnergy && chapter.m_ChapterType == 0) GameManager::ENERGY::UseEnergy(chapter.m_EnergyUse);
+    InitEventObjectNum(isContinue);
+    Run().m_isMisisonCount = true;
+    SceneLoadManager::Instance().Load(Run().dataStage->m_SceneName);
+    return true;
+}
+
+void ContinueBattle(bool tf) {
+    if (tf) {
+        Run().needAbilityLoad = RunBattle(true, false);
+    } else {
+        BattleData() = CDBBattle::New();
+        BattleData().Save();
+    }
+}
+
+void StartBattle() {
+    Run().isCheck = true;
+    if (BattleState() == eBATTLE_STATE::READY) SetState(eBATTLE_STATE::BATTLE);
+}
+
+bool NextBattle() {
+    RunData& run = Run();
+    const auto current = std::ranges::find(run.dataStageList, run.dataStage);
+    ++BattleData().playZoneIndex;
+    if (run.dataStageList.end() - current < 2) return false;
+
+    run.dataStage = *std::next(current);
+    // TODO(PlayerBase): BattleData().playerCurrentHp = the player's hp.
+    BattleData().Save();
+    return true;
+}
+
+void ExitBattle(PANEL panel) {
+    const bool isOrdinary = Run().dataChapter && Run().dataChapter->m_ChapterType == 0;
+    PanelManager::Instance().SetPannelLobbyStart(isOrdinary ? panel : PANEL::MAIN);
+    BattleData().isBattle = false;
+    BattleData().Save();
+    // TODO(BaseBullet): BaseBullet::DestroyAll();
+    // TODO(MonsterBase): MonsterBase::ReleaseBoss(); MonsterBase::ReturnAll();
+    SceneLoadManager::Instance().Load(GameManager::SCENE_LOBBY);
+}
+
+void SetStageList(std::vector<const Data_StageRow*>& list, bool isContinue) {
+    std::vector<int>& order = BattleData().listStage;
+    if (!isContinue || order.empty()) order = DrawStageOrder();
+    list.clear();
+    for (const int key : order) list.push_back(_DATA_STAGE().GetRow(key));
+}
+
+int GetSameGroup(std::span<const Data_StageRow* const> rows, int group, int start) {
+    int end = start;
+    while (end < std::ssize(rows) && rows[end]->m_RandomGroup == group) ++end;
+    return end;
+}
+
+void InitEventObjectNum(bool isContinue) {
+    if (isContinue) {
+        Run().eventObjectNum = GameManager::ACCOUNT::LeftLuckyBagCount();
+    } else if (const Data_EventRow* event = _DATA_EVENT().GetRow(kLuckyBagEvent)) {
+        Run().eventObjectNum = event->m_ObjectMax;
+        GameManager::ACCOUNT::SetLeftLuckyBagCount(event->m_ObjectMax);
+    }
+}
+
+void MissionCheck(bool isStart) {
+    // TODO(MissionManager): CheckStartMission or CheckEndMisison with BattleData().playZoneIndex.
+}
+
+void AddAbility(eABILITY_TYPE type) {
+    BattleData().learn_Ability.push_back({static_cast<int>(type)});
+}
+
+std::vector<eABILITY_TYPE> GetLearnAbility() {
+    std::vector<eABILITY_TYPE> learned;
+    for (const auto& entry : BattleData().learn_Ability) learned.push_back(static_cast<eABILITY_TYPE>(entry.abilityType));
+    return learned;
+}
+
+void AddStageCount(int chapter, int level) {
+    Store::SetInt(TryKey(chapter, level), Math::SaturatingAdd(GetStageCount(chapter, level), 1));
+}
+
+int GetStageCount(int chapter, int level) {
+    return Store::GetInt(TryKey(chapter, level));
+}
+
+} // namespace game::BattleManager

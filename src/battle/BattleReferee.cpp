@@ -1,0 +1,64 @@
+#include "battle/BattleReferee.h"
+
+#include "account/GameManager.h"
+#include "app/audio/Sound.h"
+#include "battle/BattleManager.h"
+#include "battle/BattleRewards.h"
+#include "battle/abilities/AbilityManager.h"
+#include "engine/content/Register.h"
+
+namespace game {
+namespace {
+
+using namespace BattleManager;
+using enum eBATTLE_STATE;
+
+constexpr float kFreeReviveDelay = 2;
+constexpr float kKillInterval = 0.35f;
+
+} // namespace
+
+REGISTER(BattleReferee);
+
+void BattleReferee::OnFrame() {
+    if (BattleState() != BATTLE || !Run().isCheck) return;
+    BattleData().fClearTime += Time::Delta();
+    // TODO(MissionManager): if (Run().m_isMisisonCount) the mission tracker's AddTime(Time::Delta()).
+}
+
+void BattleReferee::OnAfterFrame() {
+    // TODO(PlayerBase): return without a live player.
+    const eBATTLE_STATE state = BattleState();
+    if (state == BATTLE) WatchPlayer();
+    if (state == REVIVE) AwaitFreeRevive();
+    if (state == DEFEAT || state == DEFEAT2 || state == CLEAR) Settle();
+}
+
+void BattleReferee::WatchPlayer() {
+    m_reviveDelayTime = 0;
+    // TODO(PlayerBase): return unless the player isReady; when it is not alive,
+    // return SetState(AbilityManager::IsLearned(eABILITY_TYPE::REVIVE) && HasFreeRevive() ? REVIVE : DIE);
+    if (AbilityManager::IsLearned(eABILITY_TYPE::PET_DOUBLE) && !HasSummonsPet()) SummonsPet();
+}
+
+void BattleReferee::AwaitFreeRevive() {
+    m_reviveDelayTime += Time::Delta();
+    if (m_reviveDelayTime <= kFreeReviveDelay) return;
+    GameManager::PlayFX("Eff_skill_revive");
+    UseFreeRevive();
+    Revive(eREVIVE_TYPE::ABILITY);
+    m_reviveDelayTime = 0;
+}
+
+void BattleReferee::KillLateMonsters() {
+    StartTask(coKillMonster());
+}
+
+Task BattleReferee::coKillMonster() {
+    while (Scenes::IsLoaded(GameManager::SCENE_BATTLE)) {
+        co_await Wait::Seconds(kKillInterval);
+        // TODO(MonsterBase): JustKilled() on each live monster of a copy of MonsterBase's monsterList.
+    }
+}
+
+} // namespace game

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "app/Prelude.h"
+#include "engine/camera/CameraRig.h"
+
+namespace engine {
+class ImpulseSource;
+}
+
+namespace game {
+
+/// The way to the battle's camera.
+class CameraManger final : public Component {
+    COMPONENT(CameraManger, Component);
+
+public:
+    /// The one that woke last. Empty outside a battle.
+    static Ref<CameraManger> Instance();
+    /// Does nothing outside a battle.
+    static void Shake(float force);
+
+    CameraRig& BattleCamera() const { return *battleCamera; }
+    CameraConfiner& Confiner() const { return *confiner; }
+    Ref<ImpulseSource> Impulse();
+    void SetBattleCameraDistance(float distance) { battleCamera->SetDistance(distance); }
+
+    /// Keeps the point looked at inside a zone's `camBox`, or lets it roam without one. The camera starts ahead of
+    /// `spawnPoint`, and settles within a second.
+    void EnterZone(Ref<Object> camBox, Vec3 spawnPoint);
+    /// Half the height of the view on a screen of 9:16.
+    void SetViewSize(float size);
+
+protected:
+    void OnWake() override;
+
+private:
+    Task coSettle();
+
+    Ref<CameraRig> battleCamera;
+    Ref<CameraConfiner> confiner;
+    OptionalRef<ImpulseSource> m_impulse;
+
+    Task m_settling;
+};
+
+} // namespace game

@@ -1,0 +1,102 @@
+#include "account/Account.h"
+#include "account/CDBItem.h"
+#include "account/Chapter.h"
+#include "account/CheckedPrefs.h"
+#include "account/Grant.h"
+#include "battle/BattleManager.h"
+#include "battle/BattleRewards.h"
+#include "data/TableManager.h"
+#include "engine/store/Store.h"
+
+namespace game::BattleManager {
+namespace {
+
+using namespace GameManager;
+
+constexpr std::string_view STAGE_CLEAR_NORMAL = "STAGE_CLEAR_NORMAL";
+constexpr std::string_view STAGE_CLEAR_HARD = "STAGE_CLEAR_HARD";
+constexpr int kItemReward = 1;
+
+/// Counts by grant.
+using Tally = std::map<int, int>;
+
+/// Dungeons and survival have keys above the chapters', and must not count as having cleared those.
+bool IsOrdinaryChapter() {
+    return Run().dataChapter && Run().dataChapter->m_ChapterType == 0;
+}
+
+void GrantItems() {
+    Tally tally;
+    const auto grant = [&](const auto* row) {
+        AddItem(row->m_ItemIndex, row->m_Count);
+        tally[row->m_ItemIndex] += row->m_Count;
+    };
+    std::ranges::for_each(GetReward(), grant);
+    for (const auto* row : GetAdsReward()) {
+        if (row->m_itemtype == kItemReward) grant(row);
+    }
+    SaveLuckyBagItems(GetLuckyBagReward());
+    // TODO(AnalyticsManager): SendCustom_Item("item", "item_get", tally).
+}
+
+} // namespace
+
+void ClearBattle() {
+    if (IsOver()) return;
+    SetState(eBATTLE_STATE::CLEAR);
+    const CDBBattle& record = BattleData();
+    if (IsOrdinaryChapter() && !IsClearStage(record.playChapter, record.isHardMode)) {
+        // TODO(AnalyticsManager): the event "clear_ch_<chapter>_<level>" with the hours since install and the tries.
+        ClearStage(record.playChapter, record.isHardMode);
+    }
+    // TODO(CDBWanted): CDBWanted::ClearChapter(record.playChapter);
+}
+
+void Settle() {
+    const bool cleared = BattleState() == eBATTLE_STATE::CLEAR;
+    // First, so that a fault further down cannot have the run paid again in the next frame.
+    SetState(eBATTLE_STATE::EXIT);
+    CDBBattle& record = BattleData();
+    record.isBattle = false;
+    record.Save();
+
+    ACCOUNT::SetLastBattleCoin(record.get_coin);
+    ACCOUNT::AddCoin(record.get_coin);
+    ACCOUNT::AddExp(record.get_accountExp);
+    GrantItems();
+
+    CHAPTER::SetData(record.playChapter, record.playZoneIndex, cleared, record.isHardMode);
+    CHAPTER::SetStageData(record.stageGroup, record.playZoneIndex, cleared);
+    // TODO(MissionManager): MissionManager::SaveData();
+}
+
+void SaveLuckyBagItems(const Rows<Data_Event_LuckyBag_RewardRow>& rows) {
+    std::vector<int> listed;
+    Tally before;
+    for (const ItemPtr& item : CDBItem::GetLuckyBagList()) {
+        listed.push_back(item->TableIdx());
+        before[item->TableIdx()] = item->Count();
+    }
+    Tally won;
+    for (const auto* row : rows) {
+        AddItem(row->m_Reward, row->m_Count);
+        won[row->m_Reward] += row->m_Count;
+        if (std::ranges::count(listed, row->m_Reward) == 0) listed.push_back(row->m_Reward);
+    }
+
+    std::string list;
+    for (const int item : listed) list += fmt::format("{},", item);
+    CheckedPrefs::SetString(CDBItem::TOTAL_LUCKYBAG_LIST_KEY, list);
+    for (const auto& [item, count] : won)
+        Store::SetString(fmt::format("luckybag_{}", item), std::to_string(Math::SaturatingAdd(before[item], count)));
+}
+
+bool IsClearStage(int chapter, bool isHard) {
+    return Store::GetInt(isHard ? STAGE_CLEAR_HARD : STAGE_CLEAR_NORMAL) >= chapter;
+}
+
+void ClearStage(int chapter, bool isHard) {
+    if (!IsClearStage(chapter, isHard)) Store::SetInt(isHard ? STAGE_CLEAR_HARD : STAGE_CLEAR_NORMAL, chapter);
+}
+
+} // namespace game::BattleManager
