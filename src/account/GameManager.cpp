@@ -2,8 +2,8 @@
 
 #include "account/Account.h"
 #include "account/Chapter.h"
-#include "battle/BattleState.h"
 #include "backend/SyncManager.h"
+#include "battle/BattleState.h"
 #include "engine/store/Store.h"
 
 namespace game::GameManager {

@@ -195,7 +195,8 @@ void AddAbility(eABILITY_TYPE type) {
 
 std::vector<eABILITY_TYPE> GetLearnAbility() {
     std::vector<eABILITY_TYPE> learned;
-    for (const auto& entry : BattleData().learn_Ability) learned.push_back(static_cast<eABILITY_TYPE>(entry.abilityType));
+    for (const auto& entry : BattleData().learn_Ability)
+        learned.push_back(static_cast<eABILITY_TYPE>(entry.abilityType));
     return learned;
 }
 

@@ -45,7 +45,7 @@ Rows<Row> RowsOf(const std::vector<CDBBattle::JSONReward>& won, const Table<Row>
     return rows;
 }
 
-int DrawFromStage(int Data_StageRow::*group) {
+int DrawFromStage(int Data_StageRow::* group) {
     return Run().dataStage ? GetRewardIndex(Run().dataStage->*group) : 0;
 }
 
@@ -112,7 +112,8 @@ int GetRewardIndex(int group) {
 int GetAdsRewardIndex(int group) {
     auto rows = TableExtensions::GetRows(_DATA_STAGE_ADS_REWARD(), group);
     std::erase_if(rows, [](const Data_Stage_Ads_RewardRow* row) {
-        return row->m_itemtype == kAbilityReward && AbilityManager::IsMaxLv(static_cast<eABILITY_TYPE>(row->m_ItemIndex));
+        return row->m_itemtype == kAbilityReward &&
+               AbilityManager::IsMaxLv(static_cast<eABILITY_TYPE>(row->m_ItemIndex));
     });
     return DrawAndRecord(rows, BattleData().get_ads_reward);
 }

@@ -12,7 +12,7 @@ struct Standing : ProfileState {
     eBATTLE_STATE m_battleState = READY;
 };
 
-void Spend(bool CDBBattle::*flag) {
+void Spend(bool CDBBattle::* flag) {
     BattleData().*flag = true;
     BattleData().Save();
 }
