@@ -1,0 +1,113 @@
+#include "account/events/CDBDron.h"
+
+#include "account/CheckedPrefs.h"
+#include "account/GameManager.h"
+#include "backend/NetworkBase.h"
+#include "backend/ServiceManager.h"
+#include "backend/SyncManager.h"
+#include "data/TableExtensions.h"
+#include "engine/json/Record.h"
+#include "engine/store/Store.h"
+
+namespace game::CDBDron {
+namespace {
+
+constexpr std::string_view kSelectKey = "DronSelect";
+constexpr float kAdFactor = 1.25f;
+/// The rate that never fails.
+constexpr int kCertain = 10000;
+
+struct Expedition : ProfileState {
+    std::optional<JSONClass> m_data;
+};
+
+Span DurationOf(const Data_DronRow& row) {
+    // TODO(SceneLobbyTutorials): 3 seconds while the lobby tutorial is proceeding at its drone step, 6.
+    return Span::FromMinutes(row.m_time);
+}
+
+Rewards Roll(const Data_DronRow& row, float factor) {
+    using TableExtensions::GetRows;
+    Rewards rewards;
+    for (const auto* fixed : GetRows(TableManager::_DATA_DRON_REWARDFIXED(), row.m_rewardFixedGroup)) {
+        const auto amount = static_cast<float>(Random::Range(fixed->m_min, fixed->m_max));
+        rewards.push_back({fixed->m_itemId, Math::ToInt(factor * amount)});
+    }
+    for (const auto* extra : GetRows(TableManager::_DATA_DRON_REWARDADDITIONAL(), row.m_rewardAdditionalGroup)) {
+        const auto draw = static_cast<float>(Random::Range(0, kCertain + 1));
+        if (draw <= factor * static_cast<float>(extra->m_rate)) rewards.push_back({extra->m_itemId, extra->m_value});
+    }
+    return rewards;
+}
+
+} // namespace
+
+bool isEnable() {
+    return NetworkBase::isConnect() && GameManager::CHAPTER::IsClearNormal(1);
+}
+
+int selectIndex() {
+    return Store::GetInt(kSelectKey, 1);
+}
+
+void SetSelectIndex(int chapter) {
+    Store::SetInt(kSelectKey, chapter);
+}
+
+bool Load() {
+    if (GetData()) return true;
+    const auto stored = FromJson<JSONClass>(CheckedPrefs::GetString(KEY));
+    if (!stored || stored->index == 0) return false;
+    State<Expedition>().m_data = stored;
+    return true;
+}
+
+void Save() {
+    CheckedPrefs::SetString(KEY, GetData() ? ToJson(*GetData()) : std::string());
+    SyncManager::Instance().Sync(SYNC_TYPE::DRON);
+}
+
+JSONClass* GetData() {
+    auto& data = State<Expedition>().m_data;
+    return data ? &*data : nullptr;
+}
+
+DronState GetState() {
+    if (!Load()) return DronState::NONE;
+    return IsComplete() ? DronState::COMPLETE : DronState::ING;
+}
+
+bool IsComplete() {
+    return GetData() && endDate() <= ServiceManager::Instance().TIME();
+}
+
+Date endDate() {
+    return GetData() ? GetData()->dateEnd.GetDateTime() : Date();
+}
+
+int GetRemainDay() {
+    return GetData() ? (endDate() - ServiceManager::Instance().TIME()).Days() : 0;
+}
+
+bool StartDron(int nChapter) {
+    const Data_DronRow* row = TableManager::_DATA_DRON().GetRow(nChapter);
+    if (!row || Load() || !NetworkBase::isConnect()) return false;
+    State<Expedition>().m_data = JSONClass();
+    GetData()->index = nChapter;
+    GetData()->dateEnd.SetDateTime(ServiceManager::Instance().TIME() + DurationOf(*row));
+    Save();
+    return true;
+}
+
+bool GetReward(std::vector<DronRewardData>& list, bool isAds) {
+    list.clear();
+    if (!IsComplete()) return false;
+    if (const auto* row = TableManager::_DATA_DRON().GetRow(GetData()->index)) list = Roll(*row, isAds ? kAdFactor : 1);
+    State<Expedition>().m_data.reset();
+    Save();
+    GrantRewards(list);
+    // TODO(UILobbyTopMenu): UpdateUIAll().
+    return true;
+}
+
+} // namespace game::CDBDron

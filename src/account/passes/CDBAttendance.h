@@ -1,0 +1,19 @@
+#pragma once
+
+#include "account/passes/LoginTrack.h"
+#include "backend/SyncManager.h"
+
+namespace game {
+
+struct AttendanceRecord : LoginDays {
+    static constexpr std::string_view kKey = "AttendanceData";
+    FIELDS(step, lastAttendance, listGet)
+
+    bool IsOpen() const { return true; }
+    static void Upload() { SyncManager::Instance().Sync(SYNC_TYPE::ATTEND); }
+};
+
+/// The rewards for the first days on which the game is started.
+using CDBAttendance = LoginTrack<AttendanceRecord>;
+
+} // namespace game

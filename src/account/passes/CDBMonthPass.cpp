@@ -1,0 +1,17 @@
+#include "account/passes/CDBMonthPass.h"
+
+#include "account/passes/CDBPass.h"
+#include "backend/ServiceManager.h"
+
+namespace game {
+
+bool CDBMonthPass::ActivePass() {
+    constexpr int kDays = 31;
+    if (!CDBPass::IsOnSale() || !Load()) return false;
+    GetData()->expiration.SetDateTime(ServiceManager::Instance().TIME().AddDays(kDays));
+    GetData()->isPurchase = true;
+    Save();
+    return true;
+}
+
+} // namespace game
