@@ -1,6 +1,6 @@
 #include "account/PointOfChurn.h"
 
-#include "account/GameManager.h"
+#include "account/Account.h"
 #include "backend/ServiceManager.h"
 #include "backend/SyncManager.h"
 
@@ -48,13 +48,13 @@ void initPointOfChurn() {
 void LoadPointOfChurn(const PointOfChurn& _data) {
     PointOfChurn* record = Record();
     if (!record) return;
-    const Date now = ServiceManager::Instance().TIME();
+    const Date now = ServiceManager::TIME();
     if (record->userid != _data.userid) *record = _data;
     MergeFirstDate(record->first_date, _data.first_date, now);
 
     const int gap = now.DayOfYear() - Date::Parse(_data.last_date).value_or(now).DayOfYear();
-    record->max_date = Math::SatAdd(_data.max_date, gap != 0 ? 1 : 0);
-    record->continue_date = gap >= 2 ? 1 : Math::SatAdd(_data.continue_date, gap == 1 ? 1 : 0);
+    record->max_date = Math::SaturatingAdd(_data.max_date, gap != 0 ? 1 : 0);
+    record->continue_date = gap >= 2 ? 1 : Math::SaturatingAdd(_data.continue_date, gap == 1 ? 1 : 0);
     record->action = _data.action;
     record->last_date = now.ToString();
 }
@@ -62,7 +62,7 @@ void LoadPointOfChurn(const PointOfChurn& _data) {
 const PointOfChurn* GetPointOfChurn() {
     PointOfChurn* record = Record();
     if (!record) return nullptr;
-    const Date now = ServiceManager::Instance().TIME();
+    const Date now = ServiceManager::TIME();
     FillIfMissing(record->first_date, now);
     FillIfMissing(record->last_date, now);
     return record;

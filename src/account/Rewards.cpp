@@ -1,6 +1,6 @@
 #include "account/Rewards.h"
 
-#include "account/GameManager.h"
+#include "account/Grant.h"
 #include "data/TableExtensions.h"
 
 namespace game {
@@ -10,7 +10,7 @@ void AddReward(Rewards& rewards, Reward reward) {
     if (same == rewards.end()) {
         rewards.push_back(reward);
     } else {
-        same->count = Math::SatAdd(same->count, reward.count);
+        same->count = Math::SaturatingAdd(same->count, reward.count);
     }
 }
 

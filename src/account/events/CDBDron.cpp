@@ -1,7 +1,7 @@
 #include "account/events/CDBDron.h"
 
 #include "account/CheckedPrefs.h"
-#include "account/GameManager.h"
+#include "account/Chapter.h"
 #include "backend/NetworkBase.h"
 #include "backend/ServiceManager.h"
 #include "backend/SyncManager.h"
@@ -78,7 +78,7 @@ DronState GetState() {
 }
 
 bool IsComplete() {
-    return GetData() && endDate() <= ServiceManager::Instance().TIME();
+    return GetData() && endDate() <= ServiceManager::TIME();
 }
 
 Date endDate() {
@@ -86,7 +86,7 @@ Date endDate() {
 }
 
 int GetRemainDay() {
-    return GetData() ? (endDate() - ServiceManager::Instance().TIME()).Days() : 0;
+    return GetData() ? (endDate() - ServiceManager::TIME()).Days() : 0;
 }
 
 bool StartDron(int nChapter) {
@@ -94,7 +94,7 @@ bool StartDron(int nChapter) {
     if (!row || Load() || !NetworkBase::isConnect()) return false;
     State<Expedition>().m_data = JSONClass();
     GetData()->index = nChapter;
-    GetData()->dateEnd.SetDateTime(ServiceManager::Instance().TIME() + DurationOf(*row));
+    GetData()->dateEnd.SetDateTime(ServiceManager::TIME() + DurationOf(*row));
     Save();
     return true;
 }

@@ -2,7 +2,7 @@
 
 #include "account/CDBItem.h"
 #include "account/CheckedPrefs.h"
-#include "account/GameManager.h"
+#include "account/Account.h"
 #include "account/Rewards.h"
 #include "backend/NetworkBase.h"
 #include "backend/ServiceManager.h"
@@ -24,7 +24,7 @@ std::string KeyOf(int index) {
 
 bool IsOver(const Data_EventRow& row) {
     const auto lastDay = Date::Parse(row.m_dateEnd);
-    return lastDay && ServiceManager::Instance().TIME().Midnight() > lastDay->Midnight();
+    return lastDay && ServiceManager::TIME().Midnight() > lastDay->Midnight();
 }
 
 /// The stored record, or a new one for an event that is running; else null.
@@ -60,7 +60,7 @@ const Rows<Data_Event_GrowupRow>& MissionsOf(const Data_EventRow& row) {
 void CountGrowth(const Data_EventRow& row, JSONClass& data, int type) {
     int* counter = Counter(data, type);
     if (!counter) return;
-    *counter = Math::SatAdd(*counter, 1);
+    *counter = Math::SaturatingAdd(*counter, 1);
     for (const Data_Event_GrowupRow* mission : MissionsOf(row)) {
         if (mission->m_Type != type || mission->m_targetCount > *counter) continue;
         if (Holds(data.lisComplete, mission->m_UniqueIndex)) continue;
@@ -118,7 +118,7 @@ void SettleCollection(const Data_EventRow& row, const Collection& collection, in
 bool IsWithinDates(const Data_EventRow& row) {
     const auto firstDay = Date::Parse(row.m_dateStart);
     const auto lastDay = Date::Parse(row.m_dateEnd);
-    const Date today = ServiceManager::Instance().TIME().Midnight();
+    const Date today = ServiceManager::TIME().Midnight();
     return firstDay && lastDay && firstDay->Midnight() <= today && today <= lastDay->Midnight();
 }
 

@@ -2,7 +2,7 @@
 
 #include "account/CDBMail.h"
 #include "account/CheckedPrefs.h"
-#include "account/GameManager.h"
+#include "battle/Selection.h"
 #include "app/popups/UIPopupMessage.h"
 #include "backend/ServiceManager.h"
 #include "backend/SyncManager.h"
@@ -34,7 +34,7 @@ void Upload() {
 Rows<Data_Stage_WantedRow> UnlockedRows() {
     Rows<Data_Stage_WantedRow> rows;
     for (const Data_Stage_WantedRow& row : TableManager::_DATA_STAGE_WANTED()) {
-        if (GameManager::CHAPTER::IsClearNormal(row.m_wantedChapter)) rows.push_back(&row);
+        if (BattleManager::IsClearStage(row.m_wantedChapter, false)) rows.push_back(&row);
     }
     return rows;
 }
@@ -72,7 +72,7 @@ const Data_Stage_WantedRow* CDBWanted::Row() const {
 }
 
 bool CDBWanted::isLock() {
-    return !GameManager::CHAPTER::IsClearNormal(kUnlockChapter);
+    return !BattleManager::IsClearStage(kUnlockChapter, false);
 }
 
 void CDBWanted::Build(bool rebuild) {
@@ -86,7 +86,7 @@ void CDBWanted::Build(bool rebuild) {
 
 void CDBWanted::Reset() {
     if (isLock()) return;
-    const int today = ServiceManager::Instance().TIME().Day();
+    const int today = ServiceManager::TIME().Day();
     if (ResetDay() == today) return;
 
     for (const Data_Stage_WantedRow* row : UnlockedRows()) {
@@ -134,7 +134,7 @@ void CDBWanted::GetReward(int _index) {
 
 std::string CDBWanted::GetRemainTime() {
     if (isLock()) return {};
-    const Date now = ServiceManager::Instance().TIME();
+    const Date now = ServiceManager::TIME();
     const Span left = now.Midnight().AddDays(1) - now;
     return fmt::format("{}:{}:{}", left.Hours(), left.Minutes(), left.Seconds());
 }

@@ -16,7 +16,7 @@ struct Plays : ProfileState {
 };
 
 int Today() {
-    return ServiceManager::Instance().TIME().DayOfYear();
+    return ServiceManager::TIME().DayOfYear();
 }
 
 EventDungeon* Find(int index) {
@@ -87,7 +87,7 @@ void PlayEventDungeon(int _idx) {
 }
 
 bool checkDayOfWeek(std::string_view _data) {
-    const int today = ServiceManager::Instance().TIME().DayOfWeek();
+    const int today = ServiceManager::TIME().DayOfWeek();
     return std::ranges::any_of(Weekdays(_data), [today](int day) { return day < 0 || day == today; });
 }
 

@@ -3,7 +3,8 @@
 #include <map>
 
 #include "account/CDBItem.h"
-#include "account/GameManager.h"
+#include "account/Record.h"
+#include "battle/Selection.h"
 #include "data/TableExtensions.h"
 #include "data/text/STR.h"
 #include "engine/content/Register.h"

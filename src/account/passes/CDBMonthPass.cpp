@@ -8,7 +8,7 @@ namespace game {
 bool CDBMonthPass::ActivePass() {
     constexpr int kDays = 31;
     if (!CDBPass::IsOnSale() || !Load()) return false;
-    GetData()->expiration.SetDateTime(ServiceManager::Instance().TIME().AddDays(kDays));
+    GetData()->expiration.SetDateTime(ServiceManager::TIME().AddDays(kDays));
     GetData()->isPurchase = true;
     Save();
     return true;

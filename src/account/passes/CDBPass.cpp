@@ -23,7 +23,7 @@ void StartSeason(Date end) {
 
 void CheckSeason() {
     const Date end = GetData()->dateEnd.GetDateTime();
-    if (ServiceManager::Instance().TIME() > end) StartSeason(CalculateEndTime(end));
+    if (ServiceManager::TIME() > end) StartSeason(CalculateEndTime(end));
 }
 
 /// For changes, which would be lost with a season that is over.
@@ -43,7 +43,7 @@ bool Load() {
     if (GetData()) {
         CheckSeason();
     } else {
-        StartSeason(ServiceManager::Instance().TIME().AddMinutes(kSeasonMinutes));
+        StartSeason(ServiceManager::TIME().AddMinutes(kSeasonMinutes));
     }
     return true;
 }
@@ -64,14 +64,14 @@ void UpdateData() {
 }
 
 Date CalculateEndTime(Date datePrev) {
-    const Date now = ServiceManager::Instance().TIME();
+    const Date now = ServiceManager::TIME();
     if (datePrev >= now) return datePrev;
     const double minutesIntoSeason = std::fmod((now - datePrev).TotalMinutes(), kSeasonMinutes);
     return now.AddMinutes(std::trunc(kSeasonMinutes - minutesIntoSeason));
 }
 
 int GetRemainDay() {
-    return GetData() ? (GetData()->dateEnd.GetDateTime() - ServiceManager::Instance().TIME()).Days() : 0;
+    return GetData() ? (GetData()->dateEnd.GetDateTime() - ServiceManager::TIME()).Days() : 0;
 }
 
 int point() {
@@ -84,7 +84,7 @@ void SetPoint(int value) {
 
 void AddPoint(int point) {
     if (!LoadRunningSeason()) return;
-    SetPoint(Math::SatAdd(GetData()->point, point));
+    SetPoint(Math::SaturatingAdd(GetData()->point, point));
     Save();
 }
 
@@ -103,7 +103,7 @@ bool ActivePass() {
 bool IsPremium() {
     const JSONClass* data = GetData();
     if (!NetworkBase::isConnect() || !data) return false;
-    return data->IsPremium && ServiceManager::Instance().TIME() <= data->dateEnd.GetDateTime();
+    return data->IsPremium && ServiceManager::TIME() <= data->dateEnd.GetDateTime();
 }
 
 SData GetItemData(const Data_BattlePass_GroupRow& row, int type) {

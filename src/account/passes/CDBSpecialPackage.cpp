@@ -18,7 +18,7 @@ struct Package : ProfileState {
 
 void Activate() {
     data()->IsActive = true;
-    data()->expiration.SetDateTime(ServiceManager::Instance().TIME().AddDays(kCycleDays));
+    data()->expiration.SetDateTime(ServiceManager::TIME().AddDays(kCycleDays));
 }
 
 } // namespace
@@ -55,10 +55,10 @@ bool CheckTime() {
     }
 
     // A clock that goes back counts nothing: taking days off would end in their being paid again.
-    const Date now = ServiceManager::Instance().TIME();
+    const Date now = ServiceManager::TIME();
     const int daysPassed = (now.Midnight() - data()->lastAttendance.GetDateTime().Midnight()).Days();
     if (daysPassed > 0) {
-        data()->day = Math::SatAdd(day(), daysPassed);
+        data()->day = Math::SaturatingAdd(day(), daysPassed);
         data()->lastAttendance.SetDateTime(now);
     }
     if (data()->IsActive && day() <= 0) {
@@ -72,7 +72,7 @@ bool CheckTime() {
 void Init() {
     State<Package>().m_data = JSONClass();
     data()->day = 1;
-    data()->lastAttendance.SetDateTime(ServiceManager::Instance().TIME());
+    data()->lastAttendance.SetDateTime(ServiceManager::TIME());
 }
 
 bool ActivePackage() {

@@ -20,8 +20,8 @@ struct Loaded : ProfileState {
 };
 
 void CountToday(LoginDays& days) {
-    days.step = Math::SatAdd(days.step, 1);
-    days.lastAttendance.SetDateTime(ServiceManager::Instance().TIME());
+    days.step = Math::SaturatingAdd(days.step, 1);
+    days.lastAttendance.SetDateTime(ServiceManager::TIME());
 }
 
 } // namespace
@@ -59,7 +59,7 @@ Record* LoginTrack<Record>::GetData() {
 template <class Record>
 bool LoginTrack<Record>::CheckTime() {
     Record* data = GetData();
-    if (!data || data->lastAttendance.GetDateTime().DayOfYear() == ServiceManager::Instance().TIME().DayOfYear()) {
+    if (!data || data->lastAttendance.GetDateTime().DayOfYear() == ServiceManager::TIME().DayOfYear()) {
         return false;
     }
     CountToday(*data);

@@ -1,6 +1,8 @@
 #include "account/quests/CDBQuest.h"
 
-#include "account/GameManager.h"
+#include "account/Account.h"
+#include "account/Grant.h"
+#include "account/Talent.h"
 #include "account/PointOfChurn.h"
 #include "account/passes/CDBPass.h"
 #include "backend/ServiceManager.h"
@@ -41,10 +43,10 @@ bool Matches(const CDBQuest& quest, int condition1, int condition2) {
         return (first == 0 || condition1 == first) && (second == 0 || condition2 >= second);
     case eQUEST_TRIGGER::box_Open: return condition1 == first;
     case eQUEST_TRIGGER::accountLv: return GameManager::ACCOUNT::Lv() >= first;
-    case eQUEST_TRIGGER::talentMax: return GameManager::TALENT::lv() >= first;
+    case eQUEST_TRIGGER::talentMax: return GameManager::TALENT::Lv() >= first;
     case eQUEST_TRIGGER::talentLv:
         if (first == 0 || condition1 != first) return false;
-        return second == 0 || condition2 >= GameManager::TALENT::GetLevel(static_cast<eTALENT_TYPE>(condition1));
+        return second == 0 || condition2 >= GameManager::TALENT::GetLevel(condition1);
     case eQUEST_TRIGGER::stage_clear: return condition1 > first || (condition1 == first && condition2 >= second);
     default: return false;
     }
@@ -116,7 +118,7 @@ std::string CDBQuest::GetText() const {
 }
 
 void CDBQuest::AddCount(int count) {
-    data.stack = Math::SatAdd(data.stack, count);
+    data.stack = Math::SaturatingAdd(data.stack, count);
     Save();
     if (IsClear()) GameManager::AddPointOfChurnAction(fmt::format("q_{}", tableIdx()));
 }
@@ -134,7 +136,7 @@ bool CDBQuest::GetReward() {
     if (isRewardGet()) return false;
     const int amount = m_questRow->m_reward_count_1;
     if (isDaily()) {
-        dataBox().point = Math::SatAdd(boxPoint(), amount);
+        dataBox().point = Math::SaturatingAdd(boxPoint(), amount);
         CDBPass::AddPoint(amount);
         SaveBox(false);
     } else {
@@ -161,7 +163,7 @@ CDBQuest::JSONBoxList& CDBQuest::dataBox() {
 }
 
 bool CDBQuest::CheckBox() {
-    const Date now = ServiceManager::Instance().TIME();
+    const Date now = ServiceManager::TIME();
     JSONBoxList& box = dataBox();
     if (box.year == now.Year() && box.month == now.Month() && box.day == now.Day()) return false;
     box = {};

@@ -1,6 +1,6 @@
 #include "account/quests/QuestManager.h"
 
-#include "account/GameManager.h"
+#include "battle/Selection.h"
 #include "account/Rewards.h"
 #include "backend/NetworkBase.h"
 #include "backend/ServiceManager.h"
@@ -86,7 +86,7 @@ void QuestManager::Init() {
 
 void QuestManager::UpdateDailyQuest() {
     Registry& registry = State<Registry>();
-    const int today = ServiceManager::Instance().TIME().Day();
+    const int today = ServiceManager::TIME().Day();
     if (!registry.isBuilt || m_LastDay() == today) return;
 
     CDBQuest::SaveBox(true);
@@ -137,7 +137,7 @@ void QuestManager::GetQuestList(int nType, std::vector<QuestPtr>& list) const {
     list = State<Registry>().ActiveQuests();
     std::erase_if(list, [nType](const QuestPtr& quest) {
         const Data_QuestRow& row = *quest->questRow();
-        return row.m_type != nType || !GameManager::CHAPTER::IsClearNormal(row.m_openChapter);
+        return row.m_type != nType || !BattleManager::IsClearStage(row.m_openChapter, false);
     });
 }
 
