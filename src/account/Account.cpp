@@ -3,6 +3,7 @@
 #include "account/CheckedPrefs.h"
 #include "account/GameManager.h"
 #include "account/LogItem.h"
+#include "account/quests/QuestManager.h"
 #include "app/audio/Sound.h"
 #include "backend/SyncManager.h"
 #include "data/TableManager.h"
@@ -191,7 +192,7 @@ bool UseCash(int value) {
         SetPremiumCash(PremiumCash() + left);
         SetCash(0);
     }
-    // TODO(QuestManager): UpdateQuest(eQUEST_TRIGGER::cash_use, 1), with conditions 0, 0, 0.
+    QuestManager::Instance().UpdateQuest(eQUEST_TRIGGER::cash_use);
     return true;
 }
 

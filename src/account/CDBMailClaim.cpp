@@ -3,6 +3,8 @@
 #include "account/CDBItem.h"
 #include "account/CDBMail.h"
 #include "account/Grant.h"
+#include "account/passes/CDBPass.h"
+#include "account/passes/CDBSpecialPackage.h"
 #include "app/CChanceData.h"
 #include "app/popups/UIPopupMessage.h"
 #include "backend/NetworkBase.h"
@@ -30,7 +32,7 @@ bool CanPay(int id) {
     switch (KindOf(id)) {
         case eTOTAL_TYPE::BOX: return ContentsOf(id).Count() > 0;
         case eTOTAL_TYPE::PACKAGE_BATTLE_PASS:
-        case eTOTAL_TYPE::PACKAGE_14DAY: return NetworkBase::isConnect();
+        case eTOTAL_TYPE::PACKAGE_14DAY: return NetworkBase::isConnect() && CDBPass::IsOnSale();
         default: return true;
     }
 }
@@ -73,10 +75,10 @@ void CDBMail::Claim(int id, int count, bool getAll) {
         case eTOTAL_TYPE::ITEM: ClaimItem(id, count); break;
         case eTOTAL_TYPE::BOX: OpenBoxes(id, count, getAll); break;
         case eTOTAL_TYPE::PACKAGE_BATTLE_PASS:
-            // TODO(CDBPass): CDBPass::ActivePass();
+            CDBPass::ActivePass();
             break;
         case eTOTAL_TYPE::PACKAGE_14DAY:
-            // TODO(CDBSpecialPackage): CDBSpecialPackage::ActivePackage();
+            CDBSpecialPackage::ActivePackage();
             break;
         case eTOTAL_TYPE::PACKAGE_STARTER_1: ClaimPackage("TXT_SHOP_PACKAGE_1"); break;
         case eTOTAL_TYPE::PACKAGE_STARTER_2: ClaimPackage("TXT_SHOP_PACKAGE_2"); break;

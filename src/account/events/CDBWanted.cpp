@@ -2,7 +2,7 @@
 
 #include "account/CDBMail.h"
 #include "account/CheckedPrefs.h"
-#include "battle/Selection.h"
+#include "account/Chapter.h"
 #include "app/popups/UIPopupMessage.h"
 #include "backend/ServiceManager.h"
 #include "backend/SyncManager.h"
@@ -34,7 +34,7 @@ void Upload() {
 Rows<Data_Stage_WantedRow> UnlockedRows() {
     Rows<Data_Stage_WantedRow> rows;
     for (const Data_Stage_WantedRow& row : TableManager::_DATA_STAGE_WANTED()) {
-        if (BattleManager::IsClearStage(row.m_wantedChapter, false)) rows.push_back(&row);
+        if (GameManager::CHAPTER::IsClearStage(row.m_wantedChapter, false)) rows.push_back(&row);
     }
     return rows;
 }
@@ -72,7 +72,7 @@ const Data_Stage_WantedRow* CDBWanted::Row() const {
 }
 
 bool CDBWanted::isLock() {
-    return !BattleManager::IsClearStage(kUnlockChapter, false);
+    return !GameManager::CHAPTER::IsClearStage(kUnlockChapter, false);
 }
 
 void CDBWanted::Build(bool rebuild) {

@@ -4,7 +4,6 @@
 
 #include "account/CDBItem.h"
 #include "account/Record.h"
-#include "battle/Selection.h"
 #include "data/TableExtensions.h"
 #include "data/text/STR.h"
 #include "engine/content/Register.h"
@@ -106,7 +105,7 @@ int MissionManager::GetEveryStarCount(int nStageGroup) const {
 
 CDBMission* MissionManager::currentMission() const {
     CDBMission*& current = State<Missions>().m_currentMission;
-    // TODO(BattleManager): ask it for selectStageGroup.
+    // TODO(Selection): ask it for SelectStageGroup().
     if (!current) current = GetData(Store::GetInt("selectStageGroup", 1));
     return current;
 }
