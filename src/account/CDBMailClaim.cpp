@@ -74,12 +74,8 @@ void CDBMail::Claim(int id, int count, bool getAll) {
     switch (KindOf(id)) {
         case eTOTAL_TYPE::ITEM: ClaimItem(id, count); break;
         case eTOTAL_TYPE::BOX: OpenBoxes(id, count, getAll); break;
-        case eTOTAL_TYPE::PACKAGE_BATTLE_PASS:
-            CDBPass::ActivePass();
-            break;
-        case eTOTAL_TYPE::PACKAGE_14DAY:
-            CDBSpecialPackage::ActivePackage();
-            break;
+        case eTOTAL_TYPE::PACKAGE_BATTLE_PASS: CDBPass::ActivePass(); break;
+        case eTOTAL_TYPE::PACKAGE_14DAY: CDBSpecialPackage::ActivePackage(); break;
         case eTOTAL_TYPE::PACKAGE_STARTER_1: ClaimPackage("TXT_SHOP_PACKAGE_1"); break;
         case eTOTAL_TYPE::PACKAGE_STARTER_2: ClaimPackage("TXT_SHOP_PACKAGE_2"); break;
         case eTOTAL_TYPE::PACKAGE_WEEKLY: ClaimPackage("TXT_SHOP_PACKAGE_3"); break;

@@ -3,6 +3,7 @@
 #include "account/Account.h"
 #include "account/Energy.h"
 #include "account/GameManager.h"
+#include "account/missions/MissionManager.h"
 #include "app/navigation/PanelManager.h"
 #include "app/navigation/SceneLoadManager.h"
 #include "backend/NetworkBase.h"
@@ -35,6 +36,14 @@ void CollectEvents() {
         if (event.m_eventDataType != 0 && lastDay && ServiceManager::TIME() < *lastDay + Span::FromDays(1))
             Run().listEventRow.push_back(&event);
     }
+}
+
+/// Stars go to the run's own stage group, whichever one the lobby showed last.
+void FollowMissions(bool isContinue) {
+    MissionManager& missions = MissionManager::Instance();
+    missions.Init();
+    missions.SetCurrentMission(missions.GetData(BattleData().stageGroup));
+    if (isContinue) missions.SetMission(BattleData().playZoneIndex);
 }
 
 void ReleaseOtherChapter() {
@@ -108,7 +117,7 @@ void StartBattle(int chapterTableIndex, bool isCount, int nStage, bool isContinu
     record.startAccountExp = GameManager::ACCOUNT::Exp();
     record.startAccountLv = GameManager::ACCOUNT::Lv();
 
-    // TODO(MissionManager): MissionManager::ResetBattleData();
+    MissionManager::ResetBattleData();
     if (isCount) AddStageCount(chapterTableIndex, record.isHardMode ? 2 : 1);
     if (RunBattle(isContinue, isUseEnergy) && addExp && nStage > 0) GrantSkippedExperience(nStage);
 }
@@ -116,7 +125,7 @@ void StartBattle(int chapterTableIndex, bool isCount, int nStage, bool isContinu
 bool RunBattle(bool isContinue, bool isUseEnergy) {
     CollectEvents();
     ReleaseOtherChapter();
-    // TODO(MissionManager): if (isContinue) MissionManager::SetMission(BattleData().playZoneIndex);
+    FollowMissions(isContinue);
     if (!FindRows(isContinue)) return false;
 
     const Data_ChapterRow& chapter = *Run().dataChapter;
@@ -186,7 +195,11 @@ void InitEventObjectNum(bool isContinue) {
 }
 
 void MissionCheck(bool isStart) {
-    // TODO(MissionManager): CheckStartMission or CheckEndMisison with BattleData().playZoneIndex.
+    if (isStart) {
+        MissionManager::Instance().CheckStartMission(BattleData().playZoneIndex);
+    } else {
+        MissionManager::Instance().CheckEndMisison(BattleData().playZoneIndex);
+    }
 }
 
 void AddAbility(eABILITY_TYPE type) {

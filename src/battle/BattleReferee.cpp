@@ -1,6 +1,7 @@
 #include "battle/BattleReferee.h"
 
 #include "account/GameManager.h"
+#include "account/missions/MissionManager.h"
 #include "app/audio/Sound.h"
 #include "battle/BattleManager.h"
 #include "battle/BattleRewards.h"
@@ -23,7 +24,7 @@ REGISTER(BattleReferee);
 void BattleReferee::OnFrame() {
     if (BattleState() != BATTLE || !Run().isCheck) return;
     BattleData().fClearTime += Time::Delta();
-    // TODO(MissionManager): if (Run().m_isMisisonCount) the mission tracker's AddTime(Time::Delta()).
+    if (Run().m_isMisisonCount) MissionManager::battleData().AddTime(Time::Delta());
 }
 
 void BattleReferee::OnAfterFrame() {

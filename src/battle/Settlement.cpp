@@ -3,6 +3,8 @@
 #include "account/Chapter.h"
 #include "account/CheckedPrefs.h"
 #include "account/Grant.h"
+#include "account/events/CDBWanted.h"
+#include "account/missions/MissionManager.h"
 #include "battle/BattleManager.h"
 #include "battle/BattleRewards.h"
 #include "data/TableManager.h"
@@ -49,7 +51,7 @@ void ClearBattle() {
         // TODO(AnalyticsManager): the event "clear_ch_<chapter>_<level>" with the hours since install and the tries.
         ClearStage(record.playChapter, record.isHardMode);
     }
-    // TODO(CDBWanted): CDBWanted::ClearChapter(record.playChapter);
+    CDBWanted::ClearChapter(record.playChapter);
 }
 
 void Settle() {
@@ -67,7 +69,7 @@ void Settle() {
 
     CHAPTER::SetData(record.playChapter, record.playZoneIndex, cleared, record.isHardMode);
     CHAPTER::SetStageData(record.stageGroup, record.playZoneIndex, cleared);
-    // TODO(MissionManager): MissionManager::SaveData();
+    MissionManager::Instance().SaveData();
 }
 
 void SaveLuckyBagItems(const Rows<Data_Event_LuckyBag_RewardRow>& rows) {

@@ -22,7 +22,8 @@ protected:
     static constexpr int kCollect = 1004, kGrowth = 1002, kBauble = 61;
 
     void SetUp() override {
-        WriteTable("Data_Event", "UniqueIndex,type,group,dateStart,dateEnd,eventItemIndex,exchangeItemIndex,exchangeRate",
+        WriteTable("Data_Event",
+                   "UniqueIndex,type,group,dateStart,dateEnd,eventItemIndex,exchangeItemIndex,exchangeRate",
                    {"1004,4,1,2026-12-20,2027-01-05,61,200,100", "1002,2,1,2026-01-01,2026-03-10,0,0,0"});
         WriteTable("Data_Event_RewardGroup", "UniqueIndex,group,targetCount,reward,count",
                    {"1,1,10,200,1", "2,1,20,200,20", "3,1,30,200,40"});

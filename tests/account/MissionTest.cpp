@@ -43,13 +43,13 @@ TEST_F(MissionTest, EachTypeIsJudgedAtItsLimit) {
         int type, condition;
         bool early, atEnd;
     };
-    const Case cases[] = {{kFinish, 0, false, true},         {kNoHit, 0, false, false},
-                          {kNoHitAlso, 5, false, false},     {kFewerHitsThan, 3, false, true},
-                          {kFewerHitsThan, 2, false, false}, {kWithinSeconds, 90, false, true},
+    const Case cases[] = {{kFinish, 0, false, true},          {kNoHit, 0, false, false},
+                          {kNoHitAlso, 5, false, false},      {kFewerHitsThan, 3, false, true},
+                          {kFewerHitsThan, 2, false, false},  {kWithinSeconds, 90, false, true},
                           {kWithinSeconds, 89, false, false}, {kWearItem, 10102, false, true},
-                          {kWearItem, 10103, false, false},  {kKills, 19, true, true},
-                          {kKills, 20, true, false},         {kKills, 21, false, false},
-                          {kLearnAbility, 11, false, false}, {77, 0, false, false}};
+                          {kWearItem, 10103, false, false},   {kKills, 19, true, true},
+                          {kKills, 20, true, false},          {kKills, 21, false, false},
+                          {kLearnAbility, 11, false, false},  {77, 0, false, false}};
     for (const auto& [type, condition, early, atEnd] : cases) {
         BattleMission mission = {1, 0, type, condition};
         EXPECT_EQ(Missions().UpdateMission(mission), early) << type << ", " << condition;

@@ -58,9 +58,10 @@ TEST_F(PassTest, TiersOpenWithPointsAndPremiumTracksWithThePass) {
     EXPECT_TRUE(CDBPass::GetReward(tier, CDBPass::kPremium2));
     EXPECT_FALSE(CDBPass::GetReward(tier, 3));
     EXPECT_EQ(GoldGained(), 101);
-    EXPECT_EQ(CheckedPrefs::GetString("passData"),
-              R"({"point":50,"IsPremium":true,"dateEnd":{"year":2026,"month":3,"day":19,"hour":12,"minute":0,"second":0},)"
-              R"("listGetNormal":[1],"listGetPremium":[],"listGetPremium2":[1]})");
+    EXPECT_EQ(
+        CheckedPrefs::GetString("passData"),
+        R"({"point":50,"IsPremium":true,"dateEnd":{"year":2026,"month":3,"day":19,"hour":12,"minute":0,"second":0},)"
+        R"("listGetNormal":[1],"listGetPremium":[],"listGetPremium2":[1]})");
 }
 
 TEST_F(PassTest, ASeasonRunsThroughItsLastInstantAndTheNextStaysOnTheGrid) {

@@ -20,7 +20,8 @@ protected:
     static constexpr int kLogin = 1, kTwoRuns = 2, kFirstStep = 11, kSecondStep = 12, kLate = 21;
 
     void SetUp() override {
-        WriteTable("Data_Quest", "UniqueIndex,group,step,type,trigger,targetCount,reward_id_1,reward_count_1,openChapter",
+        WriteTable("Data_Quest",
+                   "UniqueIndex,group,step,type,trigger,targetCount,reward_id_1,reward_count_1,openChapter",
                    {"1,1,1,1,10,1,0,20,0", "2,2,1,1,3,2,0,30,0", "12,10,2,2,6,2,200,70,0", "11,10,1,2,6,1,200,5,0",
                     "21,20,1,2,14,1,200,1,3"});
     }
@@ -122,13 +123,13 @@ TEST_F(QuestTest, ABoxPaysOnceADayAcrossRestarts) {
 TEST_F(QuestTest, ConditionsDecideWhatCounts) {
     WriteTable("Data_Quest", "UniqueIndex,trigger,targetCount,value_1,value_2,value_3",
                {"1,13,9,3,10,0", "2,2,9,10102,5,0", "3,2,9,0,5,0", "4,5,9,0,0,1", "5,4,9,201,0,0", "6,9,9,1,0,0",
-                "7,11,9,1,0,0", "8,3,9,1,0,0"});
+                "7,11,9,2,0,0", "8,3,9,1,0,0"});
     struct Case {
         int quest, condition1, condition2, counted;
     };
-    const Case cases[] = {{1, 3, 10, 2},    {1, 3, 9, 0}, {1, 4, 0, 2},   {1, 2, 50, 0},  {2, 10102, 6, 2}, {2, 10102, 4, 0},
-                          {2, 10103, 6, 0}, {3, 1, 5, 2}, {4, 0, 0, 0},   {5, 201, 0, 2}, {5, 202, 0, 0},   {6, 0, 0, 1},
-                          {7, 5, 0, 0},     {8, 1, 0, 0}};
+    const Case cases[] = {{1, 3, 10, 2},    {1, 3, 9, 0},     {1, 4, 0, 2}, {1, 2, 50, 0}, {2, 10102, 6, 2},
+                          {2, 10102, 4, 0}, {2, 10103, 6, 0}, {3, 1, 5, 2}, {4, 0, 0, 0},  {5, 201, 0, 2},
+                          {5, 202, 0, 0},   {6, 0, 0, 1},     {7, 5, 0, 0}, {8, 1, 0, 0}};
     for (const auto& [index, condition1, condition2, counted] : cases) {
         CDBQuest quest(index);
         quest.UpdateItem(2, condition1, condition2, 0);

@@ -1,7 +1,7 @@
 #include "account/events/CDBDron.h"
 
-#include "account/CheckedPrefs.h"
 #include "account/Chapter.h"
+#include "account/CheckedPrefs.h"
 #include "backend/NetworkBase.h"
 #include "backend/ServiceManager.h"
 #include "backend/SyncManager.h"

@@ -1,8 +1,8 @@
 #include "account/events/CDBEvent.h"
 
+#include "account/Account.h"
 #include "account/CDBItem.h"
 #include "account/CheckedPrefs.h"
-#include "account/Account.h"
 #include "account/Rewards.h"
 #include "backend/NetworkBase.h"
 #include "backend/ServiceManager.h"
@@ -108,7 +108,8 @@ void SettleCollection(const Data_EventRow& row, const Collection& collection, in
 
     GrantRewards(due);
     ShowRewards(due, collection.title());
-    if (!collection.analyticsEvent.empty()) ReportEnd(collection.analyticsEvent, {row.m_eventItemIndex, heldCount}, due);
+    if (!collection.analyticsEvent.empty())
+        ReportEnd(collection.analyticsEvent, {row.m_eventItemIndex, heldCount}, due);
     CDBItem::RemoveItemByTableIdx(row.m_eventItemIndex);
     // TODO(ChristmasTreeController): for Kind::Christmas, Hide() the lobby's tree, if it has one.
 }

@@ -2,10 +2,10 @@
 
 #include "account/CDBMail.h"
 #include "account/CheckedPrefs.h"
-#include "account/Chapter.h"
 #include "app/popups/UIPopupMessage.h"
 #include "backend/ServiceManager.h"
 #include "backend/SyncManager.h"
+#include "battle/BattleRewards.h"
 #include "data/TableManager.h"
 #include "data/text/STR.h"
 #include "engine/json/Record.h"
@@ -34,7 +34,7 @@ void Upload() {
 Rows<Data_Stage_WantedRow> UnlockedRows() {
     Rows<Data_Stage_WantedRow> rows;
     for (const Data_Stage_WantedRow& row : TableManager::_DATA_STAGE_WANTED()) {
-        if (GameManager::CHAPTER::IsClearStage(row.m_wantedChapter, false)) rows.push_back(&row);
+        if (BattleManager::IsClearStage(row.m_wantedChapter, false)) rows.push_back(&row);
     }
     return rows;
 }
@@ -72,7 +72,7 @@ const Data_Stage_WantedRow* CDBWanted::Row() const {
 }
 
 bool CDBWanted::isLock() {
-    return !GameManager::CHAPTER::IsClearStage(kUnlockChapter, false);
+    return !BattleManager::IsClearStage(kUnlockChapter, false);
 }
 
 void CDBWanted::Build(bool rebuild) {

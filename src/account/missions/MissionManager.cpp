@@ -4,10 +4,11 @@
 
 #include "account/CDBItem.h"
 #include "account/Record.h"
+#include "battle/Selection.h"
+#include "battle/abilities/AbilityManager.h"
 #include "data/TableExtensions.h"
 #include "data/text/STR.h"
 #include "engine/content/Register.h"
-#include "engine/store/Store.h"
 
 namespace game {
 
@@ -27,35 +28,35 @@ struct Missions : ProfileState {
 
 const MissionRow* FindRow(const CDBMission* mission, auto matches) {
     if (!mission) return nullptr;
-    const auto found = std::ranges::find_if(mission->listMissionRow, [&](const MissionRow* row) { return matches(*row); });
+    const auto found =
+        std::ranges::find_if(mission->listMissionRow, [&](const MissionRow* row) { return matches(*row); });
     return found == mission->listMissionRow.end() ? nullptr : *found;
 }
 
-bool HasLearned([[maybe_unused]] int ability) {
-    // TODO(AbilityManager): whether PlayerBase::main's abilities hold it (IsLearned).
-    return false;
+bool HasLearned(int ability) {
+    return AbilityManager::IsLearned(static_cast<eABILITY_TYPE>(ability));
 }
 
 bool IsMetAtEnd(const BattleMission& mission, const CDBMissionBattleData& run) {
     switch (mission.nType) {
-    case MissionType::kFinish: return true;
-    case MissionType::kNoHit:
-    case MissionType::kNoHitAlso: return run.nDamagedCount == 0;
-    case MissionType::kFewerHitsThan: return run.nDamagedCount < mission.nCondition;
-    case MissionType::kFinishWithAbility:
-    case MissionType::kLearnAbility: return HasLearned(mission.nCondition);
-    case MissionType::kWithinSeconds: return Math::ToInt(run.fTime) <= mission.nCondition;
-    case MissionType::kWearItem: return CDBItem::IsEquip(mission.nCondition);
-    case MissionType::kKills: return run.nMonsterKill > mission.nCondition;
-    default: return false;
+        case MissionType::kFinish: return true;
+        case MissionType::kNoHit:
+        case MissionType::kNoHitAlso: return run.nDamagedCount == 0;
+        case MissionType::kFewerHitsThan: return run.nDamagedCount < mission.nCondition;
+        case MissionType::kFinishWithAbility:
+        case MissionType::kLearnAbility: return HasLearned(mission.nCondition);
+        case MissionType::kWithinSeconds: return Math::ToInt(run.fTime) <= mission.nCondition;
+        case MissionType::kWearItem: return CDBItem::IsEquip(mission.nCondition);
+        case MissionType::kKills: return run.nMonsterKill > mission.nCondition;
+        default: return false;
     }
 }
 
 bool IsMetEarly(const BattleMission& mission, const CDBMissionBattleData& run) {
     switch (mission.nType) {
-    case MissionType::kLearnAbility: return HasLearned(mission.nCondition);
-    case MissionType::kKills: return run.nMonsterKill >= mission.nCondition;
-    default: return mission.isClear;
+        case MissionType::kLearnAbility: return HasLearned(mission.nCondition);
+        case MissionType::kKills: return run.nMonsterKill >= mission.nCondition;
+        default: return mission.isClear;
     }
 }
 
@@ -72,11 +73,12 @@ int OfSlot(std::array<int, kMissionsPerGroup> values, int slot) {
 std::string ConditionText(int type, int condition) {
     constexpr int kMinute = 60;
     switch (type) {
-    case MissionType::kWithinSeconds: return Format("{0}:{1:D2}", condition / kMinute, condition % kMinute);
-    case MissionType::kWearItem: return TableExtensions::GetName(TableManager::_DATA_TOTALINDEX().GetRow(condition));
-    case MissionType::kFinishWithAbility:
-    case MissionType::kLearnAbility: return STR::To("TXT_UI_SKILLNAME_", condition);
-    default: return ToText(condition);
+        case MissionType::kWithinSeconds: return Format("{0}:{1:D2}", condition / kMinute, condition % kMinute);
+        case MissionType::kWearItem:
+            return TableExtensions::GetName(TableManager::_DATA_TOTALINDEX().GetRow(condition));
+        case MissionType::kFinishWithAbility:
+        case MissionType::kLearnAbility: return AbilityManager::GetAbilityName(condition);
+        default: return ToText(condition);
     }
 }
 
@@ -105,8 +107,7 @@ int MissionManager::GetEveryStarCount(int nStageGroup) const {
 
 CDBMission* MissionManager::currentMission() const {
     CDBMission*& current = State<Missions>().m_currentMission;
-    // TODO(Selection): ask it for SelectStageGroup().
-    if (!current) current = GetData(Store::GetInt("selectStageGroup", 1));
+    if (!current) current = GetData(BattleManager::SelectStageGroup());
     return current;
 }
 
@@ -164,8 +165,9 @@ void MissionManager::CheckEndMisison(int nFloor) {
 
 void MissionManager::SetMission(int nFloor) {
     CDBMission* mission = currentMission();
-    const MissionRow* row = FindRow(
-        mission, [nFloor](const MissionRow& each) { return nFloor >= each.m_startfloor - 1 && nFloor <= each.m_endfloor; });
+    const MissionRow* row = FindRow(mission, [nFloor](const MissionRow& each) {
+        return nFloor >= each.m_startfloor - 1 && nFloor <= each.m_endfloor;
+    });
     if (!row) return;
 
     mission->currentMissionIndex = row->m_missionIndex;

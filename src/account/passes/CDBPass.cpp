@@ -108,10 +108,10 @@ bool IsPremium() {
 
 SData GetItemData(const Data_BattlePass_GroupRow& row, int type) {
     switch (type) {
-    case kNormal: return {row.m_ItemIndex1, row.m_ItemValue1};
-    case kPremium: return {row.m_ItemIndex2, row.m_ItemValue2};
-    case kPremium2: return {row.m_ItemIndex3, row.m_ItemValue3};
-    default: return {};
+        case kNormal: return {row.m_ItemIndex1, row.m_ItemValue1};
+        case kPremium: return {row.m_ItemIndex2, row.m_ItemValue2};
+        case kPremium2: return {row.m_ItemIndex3, row.m_ItemValue3};
+        default: return {};
     }
 }
 
@@ -119,10 +119,10 @@ ClaimList* GetList(int type) {
     JSONClass* data = GetData();
     if (!data) return nullptr;
     switch (type) {
-    case kNormal: return &data->listGetNormal;
-    case kPremium: return &data->listGetPremium;
-    case kPremium2: return &data->listGetPremium2;
-    default: return nullptr;
+        case kNormal: return &data->listGetNormal;
+        case kPremium: return &data->listGetPremium;
+        case kPremium2: return &data->listGetPremium2;
+        default: return nullptr;
     }
 }
 

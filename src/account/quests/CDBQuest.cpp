@@ -2,8 +2,8 @@
 
 #include "account/Account.h"
 #include "account/Grant.h"
-#include "account/Talent.h"
 #include "account/PointOfChurn.h"
+#include "account/Talent.h"
 #include "account/passes/CDBPass.h"
 #include "backend/ServiceManager.h"
 #include "backend/SyncManager.h"
@@ -37,18 +37,18 @@ bool Matches(const CDBQuest& quest, int condition1, int condition2) {
     const int first = quest.con01();
     const int second = quest.con02();
     switch (quest.Trigger()) {
-    case eQUEST_TRIGGER::equip_levelUp:
-    case eQUEST_TRIGGER::item_buy:
-        if (first == 0 && second == 0) return false;
-        return (first == 0 || condition1 == first) && (second == 0 || condition2 >= second);
-    case eQUEST_TRIGGER::box_Open: return condition1 == first;
-    case eQUEST_TRIGGER::accountLv: return GameManager::ACCOUNT::Lv() >= first;
-    case eQUEST_TRIGGER::talentMax: return GameManager::TALENT::Lv() >= first;
-    case eQUEST_TRIGGER::talentLv:
-        if (first == 0 || condition1 != first) return false;
-        return second == 0 || condition2 >= GameManager::TALENT::GetLevel(condition1);
-    case eQUEST_TRIGGER::stage_clear: return condition1 > first || (condition1 == first && condition2 >= second);
-    default: return false;
+        case eQUEST_TRIGGER::equip_levelUp:
+        case eQUEST_TRIGGER::item_buy:
+            if (first == 0 && second == 0) return false;
+            return (first == 0 || condition1 == first) && (second == 0 || condition2 >= second);
+        case eQUEST_TRIGGER::box_Open: return condition1 == first;
+        case eQUEST_TRIGGER::accountLv: return GameManager::ACCOUNT::Lv() >= first;
+        case eQUEST_TRIGGER::talentMax: return GameManager::TALENT::Lv() >= first;
+        case eQUEST_TRIGGER::talentLv:
+            if (first == 0 || condition1 != first) return false;
+            return second == 0 || condition2 >= GameManager::TALENT::GetLevel(condition1);
+        case eQUEST_TRIGGER::stage_clear: return condition1 > first || (condition1 == first && condition2 >= second);
+        default: return false;
     }
 }
 
@@ -96,24 +96,24 @@ std::string CDBQuest::GetText() const {
     const int first = con01();
     const int second = con02();
     switch (Trigger()) {
-    case eQUEST_TRIGGER::equip_levelUp:
-        if (first == 0) return Format(pattern, second != 0 ? second : target());
-        return second != 0 ? Format(pattern, GrantName(first), second) : Format(pattern, GrantName(first));
-    case eQUEST_TRIGGER::stage_play:
-    case eQUEST_TRIGGER::cash_use:
-    case eQUEST_TRIGGER::energy_get:
-    case eQUEST_TRIGGER::ads_count:
-    case eQUEST_TRIGGER::equip_compose:
-    case eQUEST_TRIGGER::character_enhance: return Format(pattern, target());
-    case eQUEST_TRIGGER::box_Open:
-        return first != 0 ? Format(pattern, BoxName(first), target()) : Format(pattern, target());
-    case eQUEST_TRIGGER::item_buy:
-        if (second != 0) return pattern;
-        return first != 0 ? Format(pattern, GrantName(first), target()) : Format(pattern, target());
-    case eQUEST_TRIGGER::accountLv: return Format(pattern, first);
-    case eQUEST_TRIGGER::talentMax: return second != 0 ? pattern : Format(pattern, first != 0 ? first : target());
-    case eQUEST_TRIGGER::stage_clear: return Format(pattern, first, second);
-    default: return pattern;
+        case eQUEST_TRIGGER::equip_levelUp:
+            if (first == 0) return Format(pattern, second != 0 ? second : target());
+            return second != 0 ? Format(pattern, GrantName(first), second) : Format(pattern, GrantName(first));
+        case eQUEST_TRIGGER::stage_play:
+        case eQUEST_TRIGGER::cash_use:
+        case eQUEST_TRIGGER::energy_get:
+        case eQUEST_TRIGGER::ads_count:
+        case eQUEST_TRIGGER::equip_compose:
+        case eQUEST_TRIGGER::character_enhance: return Format(pattern, target());
+        case eQUEST_TRIGGER::box_Open:
+            return first != 0 ? Format(pattern, BoxName(first), target()) : Format(pattern, target());
+        case eQUEST_TRIGGER::item_buy:
+            if (second != 0) return pattern;
+            return first != 0 ? Format(pattern, GrantName(first), target()) : Format(pattern, target());
+        case eQUEST_TRIGGER::accountLv: return Format(pattern, first);
+        case eQUEST_TRIGGER::talentMax: return second != 0 ? pattern : Format(pattern, first != 0 ? first : target());
+        case eQUEST_TRIGGER::stage_clear: return Format(pattern, first, second);
+        default: return pattern;
     }
 }
 

@@ -1,10 +1,10 @@
 #include "account/quests/QuestManager.h"
 
-#include "account/Chapter.h"
 #include "account/Rewards.h"
 #include "backend/NetworkBase.h"
 #include "backend/ServiceManager.h"
 #include "backend/SyncManager.h"
+#include "battle/BattleRewards.h"
 #include "data/TableManager.h"
 #include "engine/content/Register.h"
 #include "engine/store/Store.h"
@@ -137,7 +137,7 @@ void QuestManager::GetQuestList(int nType, std::vector<QuestPtr>& list) const {
     list = State<Registry>().ActiveQuests();
     std::erase_if(list, [nType](const QuestPtr& quest) {
         const Data_QuestRow& row = *quest->questRow();
-        return row.m_type != nType || !GameManager::CHAPTER::IsClearStage(row.m_openChapter, false);
+        return row.m_type != nType || !BattleManager::IsClearStage(row.m_openChapter, false);
     });
 }
 

@@ -102,7 +102,7 @@ void CheckPasses(Problems& problems) {
 void CheckDrone(Problems& problems) {
     RequireCounting(problems, _DATA_DRON());
     EachRow(problems, _DATA_DRON(), [](const auto& row, const RowCheck& check) {
-        // TODO(Selection): check.Names(CELL(m_UniqueIndex), _DATA_CHAPTER());
+        check.Names(CELL(m_UniqueIndex), _DATA_CHAPTER());
         check.Positive(CELL(m_time));
         check.Positive(CELL(m_returnTicketCount));
         check.NamesGroup(CELL(m_rewardFixedGroup), _DATA_DRON_REWARDFIXED());
@@ -120,7 +120,7 @@ void CheckDrone(Problems& problems) {
 
 void CheckHunts(Problems& problems) {
     EachRow(problems, _DATA_STAGE_WANTED(), [](const auto& row, const RowCheck& check) {
-        // TODO(Selection): check.Names(CELL(m_UniqueIndex), _DATA_CHAPTER());
+        check.Names(CELL(m_UniqueIndex), _DATA_CHAPTER());
         check.OneOf(CELL(m_wantedChapter), {row.m_UniqueIndex});
         check.Text(CELL(m_wantedStageName));
         check.Text(CELL(m_wantedTargetName));
