@@ -1,6 +1,8 @@
 // Claiming a mail.
 
 #include "account/CDBItem.h"
+#include "lobby/SceneLobby.h"
+#include "account/Rewards.h"
 #include "account/CDBMail.h"
 #include "account/Grant.h"
 #include "account/passes/CDBPass.h"
@@ -45,7 +47,10 @@ void ClaimItem(int id, int count) {
     UIPopupMessage::ShowYN(STR::TXT_POPUP_MESSAGE_TITLE(), STR::TXT_POPUP_SKIN_PURCHASE(), [id](bool wear) {
         if (wear) {
             CDBItem::EquipItem(id, eITEM_SLOT::COSTUME);
-            // TODO(SceneLobby): UpdateCharacter(GameManager::SelectCharacter()), then UpdateWeapon().
+            if (const Ref<SceneLobby> lobby = SceneLobby::Instance()) {
+                lobby->CreateCharacter();
+                lobby->UpdateWeapon();
+            }
         } else {
             // TODO(PanelLobbyMail): the mail panel's ShowMessage(STR::TXT_POPUP_SKIN_NOTICE()).
         }
@@ -90,8 +95,10 @@ void CDBMail::OpenBoxes(int id, int count, bool getAll) {
         GameManager::AddItem(drawn.m_ItemId, drawn.m_ItemCount);
         m_draws.push_back({drawn.m_ItemId, drawn.m_ItemCount});
     }
-    // TODO(UIPopupRewardItem): unless getAll, show every one of m_draws with its own count; a single draw's title is
-    // the text of its item's m_Name.
+    if (getAll || m_draws.empty()) return;
+    Rewards drawn;
+    for (const Draw& draw : m_draws) drawn.push_back({draw.itemId, draw.count});
+    ShowRewards(drawn, drawn.size() == 1 ? TableExtensions::GetName(TableManager::_DATA_ITEM().GetRow(drawn[0].index)) : "");
 }
 
 } // namespace game

@@ -1,5 +1,7 @@
 #include "account/Rewards.h"
 
+#include "app/popups/PopupManager.h"
+#include "ui/battle/rewards/UIPopupRewardItem.h"
 #include "account/Grant.h"
 #include "data/TableExtensions.h"
 
@@ -26,8 +28,11 @@ void GrantRewards(const Rewards& rewards) {
     for (const Reward& reward : rewards) GameManager::AddItem(reward.index, reward.count, false);
 }
 
-void ShowRewards([[maybe_unused]] const Rewards& rewards, [[maybe_unused]] const std::string& title) {
-    // TODO(UIPopupRewardItem): find it through PopupManager, Set(rewards, title) and show it.
+void ShowRewards(const Rewards& rewards, const std::string& title) {
+    const Ref<UIPopupRewardItem> popup = PopupManager::Get<UIPopupRewardItem>();
+    if (!popup) return;
+    popup->Set(rewards, title);
+    popup->Show();
 }
 
 } // namespace game

@@ -1,5 +1,6 @@
 #include "account/events/CDBDron.h"
 
+#include "lobby/UILobbyTopMenu.h"
 #include "account/Chapter.h"
 #include "account/CheckedPrefs.h"
 #include "backend/NetworkBase.h"
@@ -106,7 +107,7 @@ bool GetReward(std::vector<DronRewardData>& list, bool isAds) {
     State<Expedition>().m_data.reset();
     Save();
     GrantRewards(list);
-    // TODO(UILobbyTopMenu): UpdateUIAll().
+    UILobbyTopMenu::UpdateUIAll();
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "account/events/CDBEvent.h"
 
+#include "lobby/UILobbyTopMenu.h"
 #include "account/Account.h"
 #include "account/CDBItem.h"
 #include "account/CheckedPrefs.h"
@@ -151,7 +152,7 @@ void SetDateCompleteEvent(const Data_EventRow& _row, JSONClass& _data) {
     if (isCollection) SettleCollection(_row, *collection, heldCount);
     if (kind == Kind::GrowUp) SettleGrowth(_row);
     Save(_data);
-    // TODO(UILobbyTopMenu): UpdateUIAll().
+    UILobbyTopMenu::UpdateUIAll();
 }
 
 void Save(const JSONClass& data) {

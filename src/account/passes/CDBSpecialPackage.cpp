@@ -1,5 +1,7 @@
 #include "account/passes/CDBSpecialPackage.h"
 
+#include "app/navigation/PanelManager.h"
+#include "lobby/PanelLobbyMain.h"
 #include "account/CheckedPrefs.h"
 #include "account/Rewards.h"
 #include "account/passes/CDBPass.h"
@@ -151,7 +153,7 @@ bool CheckComplete() {
     if (!data() || std::ssize(data()->listGet) < kRewardDays) return false;
     Init();
     Save();
-    // TODO(PanelLobbyMain): UpdateIcon(), while it is PanelManager's current panel.
+    if (const auto main = PanelManager::Instance().GetPanel<PanelLobbyMain>(); main && main->IsShow()) main->UpdateIcon();
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "app/navigation/PanelManager.h"
 
+#include "lobby/SceneLobby.h"
 #include "app/audio/Sound.h"
 #include "engine/content/Register.h"
 
@@ -62,7 +63,10 @@ void PanelManager::ChangePanel(PANEL ePanel, bool isFirst) {
         if (panel) panel->RunHook("Show", [&] { panel->Show(key == KeyOf(ePanel)); });
     }
     if (!isFirst) GameManager::PlayFX("Eff_btn_bottom");
-    // TODO(SceneLobby): with a live lobby, UpdateInfo(ePanel), then ToggleMenu(ePanel, m_prevPanel).
+    if (const Ref<SceneLobby> lobby = SceneLobby::Instance()) {
+        lobby->UpdateInfo(ePanel);
+        lobby->ToggleMenu(ePanel, m_prevPanel);
+    }
 }
 
 void PanelManager::ChangePanel(std::string_view strPanel, bool isFirst) {

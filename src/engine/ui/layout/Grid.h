@@ -9,6 +9,11 @@ class Grid final : public Widget {
     COMPONENT(Grid, Widget);
 
 public:
+    void SetCell(Vec2 size) {
+        cell = size;
+        GetRect().Invalidate();
+    }
+
     std::optional<Vec2> Measure(float width) const override;
     bool Arrange(Area area) override;
 

@@ -17,7 +17,7 @@ constexpr float kBarWidth = 8, kBarReach = 8, kShortestBar = 48;
 
 } // namespace
 
-REGISTER(ScrollView, horizontal, bar, onScrolled);
+REGISTER(ScrollView, horizontal, bar, centered, onScrolled);
 
 float ScrollView::Offset() const {
     return m_content ? Vec2::Dot(m_content->AnchoredPosition(), Axis()) : 0;
@@ -57,8 +57,9 @@ bool ScrollView::Arrange(Area area) {
     const float length = horizontal ? m_content->Preferred({Math::kInfinity, area.height}).x
                                     : m_content->Preferred({area.width, Math::kInfinity}).y;
     m_range = std::max(length - m_viewLength, 0.0f);
-    m_content->Place(horizontal ? Area{area.x, area.y, length, area.height}
-                                : Area{area.x, area.Max().y - length, area.width, length},
+    const float lead = centered ? std::max(m_viewLength - length, 0.0f) / 2 : 0;
+    m_content->Place(horizontal ? Area{area.x + lead, area.y, length, area.height}
+                                : Area{area.x, area.Max().y - lead - length, area.width, length},
                      {true, true});
     m_content->SetAnchoredPosition(Axis() * Math::Clamp(Offset(), 0.0f, m_range));
     return true;

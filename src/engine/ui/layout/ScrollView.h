@@ -46,6 +46,8 @@ private:
 
     bool horizontal = false;
     bool bar = true;
+    /// Whether content that is shorter than the window stands in its middle.
+    bool centered = false;
 
     Ref<Rect> m_content;
     float m_viewLength = 0, m_range = 0;

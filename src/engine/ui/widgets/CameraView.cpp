@@ -7,18 +7,26 @@
 
 namespace engine {
 
-REGISTER(CameraView, camera);
+REGISTER(CameraView, camera, tagged);
 
 void CameraView::OnWake() {
-    camera->SetEmbedded(true);
+    if (camera) camera->SetEmbedded(true);
+}
+
+Camera* CameraView::Shown() const {
+    for (Camera* running : Camera::All()) {
+        if (camera ? camera == running : running->Owner().HasTag(tagged)) return running;
+    }
+    return nullptr;
 }
 
 void CameraView::Paint(Painter& painter, Area area) const {
     const Area pixels = painter.GetTransform().Bounds(area);
-    if (!camera->IsRunning() || pixels.IsEmpty()) return;
+    Camera* shown = Shown();
+    if (!shown || pixels.IsEmpty()) return;
     painter.Flush();
-    camera->SetPixelArea(pixels);
-    DrawCamera(*camera, painter.Clip(), painter.Tint().a * color.a);
+    shown->SetPixelArea(pixels);
+    DrawCamera(*shown, painter.Clip(), painter.Tint().a * color.a);
 }
 
 } // namespace engine

@@ -17,7 +17,12 @@ protected:
     void OnWake() override;
 
 private:
-    Ref<Camera> camera;
+    /// Null while it is not running.
+    Camera* Shown() const;
+
+    OptionalRef<Camera> camera;
+    /// In place of `camera`, for one in another file: the tag of its object. That camera must say `embedded` itself.
+    std::string tagged;
 };
 
 } // namespace engine

@@ -1,0 +1,136 @@
+#include "lobby/PanelLobbyMain.h"
+
+#include "account/CDBMail.h"
+#include "account/Chapter.h"
+#include "account/events/CDBDron.h"
+#include "account/events/CDBEvent.h"
+#include "account/events/CDBWanted.h"
+#include "account/passes/CDBAttendance.h"
+#include "account/passes/CDBPass.h"
+#include "account/passes/CDBSpecialPackage.h"
+#include "app/EngineExtensions.h"
+#include "app/navigation/PANEL.h"
+#include "app/navigation/PanelManager.h"
+#include "app/popups/UIPopupMessage.h"
+#include "backend/NetworkBase.h"
+#include "backend/ServiceManager.h"
+#include "battle/Selection.h"
+#include "data/TableManager.h"
+#include "data/text/STR.h"
+#include "engine/content/Register.h"
+#include "engine/text/Format.h"
+#include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/Label.h"
+#include "lobby/StartRun.h"
+
+namespace game {
+namespace {
+
+constexpr int kFirstEvent = 1001;
+constexpr int kSurvivalChapter = 1000;
+
+void OpenOnClick(Ref<Button> button, PANEL panel) {
+    SetEventOnClick(button, [panel] { PanelManager::Instance().ChangePanel(panel); });
+}
+
+} // namespace
+
+REGISTER(PanelLobbyMain, btnBattleStart, btnBattlePass, btnDron, btnMail, btnOption, btnAttend, btnSpecialPackage, btnWanted, btnEvent, btnEnchantEvent, btnThanksGivingEvent, btnChristmasEvent, btnNewYearEvent, btnEventDungeon, btnEventBattle, btnScenario, btnBattleStart_Survival, btnTimeBonus, btnPackage, goMailBadge, bdgedBattlePass, bdgedDron, bdgedAttend, goDrontime, tabBattleObject, goBattleStartBdged, txtMailCount, txtDronTime, txtWantedTime, txtLocBattle, txtChapterTitle, txtBestFloor, EventTabBattleStart_Survival);
+
+std::array<Ref<Button>, 5> PanelLobbyMain::EventButtons() const {
+    return {btnEvent, btnEnchantEvent, btnThanksGivingEvent, btnChristmasEvent, btnNewYearEvent};
+}
+
+void PanelLobbyMain::OnStart() {
+    for (const Ref<Button> unused : {btnEventDungeon, btnEventBattle, btnScenario, btnBattleStart_Survival}) {
+        if (unused) unused->SetActive(false);
+    }
+    if (goBattleStartBdged) goBattleStartBdged->SetActive(false);
+    if (btnTimeBonus) SetEventOnClick(btnTimeBonus, [] { UIPopupMessage::ShowOK("INFO", "TIME BONUS"); });
+    if (btnPackage) SetEventOnClick(btnPackage, [] { UIPopupMessage::ShowOK("INFO", "PACKAGE"); });
+
+    btnBattleStart->clicked.Add(this, &PanelLobbyMain::EventTabBattleStart);
+    OpenOnClick(btnDron, PANEL::DRON_CHANGE);
+    OpenOnClick(btnMail, PANEL::MAIL);
+    OpenOnClick(btnOption, PANEL::SETTING);
+    WireOffers();
+}
+
+void PanelLobbyMain::WireOffers() {
+    SetEventOnClick(btnBattlePass, [] {
+        if (CDBPass::Load()) PanelManager::Instance().ChangePanel(PANEL::BATTLEPASS);
+    });
+    // TODO(UIPopupDroneBatteryEvent): btnEvent opens it if CDBEvent::Load(1001).
+    // TODO(UIPopupEventEnchantMission): btnEnchantEvent opens it if CDBEvent::Load(1002).
+    // TODO(UIPopupThanksGivingEvent): btnThanksGivingEvent opens it if CDBEvent::Load(1003).
+    // TODO(UIPopupChristmasEvent): btnChristmasEvent opens it if CDBEvent::Load(1004).
+    // TODO(UIPopupNewYearEvent): btnNewYearEvent opens it if CDBEvent::Load(1005).
+    // TODO(UIPopupAttendanceEvent): btnAttend opens it if CDBAttendance::Load().
+    // TODO(UIPopupSpecialPackageDetail): btnSpecialPackage opens it.
+    // TODO(UIPopupWanted): btnWanted calls CDBWanted::Reset() and opens it.
+}
+
+void PanelLobbyMain::OnShow() {
+    UpdateIcon();
+    UpdateMailCount();
+}
+
+void PanelLobbyMain::OnLocalize() {
+    txtLocBattle->SetText(STR::TXT_BTN_BATTLE());
+    const Data_ChapterRow& chapter = BattleManager::OrdinaryChapter();
+    const int number = chapter.m_UniqueIndex;
+    const int best = BattleManager::IsHard() ? GameManager::CHAPTER::ClearFloorH(number) : GameManager::CHAPTER::ClearFloorN(number);
+    txtChapterTitle->SetText(Format("{0}. {1}", number, STR::To("TXT_CHAPTER_TITLE_", number)));
+    txtBestFloor->SetText(Format("{0} {1}", STR::TXT_WORLD_BEST_STAGE(), best));
+}
+
+void PanelLobbyMain::UpdateIcon() {
+    tabBattleObject->SetActive(true);
+    btnBattlePass->SetActive(NetworkBase::isConnect());
+    bdgedBattlePass->SetActive(CDBPass::Load() && CDBPass::IsNew());
+    for (int event = kFirstEvent; const Ref<Button> button : EventButtons()) button->SetActive(CDBEvent::Load(event++));
+    UpdateDronIcon();
+    btnSpecialPackage->SetActive(CDBSpecialPackage::IsActive());
+    // TODO(SceneLobbyTutorials): btnAttend also needs IsCompleteAt(EQUIP_COMPOSE).
+    btnAttend->SetActive(CDBAttendance::Load() && !CDBAttendance::IsExpiration());
+    bdgedAttend->SetActive(btnAttend->ActiveSelf() && CDBAttendance::IsAvailable());
+    btnWanted->SetActive(!CDBWanted::isLock());
+}
+
+void PanelLobbyMain::UpdateMailCount() {
+    goMailBadge->SetActive(!CDBMail::GetMails().empty());
+    txtMailCount->SetText(ToText(CDBMail::GetMails().size()));
+}
+
+void PanelLobbyMain::UpdateDronIcon() {
+    btnDron->SetActive(CDBDron::isEnable());
+    dronState = CDBDron::GetState();
+    bdgedDron->SetActive(CDBPass::Load() && dronState == DronState::COMPLETE);
+    goDrontime->SetActive(dronState == DronState::ING);
+    if (dronState == DronState::ING) remainDronTime = (CDBDron::endDate() - ServiceManager::TIME()).TotalSeconds();
+}
+
+void PanelLobbyMain::OnFrame() {
+    if (dronState != DronState::ING) return;
+    remainDronTime -= Time::Delta();
+    const int hours = Math::ToInt(remainDronTime / 3600), minutes = Math::ToInt(std::fmod(remainDronTime, 3600) / 60);
+    if (hours == lastUpdateHour && minutes == lastUpdateMinute) return;
+    lastUpdateHour = hours;
+    lastUpdateMinute = minutes;
+    txtDronTime->SetText(Format("{0:D2}:{1:D2}", hours, minutes));
+    if (remainDronTime <= 0) UpdateDronIcon();
+}
+
+void PanelLobbyMain::OnPhysicsStep() {
+    if (btnWanted->ActiveInHierarchy() && !CDBWanted::isLock()) txtWantedTime->SetText(CDBWanted::GetRemainTime());
+}
+
+void PanelLobbyMain::EventTabBattleStart() {
+    PanelManager::Instance().ChangePanel(PANEL::CHAPTER);
+}
+
+void PanelLobbyMain::EventTabBattleStart_Survival() {
+    if (const auto* survival = TableManager::_DATA_CHAPTER().GetRow(kSurvivalChapter)) StartRun(*survival, false);
+}
+
+} // namespace game

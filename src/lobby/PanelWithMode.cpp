@@ -1,0 +1,26 @@
+#include "lobby/PanelWithMode.h"
+
+#include "app/audio/Sound.h"
+#include "battle/Selection.h"
+#include "engine/content/Register.h"
+#include "engine/ui/widgets/Toggle.h"
+
+namespace game {
+
+REGISTER(PanelWithMode, tgNormal, tgHard, goBackHard, EventClickNormal, EventClickHard);
+
+void PanelWithMode::ShowMode(bool isHardAvailable) {
+    const bool hard = BattleManager::IsHard();
+    goBackHard->SetActive(hard);
+    tgHard->SetInteractable(isHardAvailable);
+    (hard ? tgHard : tgNormal)->SetOnSilently(true);
+}
+
+void PanelWithMode::ChooseMode(bool on, bool hard) {
+    if (!on || hard == BattleManager::IsHard()) return;
+    BattleManager::SetIsHard(hard);
+    GameManager::PlayButton();
+    OnModeChanged();
+}
+
+} // namespace game

@@ -1,0 +1,162 @@
+#include "lobby/SceneLobby.h"
+
+#include "engine/ui/layout/Group.h"
+#include "account/Record.h"
+#include "account/Account.h"
+#include "account/CDBBattle.h"
+#include "account/CDBCharEnhance.h"
+#include "account/CDBItem.h"
+#include "account/CDBMail.h"
+#include "account/Chapter.h"
+#include "account/GameManager.h"
+#include "account/events/CDBWanted.h"
+#include "account/missions/MissionManager.h"
+#include "account/quests/QuestManager.h"
+#include "app/audio/Sound.h"
+#include "app/navigation/PanelLobby.h"
+#include "app/navigation/PanelManager.h"
+#include "app/popups/PopupManager.h"
+#include "app/popups/UIPopupMessage.h"
+#include "backend/NetworkBase.h"
+#include "backend/ServiceManager.h"
+#include "backend/SyncManager.h"
+#include "backend/legacy/LoginManager.h"
+#include "battle/BattleManager.h"
+#include "battle/abilities/AbilityManager.h"
+#include "data/TableManager.h"
+#include "data/text/STR.h"
+#include "engine/json/Record.h"
+#include "engine/store/Store.h"
+#include "engine/text/Format.h"
+#include "engine/time/Clock.h"
+#include "engine/ui/tween/Tweens.h"
+#include "lobby/chapters/PanelChapter.h"
+
+namespace game {
+namespace {
+
+constexpr std::string_view kFirstStartKey = "DATE_FIRST_START";
+constexpr float kCurtainSeconds = 1;
+constexpr float kCoinFlightSeconds = 1, kCoinCountSeconds = 0.5f;
+constexpr float kReviewDelaySeconds = 1.5f;
+/// The store is asked for a review when one of these opens.
+constexpr std::array kReviewChapters{2, 4};
+
+template <class Popup>
+Task coWhileShown() {
+    while (PopupManager::IsActive<Popup>()) co_await Wait::Frame();
+}
+
+} // namespace
+
+Date SceneLobby::DateFirstStart() {
+    return Date::Parse(Store::GetString(kFirstStartKey)).value_or(Clock::Uptime());
+}
+
+Task SceneLobby::coEnter() {
+    while (ServiceManager::Instance().isConnecting || LoginManager::Instance().isConnecting) co_await Wait::Frame();
+
+    Time::SetScale(1);
+    fadeCanvas->SetAlpha(1);
+    fadeCanvas->SetBlocks(true);
+    PopupManager::HideAll();
+    PanelManager::Instance().ClearPanel();
+    PanelManager::Instance().AddPanelRange(panelObject->GetComponentsInChildren<PanelLobby>(Search::All));
+    if (!Store::HasKey(kFirstStartKey)) Store::SetString(kFirstStartKey, Clock::Uptime().ToString());
+    BuildRecords();
+    // TODO(PanelLobbyShop): UpdateShopInfo() on the registered panel.
+    CreateCharacter();
+    UpdateWeapon();
+    UpdatePet();
+    WireMenu();
+    GameManager::PlayBGM("Bgm_lobby");
+    // TODO(EffectManager): GC().
+
+    co_await Wait::Seconds(kCurtainSeconds);
+    fadeCanvas->GetComponent<TweenAlpha>()->Replay();
+    StartTask(coUpdateMainCharacterAinm());
+    co_await coAskToContinue();
+    PanelManager::Instance().ChangePanel(PanelManager::Instance().PannelLobbyStart(), true);
+    co_await coCheckNewChapterOpen();
+    // TODO(SceneLobbyTutorials): a field `tutorial`, and its StartTutorial().
+    co_await coUpdateCoinResult();
+    GameManager::RECORD::ClearLocalList();
+    // TODO(EffectManager): GC() again.
+
+    co_await coShowOffers();
+    // TODO(Request): GetPushData(), online and unless isCheckPushData.
+    UpdateMainUI();
+    SyncManager::Instance().StartUpdate();
+    // TODO(ChristmasTreeController): with event 1004 loaded, build its row's m_LobbyObject under trXmasTree and Set(row).
+    // TODO(UIPopupWantedInfo): open it unless the wanted hunts are locked or were explained.
+    m_entered = true;
+}
+
+void SceneLobby::BuildRecords() {
+    if (NetworkBase::isConnect()) QuestManager::Build();
+    CDBMail::Build(true);
+    GameManager::ClearData();
+    AbilityManager::ClearData();
+    CDBItem::Build(true);
+    CDBItem::LoadLuckyBags();
+    MissionManager::Build();
+    CDBCharEnhance::Init();
+    if (!CDBWanted::isLock()) CDBWanted::Build(true);
+}
+
+void SceneLobby::OnFinishedUIAlpha() {
+    fadeCanvas->SetBlocks(fadeCanvas->Alpha() != 0);
+}
+
+Task SceneLobby::coAskToContinue() {
+    if (!CDBBattle::Current().isBattle) co_return;
+    UIPopupMessage::ShowYN(STR::TXT_MESSAGE_CONTINUE_BATTLE_TITLE(), STR::TXT_MESSAGE_CONTINUE_BATTLE_TEXT(),
+                           [](bool yes) { BattleManager::ContinueBattle(yes); });
+    co_await coWhileShown<UIPopupMessage>();
+}
+
+Task SceneLobby::coCheckNewChapterOpen() {
+    const int newChapter = GameManager::CHAPTER::NewChapter();
+    if (!TableManager::_DATA_CHAPTER().GetRow(newChapter)) {
+        co_await Wait::Frame();
+        co_return;
+    }
+    BattleManager::SetIsHard(false);
+    BattleManager::SetSelectChapter(newChapter);
+    PanelManager::Instance().ChangePanel(PANEL::CHAPTER);
+    PanelManager::Instance().GetPanel<PanelChapter>()->UpdateChapter();
+
+    // TODO(UIPopupNewAbility): show, and wait for, the abilities whose m_UnlockLv is the chapter that links to this one.
+    UIPopupMessage::ShowOK(STR::TXT_NEW_CHAPTER());
+    co_await coWhileShown<UIPopupMessage>();
+    UIPopupMessage::ShowOK(Format(STR::TXT_HARD_OPEN(), newChapter - 1));
+    co_await coWhileShown<UIPopupMessage>();
+
+    if (std::ranges::count(kReviewChapters, newChapter) == 0) co_return;
+    co_await Wait::Seconds(kReviewDelaySeconds);
+    // TODO(StoreFront): ask for a review.
+}
+
+Task SceneLobby::coUpdateCoinResult() {
+    const int coins = GameManager::ACCOUNT::LastBattleCoin();
+    if (coins > 0) {
+        co_await Wait::Seconds(kCurtainSeconds);
+        // TODO(UIPopupLobbyBattleReward): open it.
+        co_await Wait::Seconds(kCoinFlightSeconds);
+        for (float share = 0; share < 1; share += Time::Delta() / kCoinCountSeconds) {
+            GameManager::ACCOUNT::SetLastBattleCoin(Math::ToInt(coins * (1.0 - share)));
+            co_await Wait::Frame();
+        }
+    }
+    co_await Wait::Frame();
+    GameManager::ACCOUNT::SetLastBattleCoin(0);
+}
+
+Task SceneLobby::coShowOffers() {
+    // TODO(SceneLobbyTutorials): no offers while a step is proceeding, or before EQUIP_COMPOSE is reached.
+    // TODO(UIPopupAttendanceEvent): once a launch, if CDBAttendance loads and is available, open it and coWhileShown.
+    // TODO(UIPopupSpecialPackage): online, the detail popup if the package is active and available, else this offer.
+    co_return;
+}
+
+} // namespace game

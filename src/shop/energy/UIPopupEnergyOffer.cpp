@@ -1,0 +1,97 @@
+#include "shop/energy/UIPopupEnergyOffer.h"
+
+#include "account/Account.h"
+#include "account/CheckedPrefs.h"
+#include "account/Energy.h"
+#include "account/PointOfChurn.h"
+#include "account/quests/QuestManager.h"
+#include "app/EngineExtensions.h"
+#include "app/popups/UIPopupMessage.h"
+#include "backend/ServiceManager.h"
+#include "data/TableManager.h"
+#include "data/text/STR.h"
+#include "engine/content/Register.h"
+#include "engine/text/Format.h"
+#include "engine/text/Text.h"
+#include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/Label.h"
+
+namespace game {
+namespace {
+
+constexpr std::string_view LAST_DAY = "ENERGY_BUY_TIME", LIMIT_COUNT = "ENERGY_ADS_COUNT", BUY_COUNT = "ENERGY_BUY_COUNT";
+constexpr int kCashRow = 1, kAdsRow = 2;
+
+const Data_Shop_EnergyRow& CashRow() {
+    return *TableManager::_DATA_SHOP_ENERGY().GetRow(kCashRow);
+}
+
+const Data_Shop_EnergyRow& AdsRow() {
+    return *TableManager::_DATA_SHOP_ENERGY().GetRow(kAdsRow);
+}
+
+int AdsLeft() {
+    return AdsRow().m_Limit - CheckedPrefs::GetInt(LIMIT_COUNT);
+}
+
+void Count(std::string_view key) {
+    CheckedPrefs::SetInt(key, CheckedPrefs::GetInt(key) + 1);
+}
+
+void StartDay() {
+    const Date now = ServiceManager::TIME();
+    const std::string today = Format("{0}-{1}-{2}", now.Year(), now.Month(), now.Day());
+    if (today == CheckedPrefs::GetString(LAST_DAY)) return;
+    CheckedPrefs::SetString(LAST_DAY, today);
+    CheckedPrefs::SetInt(LIMIT_COUNT, 0);
+    CheckedPrefs::SetInt(BUY_COUNT, 0);
+}
+
+} // namespace
+
+REGISTER(UIPopupEnergyOffer, btnX, btnB, btnA, txtAdGet, txtAdRemain, txtCashReward, txtCashPrice, txtAdReward);
+
+int UIPopupEnergyOffer::CalcBuyPrice() {
+    return std::min(CashRow().m_ValueMaximum, CashRow().m_Value + CashRow().m_ValueAdd * CheckedPrefs::GetInt(BUY_COUNT));
+}
+
+void UIPopupEnergyOffer::OnStart() {
+    SetEventOnClick(btnX, [this] { Hide(); });
+    SetEventOnClick(btnB, [this] { WatchAd(); });
+    SetEventOnClick(btnA, [this] { Buy(); });
+}
+
+void UIPopupEnergyOffer::OnShow(const IParams*) {
+    StartDay();
+    btnB->SetInteractable(AdsLeft() > 0);
+    txtAdGet->SetText(STR::TXT_POPUP_ENERGY_ADS_GET());
+    txtAdRemain->SetText(Replace(STR::TXT_POPUP_ENERGY_ADS_REMAIN(), "[#VALUE]", ToText(AdsLeft())));
+    txtAdReward->SetText(Format("x{0}", AdsRow().m_Reward));
+    txtCashReward->SetText(Format("x{0}", CashRow().m_Reward));
+    txtCashPrice->SetText(Format("x{0}", CalcBuyPrice()));
+}
+
+void UIPopupEnergyOffer::WatchAd() {
+    if (AdsLeft() <= 0) return;
+    // TODO(SDKManager): ask for the ad, and grant its energy when it is earned.
+}
+
+void UIPopupEnergyOffer::Buy() {
+    if (!GameManager::ACCOUNT::UseCash(CalcBuyPrice())) {
+        UIPopupMessage::ShowOK(STR::TXT_MSG_NOT_ENOUGH_CASH_TEXT());
+        return;
+    }
+    Count(BUY_COUNT);
+    Grant(CashRow());
+    GameManager::AddPointOfChurnAction("cash_energy");
+    // TODO(AnalyticsManager): buy_Energy_count.
+    OnEnergyGained();
+    Hide();
+}
+
+void UIPopupEnergyOffer::Grant(const Data_Shop_EnergyRow& offer) {
+    GameManager::ENERGY::AddEnergy(offer.m_Reward);
+    QuestManager::Instance().UpdateQuest(eQUEST_TRIGGER::energy_get, 1);
+}
+
+} // namespace game

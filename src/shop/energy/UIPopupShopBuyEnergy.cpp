@@ -1,0 +1,9 @@
+#include "shop/energy/UIPopupShopBuyEnergy.h"
+
+#include "engine/content/Register.h"
+
+namespace game {
+
+REGISTER(UIPopupShopBuyEnergy);
+
+} // namespace game
