@@ -1,10 +1,9 @@
 // Claiming a mail.
 
 #include "account/CDBItem.h"
-#include "lobby/SceneLobby.h"
-#include "account/Rewards.h"
 #include "account/CDBMail.h"
 #include "account/Grant.h"
+#include "account/Rewards.h"
 #include "account/passes/CDBPass.h"
 #include "account/passes/CDBSpecialPackage.h"
 #include "app/CChanceData.h"
@@ -12,6 +11,7 @@
 #include "backend/NetworkBase.h"
 #include "data/TableExtensions.h"
 #include "data/text/STR.h"
+#include "lobby/SceneLobby.h"
 
 namespace game {
 namespace {
@@ -98,7 +98,8 @@ void CDBMail::OpenBoxes(int id, int count, bool getAll) {
     if (getAll || m_draws.empty()) return;
     Rewards drawn;
     for (const Draw& draw : m_draws) drawn.push_back({draw.itemId, draw.count});
-    ShowRewards(drawn, drawn.size() == 1 ? TableExtensions::GetName(TableManager::_DATA_ITEM().GetRow(drawn[0].index)) : "");
+    ShowRewards(drawn,
+                drawn.size() == 1 ? TableExtensions::GetName(TableManager::_DATA_ITEM().GetRow(drawn[0].index)) : "");
 }
 
 } // namespace game

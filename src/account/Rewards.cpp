@@ -1,9 +1,9 @@
 #include "account/Rewards.h"
 
-#include "app/popups/PopupManager.h"
-#include "ui/battle/rewards/UIPopupRewardItem.h"
 #include "account/Grant.h"
+#include "app/popups/PopupManager.h"
 #include "data/TableExtensions.h"
+#include "ui/battle/rewards/UIPopupRewardItem.h"
 
 namespace game {
 

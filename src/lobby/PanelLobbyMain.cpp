@@ -35,7 +35,11 @@ void OpenOnClick(Ref<Button> button, PANEL panel) {
 
 } // namespace
 
-REGISTER(PanelLobbyMain, btnBattleStart, btnBattlePass, btnDron, btnMail, btnOption, btnAttend, btnSpecialPackage, btnWanted, btnEvent, btnEnchantEvent, btnThanksGivingEvent, btnChristmasEvent, btnNewYearEvent, btnEventDungeon, btnEventBattle, btnScenario, btnBattleStart_Survival, btnTimeBonus, btnPackage, goMailBadge, bdgedBattlePass, bdgedDron, bdgedAttend, goDrontime, tabBattleObject, goBattleStartBdged, txtMailCount, txtDronTime, txtWantedTime, txtLocBattle, txtChapterTitle, txtBestFloor, EventTabBattleStart_Survival);
+REGISTER(PanelLobbyMain, btnBattleStart, btnBattlePass, btnDron, btnMail, btnOption, btnAttend, btnSpecialPackage,
+         btnWanted, btnEvent, btnEnchantEvent, btnThanksGivingEvent, btnChristmasEvent, btnNewYearEvent,
+         btnEventDungeon, btnEventBattle, btnScenario, btnBattleStart_Survival, btnTimeBonus, btnPackage, goMailBadge,
+         bdgedBattlePass, bdgedDron, bdgedAttend, goDrontime, tabBattleObject, goBattleStartBdged, txtMailCount,
+         txtDronTime, txtWantedTime, txtLocBattle, txtChapterTitle, txtBestFloor, EventTabBattleStart_Survival);
 
 std::array<Ref<Button>, 5> PanelLobbyMain::EventButtons() const {
     return {btnEvent, btnEnchantEvent, btnThanksGivingEvent, btnChristmasEvent, btnNewYearEvent};
@@ -79,7 +83,8 @@ void PanelLobbyMain::OnLocalize() {
     txtLocBattle->SetText(STR::TXT_BTN_BATTLE());
     const Data_ChapterRow& chapter = BattleManager::OrdinaryChapter();
     const int number = chapter.m_UniqueIndex;
-    const int best = BattleManager::IsHard() ? GameManager::CHAPTER::ClearFloorH(number) : GameManager::CHAPTER::ClearFloorN(number);
+    const int best =
+        BattleManager::IsHard() ? GameManager::CHAPTER::ClearFloorH(number) : GameManager::CHAPTER::ClearFloorN(number);
     txtChapterTitle->SetText(Format("{0}. {1}", number, STR::To("TXT_CHAPTER_TITLE_", number)));
     txtBestFloor->SetText(Format("{0} {1}", STR::TXT_WORLD_BEST_STAGE(), best));
 }

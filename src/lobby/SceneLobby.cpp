@@ -40,12 +40,15 @@ bool CanGrow() {
     using namespace GameManager;
     const auto* cost = TableManager::_DATA_TALENTACOUNT().GetRow(TALENT::Lv());
     if (cost && ACCOUNT::Coin() >= cost->m_UseGoods && ACCOUNT::Lv() >= TALENT::Lv()) return true;
-    return CHAPTER::IsClearNormal(kEnhanceChapter) && CDBItem::GetItemCount(kCoreItem) >= kEnhanceCores && ACCOUNT::Coin() > kEnhanceGold;
+    return CHAPTER::IsClearNormal(kEnhanceChapter) && CDBItem::GetItemCount(kCoreItem) >= kEnhanceCores &&
+           ACCOUNT::Coin() > kEnhanceGold;
 }
 
 } // namespace
 
-REGISTER(SceneLobby, fadeCanvas, panelObject, goBottomTop, goBottomMenu, tabBattleObject, goLobbyCamera, menuList, goMenuTextList, bdgedShop, bdgedTalent, bdgedQuest, btnCloseQuest, grid, trSpawnCharacter, trSpawnPet01, trXmasTree, petAssets, OnFinishedUIAlpha);
+REGISTER(SceneLobby, fadeCanvas, panelObject, goBottomTop, goBottomMenu, tabBattleObject, goLobbyCamera, menuList,
+         goMenuTextList, bdgedShop, bdgedTalent, bdgedQuest, btnCloseQuest, grid, trSpawnCharacter, trSpawnPet01,
+         trXmasTree, petAssets, OnFinishedUIAlpha);
 
 Ref<SceneLobby> SceneLobby::Instance() {
     Ref<SceneLobby>& instance = State<LobbySlot>().instance;
@@ -65,7 +68,8 @@ void SceneLobby::OnStart() {
 void SceneLobby::WireMenu() {
     for (const Tab tab : {kShopTab, kCharacterTab, kBattleTab, kAbilityTab, kQuestTab})
         menuList.at(tab)->onChanged.Add(this, [this, tab](bool on) { OnTabChanged(tab, on); });
-    if (btnCloseQuest) SetEventOnClick(btnCloseQuest, [] { UIPopupMessage::ShowOK(STR::TXT_POPUP_MESSAGE_READY_YET()); });
+    if (btnCloseQuest)
+        SetEventOnClick(btnCloseQuest, [] { UIPopupMessage::ShowOK(STR::TXT_POPUP_MESSAGE_READY_YET()); });
 }
 
 void SceneLobby::OnTabChanged(Tab tab, bool on) {

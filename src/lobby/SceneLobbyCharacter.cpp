@@ -31,7 +31,8 @@ void SceneLobby::UpdateCharacter(int selectIndex) {
     m_CharacterCostume = costume ? costume->TableIdx() : 0;
     if (!costume && !character) return;
     trSpawnCharacter->SetLocalRotation({});
-    mainCharacter = Template<>(costume ? costume->ItemRow()->m_Resource : character->m_Resource).Instantiate(trSpawnCharacter);
+    mainCharacter =
+        Template<>(costume ? costume->ItemRow()->m_Resource : character->m_Resource).Instantiate(trSpawnCharacter);
 }
 
 void SceneLobby::UpdateWeapon() {

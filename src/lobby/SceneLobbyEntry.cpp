@@ -1,7 +1,5 @@
 #include "lobby/SceneLobby.h"
 
-#include "engine/ui/layout/Group.h"
-#include "account/Record.h"
 #include "account/Account.h"
 #include "account/CDBBattle.h"
 #include "account/CDBCharEnhance.h"
@@ -9,6 +7,7 @@
 #include "account/CDBMail.h"
 #include "account/Chapter.h"
 #include "account/GameManager.h"
+#include "account/Record.h"
 #include "account/events/CDBWanted.h"
 #include "account/missions/MissionManager.h"
 #include "account/quests/QuestManager.h"
@@ -29,6 +28,7 @@
 #include "engine/store/Store.h"
 #include "engine/text/Format.h"
 #include "engine/time/Clock.h"
+#include "engine/ui/layout/Group.h"
 #include "engine/ui/tween/Tweens.h"
 #include "lobby/chapters/PanelChapter.h"
 
@@ -87,7 +87,8 @@ Task SceneLobby::coEnter() {
     // TODO(Request): GetPushData(), online and unless isCheckPushData.
     UpdateMainUI();
     SyncManager::Instance().StartUpdate();
-    // TODO(ChristmasTreeController): with event 1004 loaded, build its row's m_LobbyObject under trXmasTree and Set(row).
+    // TODO(ChristmasTreeController): with event 1004 loaded, build its row's m_LobbyObject under trXmasTree and
+    // Set(row).
     // TODO(UIPopupWantedInfo): open it unless the wanted hunts are locked or were explained.
     m_entered = true;
 }
@@ -126,7 +127,8 @@ Task SceneLobby::coCheckNewChapterOpen() {
     PanelManager::Instance().ChangePanel(PANEL::CHAPTER);
     PanelManager::Instance().GetPanel<PanelChapter>()->UpdateChapter();
 
-    // TODO(UIPopupNewAbility): show, and wait for, the abilities whose m_UnlockLv is the chapter that links to this one.
+    // TODO(UIPopupNewAbility): show, and wait for, the abilities whose m_UnlockLv is the chapter that links to this
+    // one.
     UIPopupMessage::ShowOK(STR::TXT_NEW_CHAPTER());
     co_await coWhileShown<UIPopupMessage>();
     UIPopupMessage::ShowOK(Format(STR::TXT_HARD_OPEN(), newChapter - 1));

@@ -8,7 +8,9 @@
 namespace game {
 
 void StartRun(const Data_ChapterRow& chapter, bool isCount) {
-    const auto start = [key = chapter.m_UniqueIndex, isCount] { BattleManager::StartBattle(key, isCount, 0, false, true, true); };
+    const auto start = [key = chapter.m_UniqueIndex, isCount] {
+        BattleManager::StartBattle(key, isCount, 0, false, true, true);
+    };
     if (!UIPopupShopBuyEnergy2::RequireEnergy(chapter.m_EnergyUse, start)) return;
     start();
     GameManager::PlayFX("Eff_stage_start");

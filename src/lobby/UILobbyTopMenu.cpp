@@ -27,7 +27,8 @@ struct TopMenuSlot {
 
 } // namespace
 
-REGISTER(UILobbyTopMenu, txtAccountLv, txtAccountExp, txtEnergy, txtEnergyRemainTime, txtCoin, txtCash, sliderExp, sliderEnergy, btnEnergy, btnCoin, btnCash, goRemainTime);
+REGISTER(UILobbyTopMenu, txtAccountLv, txtAccountExp, txtEnergy, txtEnergyRemainTime, txtCoin, txtCash, sliderExp,
+         sliderEnergy, btnEnergy, btnCoin, btnCash, goRemainTime);
 
 Ref<UILobbyTopMenu> UILobbyTopMenu::Instance() {
     return State<TopMenuSlot>().instance;
@@ -64,7 +65,8 @@ void UILobbyTopMenu::OnActivated() {
 
 void UILobbyTopMenu::OnDeactivated() {
     auto& events = ACCOUNT::Events();
-    for (auto* event : {&events._EventChangeCash, &events._EventChangeEXP, &events._EventChangeCoin, &events._EventChangeBattleCoin})
+    for (auto* event :
+         {&events._EventChangeCash, &events._EventChangeEXP, &events._EventChangeCoin, &events._EventChangeBattleCoin})
         event->Remove(this);
 }
 
@@ -102,7 +104,8 @@ void UILobbyTopMenu::StepEnergy() {
     txtEnergy->SetText(Format("{0}/{1}", energy, ENERGY::MAX_ENERGY()));
     sliderEnergy->SetValue(static_cast<float>(energy));
     goRemainTime->SetActive(energy < ENERGY::MAX_ENERGY());
-    const int nRemainSeconds = ENERGY::ENERGY_RECOVERY() - Math::ToInt((ENERGY::NowTime() - ENERGY::EnergyTime()).TotalSeconds());
+    const int nRemainSeconds =
+        ENERGY::ENERGY_RECOVERY() - Math::ToInt((ENERGY::NowTime() - ENERGY::EnergyTime()).TotalSeconds());
     txtEnergyRemainTime->SetText(Format("{0:D2}:{1:D2}", nRemainSeconds / 60, nRemainSeconds % 60));
 }
 

@@ -1,6 +1,5 @@
 #include "account/events/CDBDron.h"
 
-#include "lobby/UILobbyTopMenu.h"
 #include "account/Chapter.h"
 #include "account/CheckedPrefs.h"
 #include "backend/NetworkBase.h"
@@ -9,6 +8,7 @@
 #include "data/TableExtensions.h"
 #include "engine/json/Record.h"
 #include "engine/store/Store.h"
+#include "lobby/UILobbyTopMenu.h"
 
 namespace game::CDBDron {
 namespace {

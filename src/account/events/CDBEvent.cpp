@@ -1,6 +1,5 @@
 #include "account/events/CDBEvent.h"
 
-#include "lobby/UILobbyTopMenu.h"
 #include "account/Account.h"
 #include "account/CDBItem.h"
 #include "account/CheckedPrefs.h"
@@ -11,6 +10,7 @@
 #include "data/TableExtensions.h"
 #include "data/text/STR.h"
 #include "engine/json/Record.h"
+#include "lobby/UILobbyTopMenu.h"
 
 namespace game::CDBEvent {
 namespace {

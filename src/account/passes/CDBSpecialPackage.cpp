@@ -1,15 +1,15 @@
 #include "account/passes/CDBSpecialPackage.h"
 
-#include "app/navigation/PanelManager.h"
-#include "lobby/PanelLobbyMain.h"
 #include "account/CheckedPrefs.h"
 #include "account/Rewards.h"
 #include "account/passes/CDBPass.h"
+#include "app/navigation/PanelManager.h"
 #include "backend/NetworkBase.h"
 #include "backend/ServiceManager.h"
 #include "backend/SyncManager.h"
 #include "data/TableManager.h"
 #include "engine/json/Record.h"
+#include "lobby/PanelLobbyMain.h"
 
 namespace game::CDBSpecialPackage {
 namespace {
@@ -153,7 +153,8 @@ bool CheckComplete() {
     if (!data() || std::ssize(data()->listGet) < kRewardDays) return false;
     Init();
     Save();
-    if (const auto main = PanelManager::Instance().GetPanel<PanelLobbyMain>(); main && main->IsShow()) main->UpdateIcon();
+    if (const auto main = PanelManager::Instance().GetPanel<PanelLobbyMain>(); main && main->IsShow())
+        main->UpdateIcon();
     return true;
 }
 

@@ -1,8 +1,8 @@
 #include "app/navigation/PanelManager.h"
 
-#include "lobby/SceneLobby.h"
 #include "app/audio/Sound.h"
 #include "engine/content/Register.h"
+#include "lobby/SceneLobby.h"
 
 namespace game {
 namespace {

@@ -22,7 +22,8 @@ std::string CountText(const CDBItem& item) {
 
 } // namespace
 
-REGISTER(UIIconItem, imgIcon, imgGrade, txtCnt, txtEquip, goSelect, goLock, goNew, goCompose, goEquip, goTypeBG, listTypeIcon, EventClick);
+REGISTER(UIIconItem, imgIcon, imgGrade, txtCnt, txtEquip, goSelect, goLock, goNew, goCompose, goEquip, goTypeBG,
+         listTypeIcon, EventClick);
 
 void UIIconItem::SetData(int itemId, int count, bool isHideCount) {
     tableidx = itemId;
@@ -80,7 +81,8 @@ bool UIIconItem::ShowComposeOn(bool tf) {
 bool UIIconItem::CanCompose() const {
     const Data_ItemRow* row = itemData ? itemData->ItemRow() : nullptr;
     if (!row || row->m_LinkFusion == 0) return false;
-    const auto* itemLevelRow = TableExtensions::GetRow(TableManager::_DATA_ITEMLEVEL(), row->m_linkLevel, itemData->EnchantLevel());
+    const auto* itemLevelRow =
+        TableExtensions::GetRow(TableManager::_DATA_ITEMLEVEL(), row->m_linkLevel, itemData->EnchantLevel());
     if (!itemLevelRow || !TableManager::_DATA_ITEM().GetRow(itemLevelRow->m_needItemIndex1)) return false;
     return CDBItem::GetItemCount(itemData->TableIdx()) >= kComposeCount;
 }

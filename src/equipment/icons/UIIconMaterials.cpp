@@ -15,7 +15,8 @@ REGISTER(UIIconMaterials, imgIcon, txtCnt);
 void UIIconMaterials::SetData(int itemId, int count, bool) {
     txtCnt->SetText(Format("x{0}", count));
     if (itemId != eTOTAL_INDEX::COIN) return;
-    if (const auto* gold = TableManager::_DATA_TOTALINDEX().GetRow(itemId)) imgIcon->SetSprite(Asset<Sprite>(gold->m_Icon));
+    if (const auto* gold = TableManager::_DATA_TOTALINDEX().GetRow(itemId))
+        imgIcon->SetSprite(Asset<Sprite>(gold->m_Icon));
 }
 
 void UIIconMaterials::Refresh() {

@@ -1,10 +1,10 @@
 #include "lobby/chapters/PanelChapter.h"
 
-#include "battle/Selection.h"
 #include "account/Chapter.h"
 #include "app/EngineExtensions.h"
 #include "app/navigation/PANEL.h"
 #include "app/navigation/PanelManager.h"
+#include "battle/Selection.h"
 #include "data/TableManager.h"
 #include "data/text/STR.h"
 #include "engine/content/Register.h"
@@ -18,7 +18,8 @@
 
 namespace game {
 
-REGISTER(PanelChapter, txtChapter, txtEnter, txtBonusReward, btnBack, btnStart, goBonus, tsmContent, scroll, chapterInfo);
+REGISTER(PanelChapter, txtChapter, txtEnter, txtBonusReward, btnBack, btnStart, goBonus, tsmContent, scroll,
+         chapterInfo);
 
 void PanelChapter::OnStart() {
     SetEventOnClick(btnBack, [] { PanelManager::Instance().ChangePanel(PANEL::MAIN); });
@@ -70,6 +71,5 @@ void PanelChapter::UpdateRows() {
         listChapterScroll[chapter - 1]->SetCallBack([this](const Data_ChapterRow& chosen) { cbSelectChapter(chosen); });
     }
 }
-
 
 } // namespace game

@@ -14,12 +14,14 @@ REGISTER(PanelChapterInfo, labelTitle, labelName, labelInfo, labelTime, imgChapt
 
 void PanelChapterInfo::Set(int chapterIndex) {
     const auto* expedition = TableManager::_DATA_DRON().GetRow(chapterIndex);
-    if (labelTime && expedition) labelTime->SetText(Format("{0:D2}:{1:D2}:00", expedition->m_time / 60, expedition->m_time % 60));
+    if (labelTime && expedition)
+        labelTime->SetText(Format("{0:D2}:{1:D2}:00", expedition->m_time / 60, expedition->m_time % 60));
     SetActive(true);
     labelTitle->SetText(STR::To("TXT_CHAPTER_NAME_", chapterIndex));
     labelName->SetText(STR::To("TXT_CHAPTER_TITLE_", chapterIndex));
     labelInfo->SetText(STR::To("TXT_CHAPTER_INFO_", chapterIndex));
-    if (const auto* chapter = TableManager::_DATA_CHAPTER().GetRow(chapterIndex)) imgChapter->SetSprite(Asset<Sprite>(chapter->m_icon));
+    if (const auto* chapter = TableManager::_DATA_CHAPTER().GetRow(chapterIndex))
+        imgChapter->SetSprite(Asset<Sprite>(chapter->m_icon));
 }
 
 } // namespace game

@@ -20,12 +20,14 @@ constexpr int kStarsPerRank = 10;
 
 bool IsUnlocked(const Data_ChapterRow& row) {
     if (row.m_Unlock == 0) return true;
-    return BattleManager::IsHard() ? GameManager::CHAPTER::IsClearHard(row.m_Unlock) : GameManager::CHAPTER::IsClearNormal(row.m_Unlock);
+    return BattleManager::IsHard() ? GameManager::CHAPTER::IsClearHard(row.m_Unlock)
+                                   : GameManager::CHAPTER::IsClearNormal(row.m_Unlock);
 }
 
 } // namespace
 
-REGISTER(PanelChapterItem, listStar, txtChapter, txtChapterUnlock, btnChapterItem, imgIcon, goOpen, goUnlock, goSelect, goNew, goLineBack, goLineActive, goLineNew);
+REGISTER(PanelChapterItem, listStar, txtChapter, txtChapterUnlock, btnChapterItem, imgIcon, goOpen, goUnlock, goSelect,
+         goNew, goLineBack, goLineActive, goLineNew);
 
 void PanelChapterItem::OnStart() {
     SetEventOnClick(btnChapterItem, [this] { OnClickChapterItem(); });
@@ -35,11 +37,13 @@ void PanelChapterItem::Set(int chapter, SelectCallback cb) {
     m_row = TableManager::_DATA_CHAPTER().GetRow(chapter);
     cbSelectChapter = std::move(cb);
     ShowState(m_row && IsUnlocked(*m_row), chapter);
-    for (const Ref<Label> name : {txtChapter, txtChapterUnlock}) name->SetText(m_row ? STR::To("TXT_CHAPTER_NAME_", chapter) : "");
+    for (const Ref<Label> name : {txtChapter, txtChapterUnlock})
+        name->SetText(m_row ? STR::To("TXT_CHAPTER_NAME_", chapter) : "");
     if (!m_row) return;
 
     imgIcon->SetSprite(Asset<Sprite>(m_row->m_icon));
-    ShowOnly(listStar, MissionManager::Instance().GetEveryStarCount(BattleManager::StageGroupOf(*m_row)) / kStarsPerRank);
+    ShowOnly(listStar,
+             MissionManager::Instance().GetEveryStarCount(BattleManager::StageGroupOf(*m_row)) / kStarsPerRank);
 }
 
 void PanelChapterItem::ShowState(bool isUnlock, int chapter) {

@@ -1,12 +1,12 @@
 #include "lobby/stages/PanelStage.h"
 
-#include "battle/Selection.h"
 #include "account/Chapter.h"
 #include "account/Grant.h"
 #include "account/missions/MissionManager.h"
 #include "app/EngineExtensions.h"
 #include "app/navigation/PANEL.h"
 #include "app/navigation/PanelManager.h"
+#include "battle/Selection.h"
 #include "data/TableManager.h"
 #include "data/text/STR.h"
 #include "engine/content/Register.h"
@@ -25,7 +25,8 @@ constexpr int kStarsPerBox = 10, kAllStars = 30;
 
 } // namespace
 
-REGISTER(PanelStage, slider, btnEnter, btnBack, btnChapter, btnMissionInfo, txtChapterName, txtEnter, txtWorlMap, txtEnergyCount, txtCheckPointDesc, txtStartGage, maps, mapRoot, listStageRewardBox);
+REGISTER(PanelStage, slider, btnEnter, btnBack, btnChapter, btnMissionInfo, txtChapterName, txtEnter, txtWorlMap,
+         txtEnergyCount, txtCheckPointDesc, txtStartGage, maps, mapRoot, listStageRewardBox);
 
 void PanelStage::GrantAndRefresh(const std::vector<const Data_RewardRow*>& rows) {
     for (const Data_RewardRow* row : rows) GameManager::AddItem(row->m_itemId, row->m_count);

@@ -22,7 +22,8 @@ constexpr int kLastStage = 10;
 
 } // namespace
 
-REGISTER(PanelStageItem, listStar, listBox, listLastBox, listDot, listDotFront, txtStage, btnBox, btnStage, colorEnable, colorDisable, fOffset);
+REGISTER(PanelStageItem, listStar, listBox, listLastBox, listDot, listDotFront, txtStage, btnBox, btnStage, colorEnable,
+         colorDisable, fOffset);
 
 void PanelStageItem::OnStart() {
     SetEventOnClick(btnBox, [this] { OpenBox(); });
@@ -47,7 +48,8 @@ void PanelStageItem::ShowDots(int topFloor, const Callback<Vec3>& cbSetPlayer) {
     // A stage with fewer floors than dots is counted back from its end while the player is in it.
     const int dots = static_cast<int>(listDotFront.size());
     const bool isInside = m_row->m_startfloor < topFloor && topFloor <= m_row->m_endfloor;
-    const int firstFloor = isInside && m_row->m_endfloor - m_row->m_startfloor < dots ? m_row->m_endfloor - dots : m_row->m_startfloor;
+    const int firstFloor =
+        isInside && m_row->m_endfloor - m_row->m_startfloor < dots ? m_row->m_endfloor - dots : m_row->m_startfloor;
     for (int i = 0; i < dots; ++i) {
         listDotFront[i]->SetActive(firstFloor + i <= topFloor);
         if (firstFloor + i == topFloor) cbSetPlayer(Owner().LocalPosition() + listDot[i]->LocalPosition());
@@ -57,7 +59,8 @@ void PanelStageItem::ShowDots(int topFloor, const Callback<Vec3>& cbSetPlayer) {
 void PanelStageItem::SetDotPos(Vec3 previous) {
     const Vec3 way = previous - Owner().LocalPosition(), gap = way.Normalized() * fOffset;
     const auto dots = static_cast<float>(listDot.size());
-    for (size_t i = 0; i < listDot.size(); ++i) listDot[i]->SetLocalPosition(Vec3::Lerp(gap, way - gap, (dots - i) / (dots + 1)));
+    for (size_t i = 0; i < listDot.size(); ++i)
+        listDot[i]->SetLocalPosition(Vec3::Lerp(gap, way - gap, (dots - i) / (dots + 1)));
 }
 
 void PanelStageItem::DisableDot() {
@@ -78,7 +81,8 @@ void PanelStageItem::OpenBox() {
 
 void PanelStageItem::cbGetReward(const std::vector<const Data_RewardRow*>& rows) {
     GameManager::PlayFX("Eff_get_item_battle");
-    if (!rows.empty() && MissionManager::Instance().currentMission()->GetStageReward(m_row->m_missionIndex)) PanelStage::GrantAndRefresh(rows);
+    if (!rows.empty() && MissionManager::Instance().currentMission()->GetStageReward(m_row->m_missionIndex))
+        PanelStage::GrantAndRefresh(rows);
 }
 
 } // namespace game

@@ -19,7 +19,8 @@
 namespace game {
 namespace {
 
-constexpr std::string_view LAST_DAY = "ENERGY_BUY_TIME", LIMIT_COUNT = "ENERGY_ADS_COUNT", BUY_COUNT = "ENERGY_BUY_COUNT";
+constexpr std::string_view LAST_DAY = "ENERGY_BUY_TIME", LIMIT_COUNT = "ENERGY_ADS_COUNT",
+                           BUY_COUNT = "ENERGY_BUY_COUNT";
 constexpr int kCashRow = 1, kAdsRow = 2;
 
 const Data_Shop_EnergyRow& CashRow() {
@@ -52,7 +53,8 @@ void StartDay() {
 REGISTER(UIPopupEnergyOffer, btnX, btnB, btnA, txtAdGet, txtAdRemain, txtCashReward, txtCashPrice, txtAdReward);
 
 int UIPopupEnergyOffer::CalcBuyPrice() {
-    return std::min(CashRow().m_ValueMaximum, CashRow().m_Value + CashRow().m_ValueAdd * CheckedPrefs::GetInt(BUY_COUNT));
+    return std::min(CashRow().m_ValueMaximum,
+                    CashRow().m_Value + CashRow().m_ValueAdd * CheckedPrefs::GetInt(BUY_COUNT));
 }
 
 void UIPopupEnergyOffer::OnStart() {

@@ -13,7 +13,8 @@ public:
         Callback<> eve;
     };
 
-    /// Returns true if the player has the energy. Otherwise it opens the offer, and calls `retry` if that makes it enough.
+    /// Returns true if the player has the energy. Otherwise it opens the offer, and calls `retry` if that makes it
+    /// enough.
     static bool RequireEnergy(int cost, Callback<> retry);
 
 protected:

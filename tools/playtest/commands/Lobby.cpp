@@ -25,7 +25,8 @@ COMMAND("lobby") {
     SceneLoadManager::Instance().LoadLobby(PANEL::MAIN);
     // TODO(SceneLobbyTutorials): with skipTutorial, store both tutorials as finished.
 
-    driver.RunUntil([] { return SceneLobby::Instance() && !IsShown("SceneLobby.fadeCanvas"); }, Driver::kPatience, "the lobby");
+    driver.RunUntil([] { return SceneLobby::Instance() && !IsShown("SceneLobby.fadeCanvas"); }, Driver::kPatience,
+                    "the lobby");
     driver.RunFrame();
     if (!skipTutorial) return true;
     const auto closeOffers = [] {

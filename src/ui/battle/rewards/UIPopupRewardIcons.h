@@ -12,7 +12,8 @@ namespace game {
 class UIIconAssets;
 class UIIconItem;
 
-/// What the reward popups share: a title, and a row of item icons that scrolls when it is long and is emptied on hiding.
+/// What the reward popups share: a title, and a row of item icons that scrolls when it is long and is emptied on
+/// hiding.
 class UIPopupRewardIcons : public UIPopupBase {
     COMPONENT(UIPopupRewardIcons, UIPopupBase);
 

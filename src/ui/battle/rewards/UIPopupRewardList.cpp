@@ -21,14 +21,16 @@ REGISTER(UIPopupRewardList);
 
 bool UIPopupRewardList::Set(const std::vector<MailPtr>& rewardList) {
     std::vector<MailPtr> listExchangeItem;
-    std::ranges::copy_if(rewardList, std::back_inserter(listExchangeItem), [](const MailPtr& mail) { return HoldsBox(*mail); });
+    std::ranges::copy_if(rewardList, std::back_inserter(listExchangeItem),
+                         [](const MailPtr& mail) { return HoldsBox(*mail); });
     SetOwnList([listExchangeItem] {
         if (listExchangeItem.empty()) return;
         if (const auto result = PopupManager::ActivePopup<UIPopupRewardItem>())
             result->SetExchangeResult(listExchangeItem, STR::TXT_EXCHANGE_RESULT());
     });
     for (const MailPtr& mail : rewardList) {
-        if (!mail->ListItem().empty() && !mail->ListItemCount().empty()) AddIcon(mail->ListItem()[0], mail->ListItemCount()[0]);
+        if (!mail->ListItem().empty() && !mail->ListItemCount().empty())
+            AddIcon(mail->ListItem()[0], mail->ListItemCount()[0]);
     }
     return true;
 }
