@@ -16,6 +16,8 @@ public:
 
     /// With y up, and at most of length one. Zero while it is let go.
     Vec2 Value() const;
+    /// From a press until it is let go, moved or not, and while a direction key is held.
+    bool IsTouch() const { return m_planted || Value() != Vec2::Zero; }
     /// How far from where it was planted the pointer gives a full value, in design units.
     float Reach() const { return style->size.x / 2; }
 

@@ -1,0 +1,92 @@
+#include "units/pets/PetBase.h"
+
+#include "account/CDBItem.h"
+#include "app/audio/Sound.h"
+#include "battle/abilities/AbilityManager.h"
+#include "data/TableExtensions.h"
+#include "engine/animation/Animator.h"
+#include "engine/content/Register.h"
+#include "engine/nav/AgentController.h"
+#include "units/Targeting.h"
+#include "units/player/PlayerAssets.h"
+#include "units/projectiles/BaseBullet.h"
+
+namespace game {
+namespace {
+
+constexpr float kPercent = 0.01f;
+constexpr float kSoundSpeed = 3;
+
+} // namespace
+
+REGISTER(PetData, templateAttack01, templateAttack02, strSound, tsmAtk);
+REGISTER(PetBase, modelList);
+
+void PetBase::OnStart() {
+    isCreate = CreatePet();
+    if (!isCreate) SetActive(false);
+}
+
+bool PetBase::CreatePet() {
+    const ItemPtr item = CDBItem::GetEquipItem(eITEM_TYPE::PET);
+    if (!item) return false;
+    const Template<> model = modelList->Find(item->ItemRow()->m_Resource + "_ingame");
+    if (!model) return false;
+    const int group = item->ItemRow()->m_linkAbility;
+    dataRow = TableExtensions::GetRow(TableManager::_DATA_ITEMABILITY(), group, item->EnchantLevel());
+    if (!dataRow) {
+        Log::Info(fmt::format("pet data not found : {}", group));
+        return false;
+    }
+
+    m_petData = AttachModel(model)->GetComponent<PetData>();
+    GetComponent<AgentController>()->SetAnimator(GetAnimator(), "isMove", "turn");
+    return true;
+}
+
+int PetBase::AttackDamage() const {
+    const auto damage = static_cast<float>(dataRow->m_damage);
+    return Math::CeilToInt((dataRow->m_damagePercent * damage * kPercent + damage) * AbilityManager::Stat().pet.dmgFow);
+}
+
+float PetBase::CriticalChance() const {
+    return dataRow->m_cri + AbilityManager::Stat().pet.cri_c;
+}
+
+float PetBase::CriticalPower() const {
+    return static_cast<float>(dataRow->m_criDamage) + AbilityManager::Stat().pet.cri_p;
+}
+
+float PetBase::AttackSpeed() const {
+    return dataRow->m_petAttSpeed;
+}
+
+void PetBase::Warp(Vec3 position) {
+    if (const auto controller = GetComponent<AgentController>()) controller->Warp(position);
+}
+
+Ref<BaseBullet> PetBase::CreateBullet(const Template<>& prefab, float dmgFow) {
+    const Ref<BaseBullet> bullet = BaseBullet::Get(prefab, m_petData->tsmAtk->Position(), Rotation());
+    if (!bullet) return {};
+    BaseBullet::BulletParam shot{.owner = this,
+                                 .dmg = Math::CeilToInt(static_cast<float>(AttackDamage()) * dmgFow),
+                                 .dir = Forward(),
+                                 .knockPower = static_cast<float>(dataRow->m_knockBack),
+                                 .isCritical = RollPercent(CriticalChance())};
+    if (shot.isCritical) shot.dmg += Math::CeilToInt(CriticalPower() * static_cast<float>(shot.dmg) * kPercent);
+    bullet->SetData(shot);
+    return bullet;
+}
+
+void PetBase::OnAnimationAttack01() {
+    CreateBullet(m_petData->templateAttack01, 1);
+    GameManager::PlayFX(m_petData->strSound, kSoundSpeed);
+    isEndAttack = true;
+}
+
+void PetBase::OnAnimationAttack02() {
+    CreateBullet(m_petData->templateAttack02, 1);
+    isEndAttack = true;
+}
+
+} // namespace game

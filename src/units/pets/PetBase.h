@@ -1,0 +1,59 @@
+#pragma once
+
+#include "units/UnitBase.h"
+
+namespace game {
+
+class ObjectListAssets;
+struct Data_ItemAbilityRow;
+
+/// On a pet's model: what it fires, and from where.
+class PetData final : public Component {
+    COMPONENT(PetData, Component);
+
+public:
+    Template<> templateAttack01, templateAttack02;
+    /// The sound key of the first attack; may be empty.
+    std::string strSound;
+    Ref<Object> tsmAtk;
+};
+
+/// The companion that the worn pet item gives. It builds itself as it starts, and deactivates itself if none is worn.
+/// Nothing can hurt it.
+class PetBase final : public UnitBase {
+    COMPONENT(PetBase, UnitBase);
+
+public:
+    bool IsPlayer() const override { return true; }
+    bool IsAlive() const override { return true; }
+    bool IsCreate() const { return isCreate; }
+
+    // Only for a pet that `IsCreate`.
+    int AttackDamage() const override;
+    float CriticalChance() const;
+    float CriticalPower() const;
+    /// The seconds between its attacks, before abilities.
+    float AttackSpeed() const;
+
+    void Warp(Vec3 position);
+    /// Empty without a template.
+    Ref<BaseBullet> CreateBullet(const Template<>& prefab, float dmgFow);
+    void OnAnimationAttack01() override;
+    void OnAnimationAttack02() override;
+
+    /// The attack that was started last has fired.
+    bool isEndAttack = false;
+
+protected:
+    void OnStart() override;
+
+private:
+    bool CreatePet();
+
+    Asset<ObjectListAssets> modelList;
+    Ref<PetData> m_petData;
+    const Data_ItemAbilityRow* dataRow = nullptr;
+    bool isCreate = false;
+};
+
+} // namespace game
