@@ -5,6 +5,7 @@
 #include "backend/SyncManager.h"
 #include "battle/BattleState.h"
 #include "engine/store/Store.h"
+#include "units/player/PlayerBase.h"
 
 namespace game::GameManager {
 namespace {
@@ -37,7 +38,7 @@ void Pause(ePauseType type, bool tf) {
 }
 
 void ClearData() {
-    // TODO(PlayerBase): PlayerBase::ClearData();
+    PlayerBase::ClearData();
     BattleManager::ClearData();
     // TODO(MonsterBase): MonsterBase::ReturnAll();
     CHAPTER::Load();

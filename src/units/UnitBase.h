@@ -48,7 +48,8 @@ public:
     Ref<StateMachine> Fsm();
     Ref<BehaviourTree> BTree();
 
-    /// Its own object or the first one below it of that name, among those that were active when any was first asked for.
+    /// Its own object or the first one below it of that name, among those that were active when any was first asked
+    /// for.
     Ref<Object> GetTransformByName(std::string_view key);
     /// Zero if there is none.
     Vec3 GetPositionByName(std::string_view key);

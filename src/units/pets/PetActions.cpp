@@ -119,18 +119,18 @@ void PetFSM::OnExecute() {
     ellpaseTime += Time::Delta();
     const bool hasWaited = ellpaseTime >= Pause();
     switch (m_state) {
-    case STATE::LOOK: SetState(hasWaited ? STATE::LOOK : m_target ? STATE::ATTACK : STATE::FOLLOW); break;
-    case STATE::ATTACK:
-        if (m_target && !(hasWaited && pet->isEndAttack)) break;
-        if (m_target) GetParameters().Set("Target", Ref<Object>(&m_target->Owner()));
-        CheckDistance();
-        break;
-    case STATE::FOLLOW:
-        if (Controller()->IsDone() || ellpaseTime >= kFollowSeconds) SetState(STATE::LOOK);
-        break;
-    case STATE::POWL:
-        if (hasWaited || Controller()->IsDone()) SetState(STATE::LOOK);
-        break;
+        case STATE::LOOK: SetState(hasWaited ? STATE::LOOK : m_target ? STATE::ATTACK : STATE::FOLLOW); break;
+        case STATE::ATTACK:
+            if (m_target && !(hasWaited && pet->isEndAttack)) break;
+            if (m_target) GetParameters().Set("Target", Ref<Object>(&m_target->Owner()));
+            CheckDistance();
+            break;
+        case STATE::FOLLOW:
+            if (Controller()->IsDone() || ellpaseTime >= kFollowSeconds) SetState(STATE::LOOK);
+            break;
+        case STATE::POWL:
+            if (hasWaited || Controller()->IsDone()) SetState(STATE::LOOK);
+            break;
     }
 }
 
@@ -150,17 +150,17 @@ void PetFSM::SetState(STATE state) {
     ellpaseTime = 0;
     const Ref<PlayerBase> player = PlayerBase::Main();
     switch (state) {
-    case STATE::LOOK:
-        m_target = NearestTarget(Owner().Position());
-        if (m_target) Controller()->LookAt(&m_target->Owner(), kTurnSpeed);
-        break;
-    case STATE::ATTACK: Attack(); break;
-    case STATE::FOLLOW:
-        if (player) Controller()->Follow(&player->Owner(), _Speed.Get(), StoppingDistance.Get());
-        break;
-    case STATE::POWL:
-        if (player) Controller()->Follow(PointAround(player->Position(), Distance.Get()), _Speed.Get());
-        break;
+        case STATE::LOOK:
+            m_target = NearestTarget(Owner().Position());
+            if (m_target) Controller()->LookAt(&m_target->Owner(), kTurnSpeed);
+            break;
+        case STATE::ATTACK: Attack(); break;
+        case STATE::FOLLOW:
+            if (player) Controller()->Follow(&player->Owner(), _Speed.Get(), StoppingDistance.Get());
+            break;
+        case STATE::POWL:
+            if (player) Controller()->Follow(PointAround(player->Position(), Distance.Get()), _Speed.Get());
+            break;
     }
 }
 

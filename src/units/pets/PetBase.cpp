@@ -20,7 +20,7 @@ constexpr float kSoundSpeed = 3;
 } // namespace
 
 REGISTER(PetData, templateAttack01, templateAttack02, strSound, tsmAtk);
-REGISTER(PetBase, modelList);
+REGISTER(PetBase, modelList, m_agentCtrl);
 
 void PetBase::OnStart() {
     isCreate = CreatePet();
@@ -40,8 +40,12 @@ bool PetBase::CreatePet() {
     }
 
     m_petData = AttachModel(model)->GetComponent<PetData>();
-    GetComponent<AgentController>()->SetAnimator(GetAnimator(), "isMove", "turn");
     return true;
+}
+
+void PetBase::OnUpdate() {
+    GetAnimator()->SetBool("isMove", m_agentCtrl->IsMoving());
+    GetAnimator()->SetFloat("turn", m_agentCtrl->TurnRate());
 }
 
 int PetBase::AttackDamage() const {
@@ -62,7 +66,7 @@ float PetBase::AttackSpeed() const {
 }
 
 void PetBase::Warp(Vec3 position) {
-    if (const auto controller = GetComponent<AgentController>()) controller->Warp(position);
+    m_agentCtrl->Warp(position);
 }
 
 Ref<BaseBullet> PetBase::CreateBullet(const Template<>& prefab, float dmgFow) {

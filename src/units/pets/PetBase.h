@@ -2,6 +2,10 @@
 
 #include "units/UnitBase.h"
 
+namespace engine {
+class AgentController;
+}
+
 namespace game {
 
 class ObjectListAssets;
@@ -46,11 +50,13 @@ public:
 
 protected:
     void OnStart() override;
+    void OnUpdate() override;
 
 private:
     bool CreatePet();
 
     Asset<ObjectListAssets> modelList;
+    Ref<AgentController> m_agentCtrl;
     Ref<PetData> m_petData;
     const Data_ItemAbilityRow* dataRow = nullptr;
     bool isCreate = false;

@@ -6,7 +6,7 @@
 // The records that describe weapons and the look of abilities.
 
 namespace engine {
-class AnimatorController;
+struct AnimatorController;
 class AudioClip;
 } // namespace engine
 

@@ -108,7 +108,8 @@ void PlayerBase::CheckMovingShot() {
 }
 
 void PlayerBase::AddTargetList(Ref<UnitBase> unit) {
-    std::erase_if(targetingList, [&](const Ref<UnitBase>& other) { return !other || !other->IsAlive() || other == unit; });
+    std::erase_if(targetingList,
+                  [&](const Ref<UnitBase>& other) { return !other || !other->IsAlive() || other == unit; });
     targetingList.push_back(unit);
 }
 
@@ -173,7 +174,8 @@ Ref<BaseBullet> PlayerBase::CreateBulletShotGun(Vec3 position, Quat rotation, Ve
         if (tempData.isSubsDmg) shot.dmg /= count;
         pellet = Launch(shot, position, rotation);
         pellet->lifeTime = tempData.bulletTime;
-        pellet->settingSpeed = tempData.bulletSpeed + Random::Range(-tempData.buletRandomSpeed, tempData.buletRandomSpeed);
+        pellet->settingSpeed =
+            tempData.bulletSpeed + Random::Range(-tempData.buletRandomSpeed, tempData.buletRandomSpeed);
     }
     return pellet;
 }

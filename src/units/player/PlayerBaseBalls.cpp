@@ -1,7 +1,7 @@
 // The balls and shields that circle the player. Each level adds a carrier, whose own clip turns it.
 
-#include "battle/FollowPosition.h"
 #include "battle/abilities/AbilityManager.h"
+#include "battle/scene/FollowPosition.h"
 #include "engine/animation/Animator.h"
 #include "units/player/PlayerAssets.h"
 #include "units/player/PlayerBase.h"
@@ -36,7 +36,7 @@ void PlayerBase::UpdateAbilityEffect(eABILITY_TYPE type) {
 
     const Ref<Object> carrier = prefab.Instantiate(Position());
     m_hashPlayerBall[type].push_back(carrier);
-    if (const auto follower = carrier->GetComponent<FollowPosition>()) follower->target = &Owner();
+    if (const auto follower = carrier->GetComponent<FollowPosition>()) follower->target = Ref<Object>(&Owner());
     for (const Ref<BulletPlayerBall>& ball : carrier->GetComponentsInChildren<BulletPlayerBall>()) {
         ball->SetData({.owner = this, .dmg = Math::ToInt(AbilityManager::Stat().GetRValue(type))});
         ball->ballType = type;

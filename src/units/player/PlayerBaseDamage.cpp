@@ -1,5 +1,6 @@
 // How the player is hurt, and what protects it.
 
+#include "account/missions/MissionManager.h"
 #include "app/GameEdit.h"
 #include "app/audio/Sound.h"
 #include "battle/BattleState.h"
@@ -63,7 +64,7 @@ bool PlayerBase::CheckEvasion() {
 
 void PlayerBase::ApplyDamage(int damage, Vec3 numberOffset) {
     ++damagedCount;
-    // TODO(MissionManager): ++battleData.nDamagedCount.
+    ++MissionManager::battleData().nDamagedCount;
     if (damage <= 0) return;
 
     SetHp(Hp() - damage);

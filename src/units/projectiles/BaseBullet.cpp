@@ -111,7 +111,8 @@ void BaseBullet::UpdateForward() {
 void BaseBullet::UpdateValid() {
     const UnitBase* shooter = m_param.owner.Get();
     if (shooter && (shooter->IsPlayer() || shooter->IsAlive())) return;
-    // TODO(IngameDropManager): DropGold here: 1 piece, 1 coin, not boss, the stage of the zone being played (in survival the run's stage).
+    // TODO(IngameDropManager): DropGold here: 1 piece, 1 coin, not boss, the stage of the zone being played (in
+    // survival the run's stage).
     Destroy();
 }
 
@@ -141,7 +142,8 @@ bool BaseBullet::HasHit(const UnitBase& unit) const {
 
 bool BaseBullet::CheckTarget(Object& object) {
     const Ref<UnitBase> shooter = m_param.owner;
-    if (!shooter || !shooter->IsAlive() || !object.HasTag(shooter->IsPlayer() ? Tags::monster : Tags::Player)) return false;
+    if (!shooter || !shooter->IsAlive() || !object.HasTag(shooter->IsPlayer() ? Tags::monster : Tags::Player))
+        return false;
     const Ref<UnitBase> target = GetTarget(object);
     if (!target || !target->IsAlive() || target->IsPlayer() == shooter->IsPlayer() || HasHit(*target)) return false;
     if (!IsPiercing() && std::ssize(m_damageList) >= m_MultiCount) return false;

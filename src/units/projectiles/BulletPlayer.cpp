@@ -63,7 +63,8 @@ void BulletPlayer::OnTakeAttack(UnitBase& unit) {
         if (!AbilityManager::IsLearned(element)) continue;
         Afflict(*monster, element, *this, m_param.dmg);
         if (AbilityManager::GetLv(element) != kSpreadingLevel) continue;
-        for (const Ref<MonsterBase>& neighbour : AdjoinMonster(*monster)) Afflict(*neighbour, element, *this, m_param.dmg);
+        for (const Ref<MonsterBase>& neighbour : AdjoinMonster(*monster))
+            Afflict(*neighbour, element, *this, m_param.dmg);
     }
     if (AbilityManager::IsLearned(BOMB_SHOT)) player->CreateBombShot(*monster);
     if (AbilityManager::IsLearned(STACK_SHOT)) player->AddStackShotCount();

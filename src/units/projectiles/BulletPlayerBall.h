@@ -5,8 +5,8 @@
 
 namespace game {
 
-/// An orbiting ball, or a shield. Its carrier moves it, and it never ends. A ball hurts what it touches again and again;
-/// a shield hurts nothing, and stops the monsters' shots.
+/// An orbiting ball, or a shield. Its carrier moves it, and it never ends. A ball hurts what it touches again and
+/// again; a shield hurts nothing, and stops the monsters' shots.
 class BulletPlayerBall final : public BaseBullet {
     COMPONENT(BulletPlayerBall, BaseBullet);
 
