@@ -9,9 +9,12 @@
 #include "engine/core/Engine.h"
 #include "engine/platform/MainLoop.h"
 #include "engine/platform/Settings.h"
+#include "engine/platform/Version.h"
 #include "engine/platform/Window.h"
 #include "engine/render/paint/Font.h"
 #include "engine/store/Store.h"
+#include "services/Services.h"
+#include "services/storefront/DesktopStoreFront.h"
 
 namespace {
 
@@ -32,7 +35,7 @@ std::filesystem::path DefaultDataDir() {
 }
 
 void Declare(CLI::App& app, CommandLine& given) {
-    app.set_version_flag("--version", "Standfast " STANDFAST_VERSION);
+    app.set_version_flag("--version", fmt::format("Standfast {}", ApplicationVersion()));
     app.add_option("--data-dir", given.options.dataDir, "Where the saves are; by default $XDG_DATA_HOME/standfast");
     app.add_option("--backend", given.backend, "The address of a standfast-backend; by default the game is its own");
     app.add_option("--settings", given.options.settingsFile, "A file that overlays the deployment settings")
@@ -54,6 +57,7 @@ void Play(CommandLine given) {
     if (!given.backend.empty()) Settings::Override("backend.url", given.backend);
     Fonts::Verify();
     Store::Open();
+    services::Services::Get().storeFront = std::make_unique<services::DesktopStoreFront>();
     window = Window::Open("Standfast");
     window->PumpEvents();
     Audio::OpenDevice();

@@ -1,0 +1,125 @@
+#include "services/backend/BackendClient.h"
+
+#include "engine/core/Fault.h"
+#include "engine/core/Time.h"
+#include "services/backend/Transport.h"
+
+namespace services {
+
+using namespace engine;
+
+namespace {
+
+Json Describe(const BackendClient::Identity& identity) {
+    Json body;
+    body.Set("kind", std::string(CredentialName(identity.kind)));
+    body.Set("secret", identity.secret);
+    body.Set("titleId", identity.titleId);
+    return body;
+}
+
+std::future<std::string> Unreachable() {
+    return std::async(std::launch::deferred, ErrorReply, BackendError{ErrorCode::ServiceUnavailable, "No network."});
+}
+
+} // namespace
+
+struct BackendClient::Pending {
+    int64_t sentInFrame;
+    std::future<std::string> reply;
+    OnData onData;
+    OnError onError;
+
+    bool IsDue() const {
+        return sentInFrame < Time::FrameCount() && reply.wait_for(std::chrono::seconds(0)) != std::future_status::timeout;
+    }
+
+    void Deliver() {
+        const Json json = Json::Parse(reply.get()).value_or(Json());
+        const Json* data = json.Find("data");
+        if (const Json* code = json.Find("code"); code && code->Number()) {
+            onError({static_cast<ErrorCode>(Math::ToInt(*code->Number())), json.Text("message")});
+        } else if (!data || !onData(*data)) {
+            onError({ErrorCode::InvalidReply, "The backend's reply makes no sense."});
+        }
+    }
+};
+
+BackendClient::BackendClient(std::unique_ptr<Transport> transport) : m_transport(std::move(transport)) {}
+
+BackendClient::~BackendClient() = default;
+
+void BackendClient::Login(const Identity& identity, bool createAccount, Callback<std::string> onLogin, OnError onError) {
+    Json body = Describe(identity);
+    body.Set("createAccount", createAccount);
+    const auto onData = [this, onLogin](const Json& data) {
+        if (data.Text("ticket").empty() || data.Text("playerId").empty()) return false;
+        m_ticket = data.Text("ticket");
+        onLogin(data.Text("playerId"));
+        return true;
+    };
+    Send("login", body, onData, std::move(onError));
+}
+
+void BackendClient::Link(const Identity& identity, bool force, Callback<> onLinked, OnError onError) {
+    Json body = Describe(identity);
+    body.Set("force", force);
+    const auto onData = [onLinked](const Json&) {
+        onLinked();
+        return true;
+    };
+    Send("link", body, onData, std::move(onError));
+}
+
+void BackendClient::GetTime(Callback<Date> onTime, OnError onError) {
+    const auto onData = [onTime](const Json& data) {
+        const std::optional<Date> time = Date::Parse(data.Text("time"));
+        if (time) onTime(*time);
+        return time.has_value();
+    };
+    Send("time", Json::Object(), onData, std::move(onError));
+}
+
+void BackendClient::Execute(std::string function, Json arguments, Callback<const FunctionResult&> onResult,
+                            OnError onError) {
+    Json body;
+    body.Set("function", function);
+    if (!arguments.IsNull()) body.Set("arguments", std::move(arguments));
+    body.Set("recordEvent", true);
+    const auto onData = [function, onResult](const Json& data) {
+        if (const Json* error = data.Find("scriptError")) {
+            onResult({function, ScriptError{error->Text("error"), error->Text("message"), error->Text("stackTrace")}});
+        } else if (const Json* value = data.Find("value")) {
+            onResult({function, std::nullopt, *value});
+        } else {
+            return false;
+        }
+        return true;
+    };
+    Send("function", body, onData, std::move(onError));
+}
+
+void BackendClient::Logout() {
+    m_ticket.clear();
+    m_pending.clear();
+}
+
+void BackendClient::Send(std::string operation, const Json& body, OnData onData, OnError onError) {
+    auto reply = m_reachable ? m_transport->Send({std::move(operation), m_ticket, body.Dump()}) : Unreachable();
+    m_pending.push_back(
+        std::make_unique<Pending>(Time::FrameCount(), std::move(reply), std::move(onData), std::move(onError)));
+}
+
+void BackendClient::DeliverReplies() {
+    while (!m_pending.empty() && m_pending.front()->IsDue()) {
+        const std::unique_ptr<Pending> due = std::move(m_pending.front());
+        m_pending.pop_front();
+        Faults::Guard("a reply of the backend", [&] { due->Deliver(); });
+    }
+}
+
+void BackendClient::WaitForReplies() {
+    for (const auto& pending : m_pending) pending->reply.wait();
+}
+
+} // namespace services

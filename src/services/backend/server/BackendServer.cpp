@@ -1,0 +1,113 @@
+#include "services/backend/server/BackendServer.h"
+
+#include "engine/crypto/Digest.h"
+#include "services/backend/server/CloudFunctions.h"
+#include "services/backend/server/Refusal.h"
+
+namespace services {
+
+using namespace engine;
+
+namespace {
+
+constexpr int kPlayerIdBytes = 8;
+constexpr size_t kLongestSecret = 256;
+/// The stand-in sign-in's code is its own long random secret. A real provider's would be verified with that provider.
+constexpr size_t kPlatformCodeLength = 64;
+
+PlayerDatabase::Login ReadLogin(const Json& request) {
+    const std::string& kind = Required<std::string>(request, "kind");
+    const std::string& secret = Required<std::string>(request, "secret");
+    const std::string& titleId = Required<std::string>(request, "titleId");
+
+    if (kind == CredentialName(Credential::Platform) || kind == CredentialName(Credential::GameCentre)) {
+        if (secret.size() != kPlatformCodeLength || secret.find_first_not_of("0123456789abcdef") != secret.npos)
+            throw Refusal(ErrorCode::InvalidPlatformToken, "The platform's code is not valid.");
+    } else if (kind != CredentialName(Credential::Custom) || secret.empty() || secret.size() > kLongestSecret) {
+        throw Refusal(ErrorCode::InvalidParams, "That is no way to log in.");
+    }
+    return {kind, Sha256Hex(Json(Json::Array{titleId, kind, secret}).Dump())};
+}
+
+} // namespace
+
+BackendServer::BackendServer(Options options)
+    : m_options(std::move(options)), m_database(m_options.folder, m_options.durability) {}
+
+std::string BackendServer::Serve(const Call& call) {
+    const std::lock_guard lock(m_mutex);
+    try {
+        return Json::Object({{"data", Dispatch(call)}}).Dump();
+    } catch (const Refusal& refusal) {
+        return ErrorReply(refusal);
+    } catch (const StorageError& error) {
+        return ErrorReply({ErrorCode::InternalError, error.what()});
+    }
+}
+
+Json BackendServer::Dispatch(const Call& call) {
+    if (call.body.size() > Call::kMostBytes) throw Refusal(ErrorCode::RequestTooLarge, "The request is too large.");
+    const std::optional<Json> request = Json::Parse(call.body);
+    if (!request || !request->Get<Json::Members>()) throw Refusal(ErrorCode::InvalidParams, "A JSON object was expected.");
+    if (call.operation == "login") return Login(*request);
+
+    const std::optional<std::string> player = m_tickets.PlayerOf(call.ticket, m_options.now());
+    if (!player) throw Refusal(ErrorCode::InvalidTicket, "Log in first.");
+    RefuseIfBanned(*player);
+    if (call.operation == "link") return Link(*player, *request);
+    if (call.operation == "time") return Json::Object({{"time", m_options.now().ToString()}});
+    if (call.operation == "function") return RunFunction(*player, *request);
+    throw Refusal(ErrorCode::InvalidParams, "There is no such operation.");
+}
+
+Json BackendServer::Login(const Json& request) {
+    const PlayerDatabase::Login login = ReadLogin(request);
+    const bool createAccount = Required<bool>(request, "createAccount");
+    std::optional<std::string> player = m_database.OwnerOf(login);
+    if (!player && !createAccount) throw Refusal(ErrorCode::AccountNotFound, "Nobody logs in that way.");
+    if (!player) player = CreatePlayer(login);
+    RefuseIfBanned(*player);
+    return Json::Object({{"playerId", *player}, {"ticket", m_tickets.Issue(*player, m_options.now())}});
+}
+
+std::string BackendServer::CreatePlayer(const PlayerDatabase::Login& login) {
+    std::string player = SecureRandomHex(kPlayerIdBytes);
+    m_database.Transaction([&] {
+        m_database.AddPlayer(player);
+        m_database.SetLogin(player, login);
+    });
+    return player;
+}
+
+Json BackendServer::Link(const std::string& player, const Json& request) {
+    const PlayerDatabase::Login login = ReadLogin(request);
+    const std::optional<std::string> owner = m_database.OwnerOf(login);
+    if (!Required<bool>(request, "force") && owner != player) {
+        if (owner) throw Refusal(ErrorCode::LinkedAccountAlreadyClaimed, "Another player has linked that account.");
+        if (m_database.HasLoginOfKind(player, login.kind))
+            throw Refusal(ErrorCode::AccountAlreadyLinked, "This player is linked to another account.");
+    }
+    m_database.SetLogin(player, login);
+    return Json::Object();
+}
+
+Json BackendServer::RunFunction(const std::string& player, const Json& request) {
+    const std::string& function = Required<std::string>(request, "function");
+    const Json* arguments = request.Find("arguments");
+    std::optional<Json> value =
+        CloudFunctions(m_database, player, m_options.minimumVersion).Run(function, arguments ? *arguments : Json());
+    if (!value) {
+        const Json error = Json::Object({{"error", "FunctionNotFound"}, {"message", "There is no such function."}});
+        return Json::Object({{"scriptError", error}});
+    }
+
+    const Json* recordEvent = request.Find("recordEvent");
+    if (recordEvent && recordEvent->Get<bool>() && *recordEvent->Get<bool>()) m_options.onEvent(player, function);
+    return Json::Object({{"value", std::move(*value)}});
+}
+
+void BackendServer::RefuseIfBanned(const std::string& player) {
+    if (m_database.IsBanned(player)) throw Refusal(ErrorCode::AccountBanned, "This account is banned.");
+}
+
+} // namespace services

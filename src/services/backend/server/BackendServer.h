@@ -1,0 +1,46 @@
+#pragma once
+
+#include <mutex>
+
+#include "engine/core/Callback.h"
+#include "engine/json/Json.h"
+#include "services/backend/Protocol.h"
+#include "services/backend/server/PlayerDatabase.h"
+#include "services/backend/server/Tickets.h"
+
+namespace services {
+
+/// The backend itself, the same inside the game and behind HTTP. It needs no engine.
+class BackendServer {
+public:
+    struct Options {
+        std::filesystem::path folder;
+        Durability durability = Durability::AgainstPowerCuts;
+        /// Older games are told to update. Empty: none is.
+        std::string minimumVersion;
+        std::function<engine::Date()> now;
+        /// Hears the player and the function of each call that asks to be noted.
+        engine::Callback<const std::string&, const std::string&> onEvent;
+    };
+
+    /// Throws a `StorageError` if the database cannot be opened.
+    explicit BackendServer(Options options);
+
+    /// Gives the text of the reply. A request that is refused changes nothing. Safe on any thread.
+    std::string Serve(const Call& call);
+
+private:
+    engine::Json Dispatch(const Call& call);
+    engine::Json Login(const engine::Json& request);
+    engine::Json Link(const std::string& player, const engine::Json& request);
+    engine::Json RunFunction(const std::string& player, const engine::Json& request);
+    std::string CreatePlayer(const PlayerDatabase::Login& login);
+    void RefuseIfBanned(const std::string& player);
+
+    Options m_options;
+    std::mutex m_mutex;
+    PlayerDatabase m_database;
+    Tickets m_tickets;
+};
+
+} // namespace services

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+struct sqlite3;
+
+namespace services {
+
+/// The database could not be read or written. What was being changed is as it was before.
+class StorageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class DamagedStorage : public StorageError {
+public:
+    using StorageError::StorageError;
+};
+
+/// What a change is safe from once its call has returned.
+enum class Durability { AgainstKills, AgainstPowerCuts };
+
+/// The backend's SQLite file: players, how they log in, their data and the gifts that wait for them. Several processes
+/// may have it open. Every method may throw a `StorageError`.
+class PlayerDatabase {
+public:
+    using Entries = std::vector<std::pair<std::string, std::string>>;
+
+    /// A way to log in.
+    struct Login {
+        std::string kind;
+        /// Of the secret, which itself is never stored.
+        std::string hash;
+    };
+
+    /// With an empty folder it lives in memory.
+    PlayerDatabase(const std::filesystem::path& folder, Durability durability);
+    /// Renames the file, so that a fresh one can be made.
+    static void MoveAside(const std::filesystem::path& folder);
+
+    /// Makes the changes of `body` all, or, if it throws, none.
+    void Transaction(const std::function<void()>& body);
+
+    void AddPlayer(const std::string& player);
+    bool HasPlayer(const std::string& player);
+    bool IsBanned(const std::string& player);
+    void SetBanned(const std::string& player, bool banned);
+
+    std::optional<std::string> OwnerOf(const Login& login);
+    bool HasLoginOfKind(const std::string& player, const std::string& kind);
+    /// Takes the login from whoever has it, and replaces the player's other one of its kind.
+    void SetLogin(const std::string& player, const Login& login);
+
+    /// Sorted by key.
+    Entries ReadEntries(const std::string& player);
+    int CountEntries(const std::string& player);
+    void WriteEntry(const std::string& player, const std::string& key, const std::string& value);
+
+    /// `gift` is a JSON object.
+    void AddGift(const std::string& player, const std::string& gift);
+    /// Removes and returns the player's gifts, the oldest first.
+    std::vector<std::string> TakeGifts(const std::string& player);
+
+private:
+    struct Closer {
+        void operator()(sqlite3* database) const;
+    };
+
+    /// Runs a statement, and gives the first two columns of its rows.
+    Entries Query(const char* sql, std::initializer_list<std::string> parameters = {});
+    void Check(int status);
+
+    std::unique_ptr<sqlite3, Closer> m_database;
+};
+
+} // namespace services

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/json/Json.h"
+#include "services/backend/Protocol.h"
+
+namespace services {
+
+/// Thrown while a request is served, to answer it with an error.
+struct Refusal : BackendError {
+    Refusal(ErrorCode code, std::string message) : BackendError{code, std::move(message)} {}
+};
+
+/// A member that the request must have: a bool, int64_t or std::string.
+template <class T>
+const T& Required(const engine::Json& object, std::string_view name) {
+    const engine::Json* member = object.Find(name);
+    if (!member || !member->Get<T>())
+        throw Refusal(ErrorCode::InvalidParams, std::string(name) + " is missing, or of the wrong type.");
+    return *member->Get<T>();
+}
+
+} // namespace services

@@ -1,0 +1,40 @@
+// Commands that make the outside services fail.
+
+#include "services/Services.h"
+
+#include "playtest/Command.h"
+#include "services/ads/HouseAds.h"
+
+namespace playtest {
+
+using namespace services;
+
+namespace {
+
+void SetFailure(AdNetwork& network, const std::string& word) {
+    static const std::map<std::string, HouseAds::Failure> kFailures{
+        {"ready", HouseAds::Failure::None}, {"empty", HouseAds::Failure::ToLoad}, {"broken", HouseAds::Failure::ToShow}};
+    if (!kFailures.contains(word)) Fail("an ad service is ready, empty or broken");
+    dynamic_cast<HouseAds&>(network).failure = kFailures.at(word);
+}
+
+} // namespace
+
+COMMAND("network up") {
+    driver.SetNetwork(true);
+    return true;
+}
+
+COMMAND("network down") {
+    driver.SetNetwork(false);
+    return true;
+}
+
+// ads FIRST FALLBACK: each service is "ready", "empty" (has no ad) or "broken" (its ad fails to show), until a restart.
+COMMAND("ads") {
+    SetFailure(*Services::Get().ads, args.Word());
+    SetFailure(*Services::Get().mediation, args.Word());
+    return true;
+}
+
+} // namespace playtest

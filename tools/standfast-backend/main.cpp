@@ -1,0 +1,114 @@
+#include <chrono>
+#include <cstdlib>
+
+#include <fmt/format.h>
+#include <CLI/CLI.hpp>
+
+#include "engine/crypto/Digest.h"
+#include "engine/json/Record.h"
+#include "services/backend/PushData.h"
+#include "services/backend/server/BackendServer.h"
+#include "services/backend/server/HttpServer.h"
+
+namespace {
+
+using namespace engine;
+using namespace services;
+
+constexpr int kDefaultPort = 8470;
+constexpr int kHighestPort = 65535;
+constexpr int kGiftIdBytes = 8;
+
+struct CommandLine {
+    BackendServer::Options backend;
+    HttpServer::Options http{.port = kDefaultPort};
+    std::string player;
+    PushData gift;
+    std::vector<std::pair<int, int>> items;
+    bool lift = false;
+};
+
+Date Now() {
+    const std::chrono::duration<double> sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
+    return Date::FromUnixSeconds(sinceEpoch.count());
+}
+
+void Say(const std::string& line) {
+    std::puts(line.c_str());
+    std::fflush(stdout);
+}
+
+void Declare(CLI::App& app, CommandLine& given) {
+    app.fallthrough();
+    app.add_option("--data-dir", given.backend.folder, "The folder of backend.db")->required();
+    app.add_option("--port", given.http.port, "0 takes any free one")
+        ->check(CLI::Range(0, kHighestPort))
+        ->capture_default_str();
+    app.add_option("--address", given.http.address, "The address to listen on")->capture_default_str();
+    CLI::Option* certificate = app.add_option("--certificate", given.http.certificateFile, "A PEM file; turns TLS on");
+    CLI::Option* key = app.add_option("--key", given.http.keyFile, "The certificate's private key");
+    certificate->needs(key);
+    key->needs(certificate);
+    app.add_option("--minimum-version", given.backend.minimumVersion, "Older games are told to update");
+
+    CLI::App* gift = app.add_subcommand("gift", "Queue a gift, which the player gets once, as a mail");
+    gift->add_option("--player", given.player, "The id that the game's settings show")->required();
+    gift->add_option("--title", given.gift.title, "A text, or a text key")->required();
+    gift->add_option("--body", given.gift.body, "Likewise");
+    gift->add_option("--item", given.items, "A grant id and a count; may be repeated")
+        ->required()
+        ->check(CLI::PositiveNumber);
+
+    CLI::App* ban = app.add_subcommand("ban", "Refuse a player's logins and calls");
+    ban->add_option("--player", given.player, "The id that the game's settings show")->required();
+    ban->add_flag("--lift", given.lift, "Let the player in again");
+}
+
+void Serve(CommandLine given) {
+    given.backend.now = Now;
+    given.backend.onEvent = [](const std::string& player, const std::string& function) {
+        Say(fmt::format("{} {} {}", Now().ToString(), player, function));
+    };
+    BackendServer backend(given.backend);
+    HttpServer server(backend, given.http);
+    const char* scheme = given.http.certificateFile.empty() ? "http" : "https";
+    Say(fmt::format("Listening on {}://{}:{}", scheme, given.http.address, server.Port()));
+    server.Run();
+}
+
+PlayerDatabase OpenForPlayer(const CommandLine& given) {
+    PlayerDatabase database(given.backend.folder, Durability::AgainstPowerCuts);
+    if (!database.HasPlayer(given.player)) throw std::runtime_error("There is no player " + given.player + ".");
+    return database;
+}
+
+void QueueGift(CommandLine given) {
+    given.gift.uniqueIndex = SecureRandomHex(kGiftIdBytes);
+    given.gift.listPlayer = {given.player};
+    for (const auto& [id, count] : given.items) given.gift.listItem.push_back({id, count});
+    OpenForPlayer(given).AddGift(given.player, ToJson(given.gift));
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    CommandLine given;
+    CLI::App app("Standfast's backend: accounts, copies of the players' saves, the time, and gifts.");
+    Declare(app, given);
+    try {
+        app.parse(argc, argv);
+        if (app.got_subcommand("gift")) {
+            QueueGift(given);
+        } else if (app.got_subcommand("ban")) {
+            OpenForPlayer(given).SetBanned(given.player, !given.lift);
+        } else {
+            Serve(given);
+        }
+    } catch (const CLI::ParseError& error) {
+        return app.exit(error) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}\n", error.what());
+        return EXIT_FAILURE;
+    }
+    return EXIT_SUCCESS;
+}
