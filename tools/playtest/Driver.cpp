@@ -8,6 +8,8 @@
 #include "engine/render/Screen.h"
 #include "engine/store/Store.h"
 #include "playtest/Arguments.h"
+#include "services/Services.h"
+#include "services/backend/BackendClient.h"
 
 namespace playtest {
 
@@ -44,12 +46,15 @@ void Driver::Start() {
     Screen::SetSize(m_options.width, m_options.height);
     Store::Open();
     if (!m_options.backend.empty()) Settings::Override("backend.url", m_options.backend);
+    SetNetwork(m_networkUp);
     game::Boot(m_options.scene);
     RunFrame();
 }
 
 void Driver::RunFrame() {
     if (HasQuit()) return;
+    // The virtual clock stands still while a request is on its way.
+    services::Services::Get().backend->WaitForReplies();
     m_clock->Advance(Span::FromSeconds(FrameSeconds()));
     m_engine->RunFrame(FrameSeconds());
     CheckFaults();
@@ -73,6 +78,11 @@ void Driver::CheckFaults() {
 void Driver::Skip(double seconds) {
     m_clock->Advance(Span::FromSeconds(seconds));
     Time::SkipReal(seconds);
+}
+
+void Driver::SetNetwork(bool up) {
+    m_networkUp = up;
+    services::Services::Get().backend->SetReachable(up);
 }
 
 void Driver::Restart(double seconds) {

@@ -32,6 +32,8 @@ public:
     void Skip(double seconds);
     /// Ends the game as a kill would, and starts it on the same folder `seconds` later.
     void Restart(double seconds = 0);
+    /// Whether the backend answers. It holds across restarts.
+    void SetNetwork(bool up);
     bool HasQuit() const { return m_engine->HasQuit(); }
 
 private:
@@ -40,6 +42,7 @@ private:
     Options m_options;
     std::shared_ptr<engine::VirtualClock> m_clock;
     bool m_ownsDataDir = false;
+    bool m_networkUp = true;
     std::optional<engine::Engine> m_engine;
 };
 

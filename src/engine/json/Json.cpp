@@ -48,9 +48,9 @@ Library ToLibrary(const Json& value) {
 // Through its shortest text, so that 0.1f is written as 0.1.
 Json::Json(float value) : m_value(std::strtod(fmt::format("{}", value).c_str(), nullptr)) {}
 
-Json Json::Object() {
+Json Json::Object(Members members) {
     Json object;
-    object.m_value = Members();
+    object.m_value = std::move(members);
     return object;
 }
 
@@ -77,6 +77,11 @@ const Json* Json::Find(std::string_view name) const {
     if (!members) return nullptr;
     const auto found = std::ranges::find(*members, name, &Member::first);
     return found == members->end() ? nullptr : &found->second;
+}
+
+std::string Json::Text(std::string_view name) const {
+    const Json* member = Find(name);
+    return member && member->Get<std::string>() ? *member->Get<std::string>() : "";
 }
 
 Json& Json::Set(std::string_view name, Json value) {

@@ -25,7 +25,8 @@ public:
     Json(std::string value) : m_value(std::move(value)) {}
     Json(const char* value) : m_value(std::string(value)) {}
     Json(Array value) : m_value(std::move(value)) {}
-    static Json Object();
+    /// The members' names must differ.
+    static Json Object(Members members = {});
 
     /// Nothing for text that is not JSON, or is nested absurdly deep.
     static std::optional<Json> Parse(std::string_view text);
@@ -43,6 +44,8 @@ public:
 
     /// Null if this is no object or has no such member.
     const Json* Find(std::string_view name) const;
+    /// Empty if there is no such member, or it is no text.
+    std::string Text(std::string_view name) const;
     /// Adds or replaces a member, first making this an object if it is none.
     Json& Set(std::string_view name, Json value);
 

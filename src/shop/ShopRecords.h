@@ -1,0 +1,60 @@
+#pragma once
+
+#include "account/JSONDate.h"
+
+// What the shop saves and the backend keeps a copy of. Each is JSON in the plain store, under its `KEY`. An upload
+// sends what is stored, so save before asking for one.
+
+namespace game {
+
+/// The day's offers.
+struct ShopItemRecord {
+    static constexpr std::string_view KEY = "PanelLobbyShop_Item2";
+
+    struct Slot {
+        int tableIndex = 0;
+        bool isSale = false;
+        bool isGet = false;
+        FIELDS(tableIndex, isSale, isGet)
+    };
+
+    std::vector<Slot> status;
+    int refreshCount = 0;
+    JSONDate dateReset, dateActive;
+    FIELDS(status, refreshCount, dateReset, dateActive)
+};
+
+/// Purchases of daily offers, counted toward a reward.
+struct ShopItemMileageRecord {
+    static constexpr std::string_view KEY = "PanelLobbyShop_Mileage_Item";
+
+    int Index = 0, Group = 0, Count = 0, MaxCount = 0;
+    FIELDS(Index, Group, Count, MaxCount)
+};
+
+/// Summons, counted toward a cycle of rewards.
+struct ShopSummonMileageRecord {
+    static constexpr std::string_view KEY = "PanelLobbyShop_Summon_Mileage";
+
+    int Group = 0, Count = 0, MaxCount = 0;
+    std::vector<int> CompleteNumber;
+    int RewardCount = 0;
+    FIELDS(Group, Count, MaxCount, CompleteNumber, RewardCount)
+};
+
+/// The packages that have been bought.
+struct ShopPackageRecord {
+    static constexpr std::string_view KEY = "PanelLobbyShop_Package";
+
+    struct Purchase {
+        int index = 0;
+        int type = 0;        ///< 1 starter, 2 weekly
+        JSONDate dateActive; ///< when a weekly one can be bought again
+        FIELDS(index, type, dateActive)
+    };
+
+    std::vector<Purchase> listPurchase;
+    FIELDS(listPurchase)
+};
+
+} // namespace game
