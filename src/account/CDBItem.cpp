@@ -6,6 +6,7 @@
 #include "backend/SyncManager.h"
 #include "data/TableExtensions.h"
 #include "engine/json/Record.h"
+#include "backend/AnalyticsManager.h"
 
 namespace game {
 
@@ -43,7 +44,7 @@ void CDBItem::EquipItem(eITEM_SLOT slot) {
     ReleaseSlotKey();
     data.equipSlot = slot;
     CheckedPrefs::SetInt(SlotKey(slot), m_uniqueIndex);
-    // TODO(AnalyticsManager): SendCustom("item", "item_equip", std::to_string(data.tableIndex), true);
+    AnalyticsManager::SendCustom("item", "item_equip", std::to_string(data.tableIndex), true);
     Save();
 }
 

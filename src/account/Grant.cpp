@@ -8,6 +8,7 @@
 #include "data/TableExtensions.h"
 #include "data/text/STR.h"
 #include "engine/time/Clock.h"
+#include "backend/Request.h"
 
 namespace game::GameManager {
 namespace {
@@ -35,7 +36,7 @@ bool GrantItems(const Data_ItemRow& item, int count, bool skipFullNotice) {
 TotalItem AddItem(int itemId, int count, bool skipFullNotice) {
     const auto* grant = TableManager::_DATA_TOTALINDEX().GetRow(itemId);
     if (!grant) {
-        // TODO(Request): Request::ApplyItemInfo();
+        Request::ApplyItemInfo();
         return {};
     }
 

@@ -1,6 +1,8 @@
 #include "backend/NetworkBase.h"
 
 #include "engine/platform/Settings.h"
+#include "backend/Request.h"
+#include "backend/LoopRequest.h"
 
 namespace game {
 
@@ -10,7 +12,11 @@ const std::string& NetworkBase::BACKEND_TITLE_ID() {
 
 bool NetworkBase::IsConnect() {
     if (isConnect()) return true;
-    // TODO(Request): without isLogin, Request::LoginGuest with no callback; else Request::ServerTime.
+    if (Get().isLogin) {
+        Request::ServerTime();
+    } else {
+        Request::Reconnect();
+    }
     return false;
 }
 
@@ -22,7 +28,7 @@ void NetworkBase::Disconnect() {
     flags.isVerCheck = false;
     flags.isVerSame = false;
     flags.isUserData = false;
-    // TODO(LoopRequest): LoopRequest::Active(true);
+    LoopRequest::Active(true);
 }
 
 } // namespace game

@@ -3,6 +3,9 @@
 #include "app/popups/UIPopupMessage.h"
 #include "engine/content/Register.h"
 #include "engine/core/Engine.h"
+#include "engine/platform/Settings.h"
+#include "services/Services.h"
+#include "services/storefront/StoreFront.h"
 
 namespace game {
 
@@ -27,7 +30,7 @@ void ServiceManager::SetServerTime(Date date) {
 
 void ServiceManager::OpenStoreURL(bool isOpen) {
     if (!isOpen) return;
-    // TODO(StoreFront): open the link in the setting "store.url".
+    services::Services::Get().storeFront->OpenUrl(Settings::Get("store.url"));
     Engine::Current().Quit();
 }
 

@@ -2,6 +2,7 @@
 
 #include "backend/NetworkBase.h"
 #include "engine/content/Register.h"
+#include "backend/Request.h"
 
 namespace game {
 namespace {
@@ -45,7 +46,7 @@ Task SyncManager::coUpload(SYNC_TYPE type) {
     co_await Wait::EndOfFrame();
     co_await Wait::Seconds(kDelaySeconds);
     onUpload.Fire(type);
-    // TODO(Request): make the Apply call of this kind.
+    Request::Upload(type);
 }
 
 Task SyncManager::coDrain() {

@@ -6,10 +6,25 @@
 #include "backend/ServiceManager.h"
 #include "engine/content/Resources.h"
 #include "engine/text/Text.h"
+#include "services/Services.h"
+#include "services/backend/BackendClient.h"
+#include "services/backend/Transport.h"
 
 namespace game {
+namespace {
+
+/// Acknowledges every upload, although nobody has logged in.
+class ObligingBackend final : public services::Transport {
+public:
+    std::future<std::string> Send(services::Call) override {
+        return std::async(std::launch::deferred, [] { return std::string(R"({"data":{"value":{"result":"0"}}})"); });
+    }
+};
+
+} // namespace
 
 void AccountTest::GoOnline() {
+    services::Services::Get().backend = std::make_unique<services::BackendClient>(std::make_unique<ObligingBackend>());
     NetworkBase::Get().isLogin = true;
     NetworkBase::Get().isGetServerTime = true;
     ServiceManager::Instance().SetServerTime(m_clock->SystemDate());

@@ -11,6 +11,7 @@
 #include "data/text/STR.h"
 #include "engine/json/Record.h"
 #include "lobby/UILobbyTopMenu.h"
+#include "backend/AnalyticsManager.h"
 
 namespace game::CDBEvent {
 namespace {
@@ -93,10 +94,10 @@ constexpr Collection kCollections[] = {
     {Kind::Thanksgiving, STR::TXT_EVENT_THANKSGIVING_FINITH_POPUP_TITLE, "evt_thxgv_21\u200B"},
     {Kind::Christmas, STR::TXT_EVENT_XMAS_FINISH_POPUP_TITLE, "evt_chris_21\u200B"}};
 
-void ReportEnd([[maybe_unused]] std::string_view analyticsEvent, Reward held, const Rewards& paid) {
+void ReportEnd(std::string_view analyticsEvent, Reward held, const Rewards& paid) {
     std::string value = fmt::format("{}_{}/Coin_{}/", held.index, held.count, GameManager::ACCOUNT::Coin());
     for (const Reward& reward : paid) value += fmt::format("item{}_{},", reward.index, reward.count);
-    // TODO(AnalyticsManager): SendCustom(analyticsEvent, "evt_end", value).
+    AnalyticsManager::SendCustom(analyticsEvent, "evt_end", value, true);
 }
 
 void SettleCollection(const Data_EventRow& row, const Collection& collection, int heldCount) {

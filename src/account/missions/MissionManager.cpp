@@ -9,6 +9,7 @@
 #include "data/TableExtensions.h"
 #include "data/text/STR.h"
 #include "engine/content/Register.h"
+#include "backend/Request.h"
 
 namespace game {
 
@@ -180,7 +181,7 @@ void MissionManager::SaveData() {
     if (!mission) return;
     battleData().SetClearData(*mission);
     mission->Save();
-    // TODO(Request): ApplyMissionInfo(*mission).
+    Request::ApplyMissionInfo(*mission);
 }
 
 void MissionManager::SetBattleMission(const MissionRow& row) {

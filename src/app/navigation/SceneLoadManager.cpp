@@ -3,6 +3,7 @@
 #include "app/navigation/PanelManager.h"
 #include "app/popups/UIPopupLoading.h"
 #include "engine/content/Register.h"
+#include "backend/LoopRequest.h"
 
 namespace game {
 
@@ -24,7 +25,8 @@ void SceneLoadManager::LoadLobby(PANEL startPanel) {
 }
 
 void SceneLoadManager::Set(const std::string& strScene) {
-    // TODO(LoopRequest): Active(true) for SceneNames::kLobby, Active(false) for SceneNames::kBattle.
+    if (strScene == SceneNames::kLobby) LoopRequest::Active(true);
+    if (strScene == SceneNames::kBattle) LoopRequest::Active(false);
     Scenes::Loaded().Add(this, &SceneLoadManager::OnSceneLoaded);
 }
 
