@@ -1,8 +1,8 @@
 #include "backend/NetworkBase.h"
 
-#include "engine/platform/Settings.h"
-#include "backend/Request.h"
 #include "backend/LoopRequest.h"
+#include "backend/Request.h"
+#include "engine/platform/Settings.h"
 
 namespace game {
 

@@ -225,7 +225,8 @@ void Request::ApplyEventDungeon() {
 }
 
 void Request::ApplyPointOfChurnData() {
-    if (const PointOfChurn* churn = GetPointOfChurn()) Send("ApplyPointOfChurnData", {{"pointOfChurn", ToJson(*churn)}});
+    if (const PointOfChurn* churn = GetPointOfChurn())
+        Send("ApplyPointOfChurnData", {{"pointOfChurn", ToJson(*churn)}});
 }
 
 } // namespace game

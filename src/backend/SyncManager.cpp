@@ -1,8 +1,8 @@
 #include "backend/SyncManager.h"
 
 #include "backend/NetworkBase.h"
-#include "engine/content/Register.h"
 #include "backend/Request.h"
+#include "engine/content/Register.h"
 
 namespace game {
 namespace {

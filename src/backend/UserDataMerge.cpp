@@ -223,7 +223,8 @@ void MergeActivities(const Entries& entries) {
 /// Only the backend keeps these between two starts.
 void TakeUnsavedRecords(const Entries& entries) {
     GameManager::initPointOfChurn();
-    if (const auto churn = entries.Read<GameManager::PointOfChurn>("pointOfChurn")) GameManager::LoadPointOfChurn(*churn);
+    if (const auto churn = entries.Read<GameManager::PointOfChurn>("pointOfChurn"))
+        GameManager::LoadPointOfChurn(*churn);
     if (const auto plays = entries.Read<std::vector<GameManager::EventDungeon>>("eventDungeonData"))
         GameManager::LoadEventDungeonData(*plays);
 }

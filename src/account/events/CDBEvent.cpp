@@ -4,6 +4,7 @@
 #include "account/CDBItem.h"
 #include "account/CheckedPrefs.h"
 #include "account/Rewards.h"
+#include "backend/AnalyticsManager.h"
 #include "backend/NetworkBase.h"
 #include "backend/ServiceManager.h"
 #include "backend/SyncManager.h"
@@ -11,7 +12,6 @@
 #include "data/text/STR.h"
 #include "engine/json/Record.h"
 #include "lobby/UILobbyTopMenu.h"
-#include "backend/AnalyticsManager.h"
 
 namespace game::CDBEvent {
 namespace {

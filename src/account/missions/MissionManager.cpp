@@ -4,12 +4,12 @@
 
 #include "account/CDBItem.h"
 #include "account/Record.h"
+#include "backend/Request.h"
 #include "battle/Selection.h"
 #include "battle/abilities/AbilityManager.h"
 #include "data/TableExtensions.h"
 #include "data/text/STR.h"
 #include "engine/content/Register.h"
-#include "backend/Request.h"
 
 namespace game {
 

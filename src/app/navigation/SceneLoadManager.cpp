@@ -2,8 +2,8 @@
 
 #include "app/navigation/PanelManager.h"
 #include "app/popups/UIPopupLoading.h"
-#include "engine/content/Register.h"
 #include "backend/LoopRequest.h"
+#include "engine/content/Register.h"
 
 namespace game {
 

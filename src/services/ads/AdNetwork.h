@@ -50,7 +50,8 @@ public:
     /// `key` is empty for a provider that needs none.
     virtual void Initialize(const std::string& key, engine::Callback<> onReady) = 0;
     virtual std::shared_ptr<FullScreenAd> CreateRewarded(const std::string& unit) = 0;
-    virtual std::shared_ptr<FullScreenAd> CreateInterstitial(const std::string& unit, const std::string& testDevice) = 0;
+    virtual std::shared_ptr<FullScreenAd> CreateInterstitial(const std::string& unit,
+                                                             const std::string& testDevice) = 0;
     virtual std::shared_ptr<Banner> CreateBanner(const std::string& unit, AdPosition position) = 0;
 };
 

@@ -31,7 +31,8 @@ struct BackendClient::Pending {
     OnError onError;
 
     bool IsDue() const {
-        return sentInFrame < Time::FrameCount() && reply.wait_for(std::chrono::seconds(0)) != std::future_status::timeout;
+        return sentInFrame < Time::FrameCount() &&
+               reply.wait_for(std::chrono::seconds(0)) != std::future_status::timeout;
     }
 
     void Deliver() {
@@ -49,7 +50,8 @@ BackendClient::BackendClient(std::unique_ptr<Transport> transport) : m_transport
 
 BackendClient::~BackendClient() = default;
 
-void BackendClient::Login(const Identity& identity, bool createAccount, Callback<std::string> onLogin, OnError onError) {
+void BackendClient::Login(const Identity& identity, bool createAccount, Callback<std::string> onLogin,
+                          OnError onError) {
     Json body = Describe(identity);
     body.Set("createAccount", createAccount);
     const auto onData = [this, onLogin](const Json& data) {

@@ -21,7 +21,8 @@ constexpr int kFirstServerFailure = 500;
 
 bool IsLoopback(const std::string& host) {
     in_addr address{};
-    if (inet_pton(AF_INET, host.c_str(), &address) == 1) return ntohl(address.s_addr) >> IN_CLASSA_NSHIFT == IN_LOOPBACKNET;
+    if (inet_pton(AF_INET, host.c_str(), &address) == 1)
+        return ntohl(address.s_addr) >> IN_CLASSA_NSHIFT == IN_LOOPBACKNET;
     return host == "localhost" || host == "::1";
 }
 

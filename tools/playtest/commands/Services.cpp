@@ -12,8 +12,9 @@ using namespace services;
 namespace {
 
 void SetFailure(AdNetwork& network, const std::string& word) {
-    static const std::map<std::string, HouseAds::Failure> kFailures{
-        {"ready", HouseAds::Failure::None}, {"empty", HouseAds::Failure::ToLoad}, {"broken", HouseAds::Failure::ToShow}};
+    static const std::map<std::string, HouseAds::Failure> kFailures{{"ready", HouseAds::Failure::None},
+                                                                    {"empty", HouseAds::Failure::ToLoad},
+                                                                    {"broken", HouseAds::Failure::ToShow}};
     if (!kFailures.contains(word)) Fail("an ad service is ready, empty or broken");
     dynamic_cast<HouseAds&>(network).failure = kFailures.at(word);
 }

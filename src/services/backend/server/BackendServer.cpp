@@ -48,7 +48,8 @@ std::string BackendServer::Serve(const Call& call) {
 Json BackendServer::Dispatch(const Call& call) {
     if (call.body.size() > Call::kMostBytes) throw Refusal(ErrorCode::RequestTooLarge, "The request is too large.");
     const std::optional<Json> request = Json::Parse(call.body);
-    if (!request || !request->Get<Json::Members>()) throw Refusal(ErrorCode::InvalidParams, "A JSON object was expected.");
+    if (!request || !request->Get<Json::Members>())
+        throw Refusal(ErrorCode::InvalidParams, "A JSON object was expected.");
     if (call.operation == "login") return Login(*request);
 
     const std::optional<std::string> player = m_tickets.PlayerOf(call.ticket, m_options.now());

@@ -95,7 +95,8 @@ Json CloudFunctions::VersionCheck(const Json& arguments) const {
 
 Json CloudFunctions::GetUserAllData() {
     Json data = Json::Object();
-    for (auto& [key, value] : m_database.ReadEntries(m_player)) data.Set(key, Json::Object({{"Value", std::move(value)}}));
+    for (auto& [key, value] : m_database.ReadEntries(m_player))
+        data.Set(key, Json::Object({{"Value", std::move(value)}}));
     return Json::Object({{"Data", std::move(data)}});
 }
 

@@ -63,10 +63,9 @@ HttpServer::HttpServer(BackendServer& backend, const Options& options)
     m_server->set_payload_max_length(Call::kMostBytes);
     m_server->set_pre_routing_handler(RefuseOtherMethods);
     m_server->set_error_handler(httplib::Server::Handler(ExplainFailure));
-    m_server->Post(R"([\s\S]*)", [&backend](const httplib::Request& request, httplib::Response& response,
-                                            const httplib::ContentReader& readBody) {
-        Serve(backend, request, response, readBody);
-    });
+    m_server->Post(R"([\s\S]*)",
+                   [&backend](const httplib::Request& request, httplib::Response& response,
+                              const httplib::ContentReader& readBody) { Serve(backend, request, response, readBody); });
 
     if (m_port == 0) {
         m_port = m_server->bind_to_any_port(options.address);
