@@ -18,6 +18,7 @@
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Toggle.h"
 #include "lobby/PanelLobbyMain.h"
+#include "units/player/PlayerAssets.h"
 
 namespace game {
 namespace {
@@ -48,7 +49,7 @@ bool CanGrow() {
 
 REGISTER(SceneLobby, fadeCanvas, panelObject, goBottomTop, goBottomMenu, tabBattleObject, goLobbyCamera, menuList,
          goMenuTextList, bdgedShop, bdgedTalent, bdgedQuest, btnCloseQuest, grid, trSpawnCharacter, trSpawnPet01,
-         trXmasTree, petAssets, OnFinishedUIAlpha);
+         trXmasTree, petAssets, weaponGroup, OnFinishedUIAlpha);
 
 Ref<SceneLobby> SceneLobby::Instance() {
     Ref<SceneLobby>& instance = State<LobbySlot>().instance;

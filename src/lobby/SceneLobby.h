@@ -14,6 +14,7 @@ class Toggle;
 namespace game {
 
 class WeaponGroupAssets;
+class WeaponGroupAssets;
 
 /// Runs the lobby scene: it brings the lobby up, puts the character on stage, and has the bars follow the shown panel.
 /// SceneLobbyEntry.cpp has the way in, SceneLobbyCharacter.cpp the stage.
@@ -75,6 +76,7 @@ private:
     Ref<Grid> grid;
     Ref<Object> trSpawnCharacter, trSpawnPet01, trXmasTree;
     std::vector<Template<>> petAssets;
+    Asset<WeaponGroupAssets> weaponGroup;
 
     Ref<Object> mainCharacter, mainPet01;
     std::vector<Ref<Object>> equipWeaponObjectList;

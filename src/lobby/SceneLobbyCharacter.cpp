@@ -4,12 +4,11 @@
 #include "account/GameManager.h"
 #include "data/TableManager.h"
 #include "engine/animation/Animator.h"
+#include "units/player/PlayerAssets.h"
 
 namespace game {
 namespace {
 
-/// The costume that has animations of its own.
-[[maybe_unused]] constexpr int kAstronautCostume = 100003;
 constexpr int kLeastIdleSeconds = 8, kMostIdleSeconds = 14;
 /// The animator's gestures. The first is only for passing the time.
 constexpr int kFirstGesture = 1, kFirstGreeting = 2, kLastGesture = 4;
@@ -36,7 +35,13 @@ void SceneLobby::UpdateCharacter(int selectIndex) {
 }
 
 void SceneLobby::UpdateWeapon() {
-    // TODO(WeaponAssets): hang the worn weapon's models on the character, and give it the weapon's controller.
+    const ItemPtr item = CDBItem::GetEquipItem(eITEM_TYPE::WEAPON);
+    const WeaponAssets* weapon = item && mainCharacter ? weaponGroup->Of(*item->ItemRow()) : nullptr;
+    if (!weapon) return;
+    std::ranges::for_each(equipWeaponObjectList, Discard);
+    equipWeaponObjectList = weapon->Attach(*mainCharacter);
+    const bool floats = m_CharacterCostume == WeaponAssets::kFloatingCostume;
+    mainCharacter->GetComponent<Animator>()->SetController(floats ? weapon->aniCtrl_Lobby2 : weapon->aniCtrl_Lobby);
 }
 
 void SceneLobby::UpdatePet() {

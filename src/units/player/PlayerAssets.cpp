@@ -1,5 +1,6 @@
 #include "units/player/PlayerAssets.h"
 
+#include "data/rows/ItemRows.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/content/Register.h"
@@ -24,9 +25,13 @@ std::vector<Ref<Object>> WeaponAssets::Attach(Object& holder) const {
     return models;
 }
 
-const WeaponAssets* WeaponGroupAssets::Find(std::string_view name) const {
-    const auto found = std::ranges::find_if(_Lists, [&](const auto& weapon) { return weapon->Name() == name; });
-    return found == _Lists.end() ? nullptr : found->Get();
+const WeaponAssets* WeaponGroupAssets::Of(const Data_ItemRow& item) const {
+    const std::string name = item.m_Resource + "_ingame";
+    for (const Asset<WeaponAssets>& weapon : _Lists) {
+        if (weapon->Name() == name) return weapon.Get();
+    }
+    Log::Error("weapon resource not found - " + name);
+    return nullptr;
 }
 
 Template<> AbilityEffectAssets::Find(eABILITY_TYPE type, bool always) const {

@@ -12,6 +12,8 @@ class AudioClip;
 
 namespace game {
 
+struct Data_ItemRow;
+
 enum class eWEAPON_TYPE { NORMAL = 0, DOUBLE_UZI = 2, SHOT_GUN = 4 };
 
 /// How one family of weapons is held, and what it fires.
@@ -19,6 +21,9 @@ class WeaponAssets final : public AssetRecord {
     REFLECT(WeaponAssets, AssetRecord);
 
 public:
+    /// The costume that has animations of its own.
+    static constexpr int kFloatingCostume = 100003;
+
     struct ModelData {
         Template<> model;
         /// The bone that holds it.
@@ -35,7 +40,7 @@ public:
 
     eWEAPON_TYPE weaponType = eWEAPON_TYPE::NORMAL;
     std::vector<ModelData> modelDataList;
-    /// The second of each pair is for the costume that moves in its own way.
+    /// The second of each pair is for `kFloatingCostume`.
     Asset<AnimatorController> aniCtrl_Lobby, aniCtrl_Lobby2, aniCtrl_Ingame, aniCtrl_Ingame2;
     /// Each arm aims by itself, at the two nearest monsters.
     bool rotateArm = false;
@@ -50,8 +55,8 @@ class WeaponGroupAssets final : public AssetRecord {
     REFLECT(WeaponGroupAssets, AssetRecord);
 
 public:
-    /// Null if there is none of that name.
-    const WeaponAssets* Find(std::string_view name) const;
+    /// The record named after the item's resource, with "_ingame". Null, and logged, if there is none.
+    const WeaponAssets* Of(const Data_ItemRow& item) const;
 
     std::vector<Asset<WeaponAssets>> _Lists;
 };

@@ -22,10 +22,6 @@
 namespace game {
 namespace {
 
-/// After an item's or a character's resource: its form in a run.
-constexpr const char* kInRun = "_ingame";
-/// The costume that has animations of its own.
-constexpr int kFloatingCostume = 100003;
 constexpr size_t kRenderersAtLowGraphics = 2;
 constexpr float kReviveSafeSeconds = 3;
 
@@ -71,7 +67,7 @@ void PlayerBase::BuildBody() {
         resource = costume->ItemRow()->m_Resource;
         m_CharacterCostume = costume->TableIdx();
     }
-    const auto shown = AttachModel(Template<>(resource + kInRun))->GetComponentsInChildren<Renderer>();
+    const auto shown = AttachModel(Template<>(resource + "_ingame"))->GetComponentsInChildren<Renderer>();
     renderers.insert(renderers.end(), shown.begin(), shown.end());
 }
 
@@ -85,19 +81,16 @@ void PlayerBase::UpdateWeapon() {
     for (const Ref<Object>& model : m_weaponModels) model->Destroy();
     m_weaponModels.clear();
     m_shotPoints.clear();
-    m_WeaponAssets = weaponGroup->Find(item->ItemRow()->m_Resource + kInRun);
-    if (!m_WeaponAssets) {
-        Log::Error("weapon resource not found - " + item->ItemRow()->m_Resource);
-        return;
-    }
+    m_WeaponAssets = weaponGroup->Of(*item->ItemRow());
+    if (!m_WeaponAssets) return;
 
     m_weaponModels = m_WeaponAssets->Attach(Owner());
     for (size_t i = 0; i < m_weaponModels.size(); ++i) {
         const Ref<Object> muzzle = m_weaponModels[i]->Find(m_WeaponAssets->modelDataList[i].shot_point);
         if (muzzle) m_shotPoints.push_back(muzzle);
     }
-    GetAnimator()->SetController(m_CharacterCostume == kFloatingCostume ? m_WeaponAssets->aniCtrl_Ingame2
-                                                                        : m_WeaponAssets->aniCtrl_Ingame);
+    GetAnimator()->SetController(m_CharacterCostume == WeaponAssets::kFloatingCostume ? m_WeaponAssets->aniCtrl_Ingame2
+                                                                                      : m_WeaponAssets->aniCtrl_Ingame);
     goWeaponDistance->SetActive(Wields(eWEAPON_TYPE::SHOT_GUN));
 }
 
