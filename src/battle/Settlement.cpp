@@ -9,6 +9,10 @@
 #include "battle/BattleRewards.h"
 #include "data/TableManager.h"
 #include "engine/store/Store.h"
+#include "backend/AnalyticsManager.h"
+#include "engine/text/Format.h"
+#include "engine/time/Clock.h"
+#include "lobby/SceneLobby.h"
 
 namespace game::BattleManager {
 namespace {
@@ -38,7 +42,18 @@ void GrantItems() {
         if (row->m_itemtype == kItemReward) grant(row);
     }
     SaveLuckyBagItems(GetLuckyBagReward());
-    // TODO(AnalyticsManager): SendCustom_Item("item", "item_get", tally).
+    AnalyticsManager::SendCustom_Item("item", "item_get", {tally.begin(), tally.end()});
+}
+
+void ReportFirstClear(int chapter, bool isHard) {
+    const int level = isHard ? 2 : 1;
+    const double hours = (Clock::Uptime() - SceneLobby::DateFirstStart()).TotalHours();
+    const int tries = GetStageCount(chapter, level);
+    AnalyticsManager::SendCustom(fmt::format("clear_ch_{}_{}", chapter, level),
+                                 {{"hour_since_install", ToText(hours, "N2")},
+                                  {"try_count", ToText(tries)},
+                                  {"hour_since_install_total", Math::ToInt(hours)},
+                                  {"try_count_total", tries}});
 }
 
 } // namespace
@@ -48,7 +63,7 @@ void ClearBattle() {
     SetState(eBATTLE_STATE::CLEAR);
     const CDBBattle& record = BattleData();
     if (IsOrdinaryChapter() && !IsClearStage(record.playChapter, record.isHardMode)) {
-        // TODO(AnalyticsManager): the event "clear_ch_<chapter>_<level>" with the hours since install and the tries.
+        ReportFirstClear(record.playChapter, record.isHardMode);
         ClearStage(record.playChapter, record.isHardMode);
     }
     CDBWanted::ClearChapter(record.playChapter);

@@ -1,9 +1,11 @@
-// Commands that make the outside services fail.
+// Commands for the outside services.
 
 #include "services/Services.h"
 
 #include "playtest/Command.h"
 #include "services/ads/HouseAds.h"
+#include "backend/Request.h"
+#include "backend/NetworkBase.h"
 
 namespace playtest {
 
@@ -29,6 +31,17 @@ COMMAND("network up") {
 COMMAND("network down") {
     driver.SetNetwork(false);
     return true;
+}
+
+// link: asks to link the platform's account, as the settings do.
+COMMAND("link") {
+    game::Request::Link({});
+    return true;
+}
+
+// online: whether the game takes itself to be connected.
+COMMAND("online") {
+    return game::NetworkBase::isConnect();
 }
 
 // ads FIRST FALLBACK: each service is "ready", "empty" (has no ad) or "broken" (its ad fails to show), until a restart.

@@ -46,18 +46,15 @@ std::string BackendServer::Serve(const Call& call) {
 }
 
 Json BackendServer::Dispatch(const Call& call) {
-    if (call.body.size() > Call::kMostBytes) throw Refusal(ErrorCode::RequestTooLarge, "The request is too large.");
-    const std::optional<Json> request = Json::Parse(call.body);
-    if (!request || !request->Get<Json::Members>())
-        throw Refusal(ErrorCode::InvalidParams, "A JSON object was expected.");
-    if (call.operation == "login") return Login(*request);
+    const Json request = ParseUntrusted(call.body);
+    if (call.operation == "login") return Login(request);
 
     const std::optional<std::string> player = m_tickets.PlayerOf(call.ticket, m_options.now());
     if (!player) throw Refusal(ErrorCode::InvalidTicket, "Log in first.");
     RefuseIfBanned(*player);
-    if (call.operation == "link") return Link(*player, *request);
+    if (call.operation == "link") return Link(*player, request);
     if (call.operation == "time") return Json::Object({{"time", m_options.now().ToString()}});
-    if (call.operation == "function") return RunFunction(*player, *request);
+    if (call.operation == "function") return RunFunction(*player, request);
     throw Refusal(ErrorCode::InvalidParams, "There is no such operation.");
 }
 

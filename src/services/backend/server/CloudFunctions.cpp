@@ -55,7 +55,7 @@ std::string Number(const Json& arguments, const std::string& name) {
 
 const std::string& Record(const Json& arguments, const std::string& name) {
     const std::string& text = Required<std::string>(arguments, name);
-    if (!Json::Parse(text)) throw Refusal(ErrorCode::InvalidParams, name + " does not hold JSON.");
+    ParseUntrusted(text);
     return text;
 }
 

@@ -10,6 +10,16 @@ struct Refusal : BackendError {
     Refusal(ErrorCode code, std::string message) : BackendError{code, std::move(message)} {}
 };
 
+/// Parses what a client has sent. That takes quadratic time in the number of objects and members, so it is bounded.
+inline engine::Json ParseUntrusted(std::string_view text) {
+    constexpr int kMostParts = 20'000;
+    if (text.size() > Call::kMostBytes || std::ranges::count(text, '{') + std::ranges::count(text, ':') > kMostParts)
+        throw Refusal(ErrorCode::RequestTooLarge, "The request is too large.");
+    std::optional<engine::Json> json = engine::Json::Parse(text);
+    if (!json) throw Refusal(ErrorCode::InvalidParams, "JSON was expected.");
+    return std::move(*json);
+}
+
 /// A member that the request must have: a bool, int64_t or std::string.
 template <class T>
 const T& Required(const engine::Json& object, std::string_view name) {

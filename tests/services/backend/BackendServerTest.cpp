@@ -1,0 +1,128 @@
+#include "services/backend/server/BackendServer.h"
+
+#include "engine/content/Resources.h"
+#include "support/EngineTest.h"
+
+namespace services {
+namespace {
+
+using namespace engine;
+
+const std::string kCodeA(64, 'a'), kCodeB(64, 'b');
+
+class BackendServerTest : public EngineTest {
+protected:
+    Json Send(const std::string& operation, const std::string& ticket, const std::string& body) {
+        return *Json::Parse(m_server.Serve({operation, ticket, body}));
+    }
+    Json Login(const std::string& kind, const std::string& secret, bool create = true) {
+        return Send("login", "", Identity(kind, secret).Set("createAccount", create).Dump());
+    }
+    std::string Guest(const std::string& secret) { return Login("custom", secret).Find("data")->Text("ticket"); }
+    Json Link(const std::string& ticket, const std::string& code, bool force) {
+        return Send("link", ticket, Identity("platform", code).Set("force", force).Dump());
+    }
+    Json Run(const std::string& ticket, const std::string& function, const std::string& arguments = "{}") {
+        return Send("function", ticket, fmt::format(R"({{"function":"{}","arguments":{}}})", function, arguments));
+    }
+    std::string Value(const Json& reply) { return reply.Find("data")->Find("value")->Dump(); }
+    std::string Stored(const std::string& ticket) { return Value(Run(ticket, "GetUserAllData")); }
+
+    static Json Identity(const std::string& kind, const std::string& secret) {
+        return Json::Object({{"kind", kind}, {"secret", secret}, {"titleId", "TITLE"}});
+    }
+    static std::string PlayerOf(const Json& reply) { return reply.Find("data")->Text("playerId"); }
+
+    BackendServer m_server{
+        {.folder = m_folder / "server", .minimumVersion = "1.10.0", .now = [this] { return m_clock->SystemDate(); }}};
+};
+
+TEST_F(BackendServerTest, LoginsFindTheirPlayerOrSayWhyNot) {
+    const std::string player = PlayerOf(Login("custom", kCodeA));
+    EXPECT_EQ(PlayerOf(Login("custom", kCodeA, false)), player);
+    EXPECT_EQ(Login("platform", kCodeA, false).Text("error"), "AccountNotFound");
+    EXPECT_EQ(Login("platform", "guessed").Text("error"), "InvalidPlatformToken");
+    EXPECT_EQ(Login("custom", "").Text("error"), "InvalidParams");
+
+    const std::string ticket = Guest(kCodeA);
+    PlayerDatabase(m_folder / "server", Durability::AgainstKills).SetBanned(player, true);
+    EXPECT_EQ(Login("custom", kCodeA).Text("error"), "AccountBanned");
+    EXPECT_EQ(Run(ticket, "GetUserAllData").Text("error"), "AccountBanned");
+}
+
+TEST_F(BackendServerTest, SecretsAndTicketsAreNotStored) {
+    const std::string ticket = Guest("MYGUESTSECRET");
+    for (const auto& file : std::filesystem::directory_iterator(m_folder / "server")) {
+        const std::string bytes = ResourceFile{"", file.path()}.Read();
+        EXPECT_EQ(bytes.find("MYGUESTSECRET"), bytes.npos);
+        EXPECT_EQ(bytes.find(ticket), bytes.npos);
+    }
+}
+
+TEST_F(BackendServerTest, ACallNeedsALiveTicket) {
+    const std::string ticket = Guest("one");
+    EXPECT_EQ(Run("", "GetUserAllData").Text("error"), "InvalidTicket");
+    EXPECT_EQ(Send("time", ticket, "{}").Find("data")->Text("time"), "2026-03-05 12:00:00");
+    Skip(Tickets::kLifetime);
+    EXPECT_EQ(Send("time", ticket, "{}").Text("error"), "InvalidTicket");
+}
+
+TEST_F(BackendServerTest, ALinkIsTakenOverOnlyByForce) {
+    const std::string first = Guest("one"), second = Guest("two");
+    EXPECT_TRUE(Link(first, kCodeA, false).Find("data"));
+    EXPECT_TRUE(Link(first, kCodeA, false).Find("data"));
+    EXPECT_EQ(Link(first, kCodeB, false).Text("error"), "AccountAlreadyLinked");
+    EXPECT_EQ(Link(second, kCodeA, false).Text("error"), "LinkedAccountAlreadyClaimed");
+    EXPECT_EQ(PlayerOf(Login("platform", kCodeA, false)), PlayerOf(Login("custom", "one")));
+
+    EXPECT_TRUE(Link(second, kCodeA, true).Find("data"));
+    EXPECT_EQ(PlayerOf(Login("platform", kCodeA, false)), PlayerOf(Login("custom", "two")));
+}
+
+TEST_F(BackendServerTest, NobodyReachesAnothersDataOrGifts) {
+    const std::string victim = PlayerOf(Login("custom", "one"));
+    const std::string own = Guest("one"), intruder = Guest("two");
+    Run(own, "ApplyQuestDay", R"({"questDay":5})");
+    PlayerDatabase(m_folder / "server", Durability::AgainstKills).AddGift(victim, R"({"title":"Hello"})");
+
+    const std::string naming = fmt::format(R"({{"accountID":"{0}","playerId":"{0}","questDay":9,"ads":1}})", victim);
+    EXPECT_EQ(Value(Run(intruder, "GetUserAllData", naming)), R"({"Data":{}})");
+    EXPECT_EQ(Value(Run(intruder, "GetPushData", naming)), R"({"result":"0","listData":[]})");
+    Run(intruder, "ApplyQuestDay", naming);
+    EXPECT_EQ(Stored(intruder), R"({"Data":{"questDay":{"Value":"9"}}})");
+    EXPECT_EQ(Stored(own), R"({"Data":{"questDay":{"Value":"5"}}})");
+
+    EXPECT_EQ(Value(Run(own, "GetPushData")), R"({"result":"0","listData":[{"title":"Hello"}]})");
+    EXPECT_EQ(Value(Run(own, "GetPushData")), R"({"result":"0","listData":[]})");
+}
+
+TEST_F(BackendServerTest, ABadUploadChangesNothing) {
+    const std::string ticket = Guest("one");
+    Run(ticket, "ApplyTalentInfo", R"({"talentLevel":2,"listTalent":"[1]"})");
+    const std::string before = Stored(ticket);
+
+    const std::pair<std::string, std::string> kCases[] = {
+        {R"({"talentLevel":3})", "InvalidParams"},
+        {R"({"talentLevel":"3","listTalent":"[2]"})", "InvalidParams"},
+        {R"({"talentLevel":3000000000,"listTalent":"[2]"})", "InvalidParams"},
+        {R"({"talentLevel":3,"listTalent":"[2"})", "InvalidParams"},
+        {"{", "InvalidParams"},
+        {std::string(1000, '[') + std::string(1000, ']'), "InvalidParams"},
+        {std::string(30'000, '{'), "RequestTooLarge"},
+        {R"({"talentLevel":3,"listTalent":"[2)" + std::string(Call::kMostBytes, ' ') + "]\"}", "RequestTooLarge"}};
+    for (const auto& [arguments, error] : kCases)
+        EXPECT_EQ(Run(ticket, "ApplyTalentInfo", arguments).Text("error"), error) << arguments.substr(0, 60);
+    EXPECT_TRUE(Run(ticket, "DropEverything").Find("data")->Find("scriptError"));
+    EXPECT_EQ(Stored(ticket), before);
+}
+
+TEST_F(BackendServerTest, OnlyVersionsBeforeTheMinimumAreOutdated) {
+    const std::string ticket = Guest("one");
+    for (const auto& [version, verdict] : {std::pair{"1.9.7", "1"}, {"1.10.0", "0"}, {"2.0.0", "0"}}) {
+        EXPECT_EQ(Value(Run(ticket, "VersionCheck", Json().Set("version", version).Dump())),
+                  Json().Set("result", verdict).Dump());
+    }
+}
+
+} // namespace
+} // namespace services
