@@ -28,7 +28,8 @@ TEST_F(UserDataMergeTest, TheDeviceWinsAndTakesOnlyWhatItLacks) {
     Store::SetInt("ACCOUNT_Coin", 500);
     Store::SetInt("ACCOUNT_Cash", 0);
     Store::SetInt("QUEST_DAY", 5);
-    EXPECT_THAT(Merge({{"coin", "400"}, {"cash", "9"}, {"lv", "3"}, {"questDay", "5"}}), ElementsAre(SYNC_TYPE::ACCOUNT));
+    EXPECT_THAT(Merge({{"coin", "400"}, {"cash", "9"}, {"lv", "3"}, {"questDay", "5"}}),
+                ElementsAre(SYNC_TYPE::ACCOUNT));
     EXPECT_EQ(Store::GetInt("ACCOUNT_Coin"), 500);
     EXPECT_EQ(Store::GetInt("ACCOUNT_Cash"), 0);
     EXPECT_EQ(Store::GetInt("ACCOUNT_Lv"), 3);
@@ -37,8 +38,12 @@ TEST_F(UserDataMergeTest, TheDeviceWinsAndTakesOnlyWhatItLacks) {
 TEST_F(UserDataMergeTest, AnEditedValueGivesWayAndBadEntriesAreSkipped) {
     CheckedPrefs::SetInt("talenLevel", 2);
     Store::SetInt("talenLevel", 99);
-    EXPECT_THAT(Merge({{"talentLevel", "4"}, {"chatperData", "{"}, {"questData", "[7]"}, {"dronData", "null"},
-                       {"itemKeyList", "x"}, {"wantedDay", "6"}}),
+    EXPECT_THAT(Merge({{"talentLevel", "4"},
+                       {"chatperData", "{"},
+                       {"questData", "[7]"},
+                       {"dronData", "null"},
+                       {"itemKeyList", "x"},
+                       {"wantedDay", "6"}}),
                 ElementsAre());
     EXPECT_EQ(CheckedPrefs::GetInt("talenLevel"), 4);
     EXPECT_EQ(Store::GetInt("WANTED_DAY"), 6);

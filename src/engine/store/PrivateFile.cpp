@@ -22,7 +22,9 @@ std::filesystem::path PathOf(std::string_view name) {
 } // namespace
 
 std::string Read(std::string_view name) {
-    std::ifstream file(PathOf(name), std::ios::binary);
+    const std::filesystem::path path = PathOf(name);
+    if (std::error_code error; !std::filesystem::is_regular_file(path, error)) return {};
+    std::ifstream file(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(file), {}};
 }
 

@@ -2,10 +2,10 @@
 
 #include "services/Services.h"
 
+#include "backend/NetworkBase.h"
+#include "backend/Request.h"
 #include "playtest/Command.h"
 #include "services/ads/HouseAds.h"
-#include "backend/Request.h"
-#include "backend/NetworkBase.h"
 
 namespace playtest {
 
