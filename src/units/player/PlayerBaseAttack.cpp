@@ -195,7 +195,7 @@ BaseBullet::BulletParam PlayerBase::RollShot(Vec3 direction, float dmgFow) {
 
     shot.isCritical = RollPercent(CriticalChance());
     if (shot.isCritical) shot.dmg = Math::CeilToInt(CriticalPower() * static_cast<float>(shot.dmg) * kPercent);
-    shot.isHeadshot = m_Target && m_Target->m_hp >= m_Target->MaxHp() && AbilityManager::IsHeadShot();
+    shot.isHeadshot = m_Target && m_Target->Hp() >= m_Target->MaxHp() && AbilityManager::IsHeadShot();
     if (Wields(eWEAPON_TYPE::DOUBLE_UZI)) shot.dmg /= 2;
     return shot;
 }
