@@ -46,7 +46,7 @@ void MonBullet::OnActivated() {
     if (!mRow) return;
     fRotSpeed = Random::Range(0.1f, 1.0f);
     fMoveSpeed = MoveSpeed() * Random::Range(0.8f, 2.0f);
-    const float seconds = BattleManager::BattleData().data.fClearTime;
+    const float seconds = BattleManager::BattleData().fClearTime;
     SetMaxHp(MaxHp() + Math::ToInt(seconds * static_cast<float>(mRow->m_Hp) / kSecondsToDouble));
     SetHp(MaxHp());
 }

@@ -34,7 +34,7 @@ bool IsFightOn() {
 } // namespace
 
 void MonsterBase::SetHp(int value) {
-    if (IsFightOn() && value < m_hp) BattleManager::BattleData().data.fTotalDamage += static_cast<float>(m_hp - value);
+    if (IsFightOn() && value < m_hp) BattleManager::BattleData().fTotalDamage += static_cast<float>(m_hp - value);
     m_hp = value;
 }
 

@@ -26,10 +26,8 @@ int PercentOf(int damage, int percent) {
     return static_cast<int>((int64_t{damage} * percent + 99) / 100);
 }
 
-/// Empty if the game has no such record.
-Template<> StatusEffect(Template<> HitEffectAssets::* which) {
-    const Asset<HitEffectAssets> assets = AssetRecordManager::HitEffectAssests();
-    return assets ? (*assets).*which : Template<>();
+Asset<HitEffectAssets> Effects() {
+    return LoadAsset<HitEffectAssets>("Assets/HitEffects");
 }
 
 void PlaySpark(const HitEffectAssets& assets, const MonsterBase& monster) {
@@ -44,18 +42,18 @@ REGISTER(MonsterDebuff);
 void MonsterDebuff::Burn(int dmg) {
     if (IsBurn()) return;
     Add({eSTATUS::BURN, 2, 4, PercentOf(dmg, kBurnPercent), burnColor},
-        StatusEffect(&HitEffectAssets::StatusEeffectFlame));
+        Effects()->StatusEeffectFlame);
 }
 
 void MonsterDebuff::Poison(int dmg) {
     if (IsPoison()) return;
     Add({eSTATUS::POISON, 5, 10, PercentOf(dmg, kPoisonPercent), posionColor},
-        StatusEffect(&HitEffectAssets::StatusEffectPoison));
+        Effects()->StatusEffectPoison);
 }
 
 void MonsterDebuff::Frozen() {
     if (IsFrozen()) return;
-    Add({eSTATUS::FROZEN, kFrozenSeconds}, StatusEffect(&HitEffectAssets::StatusEffectFrozen));
+    Add({eSTATUS::FROZEN, kFrozenSeconds}, Effects()->StatusEffectFrozen);
     m_frozen.Stop();
     m_frozen = StartTask(Monster().Frozen(Monster().MoveSpeed() * kFrozenSpeed, kFrozenSeconds));
 }
