@@ -41,14 +41,12 @@ REGISTER(MonsterDebuff);
 
 void MonsterDebuff::Burn(int dmg) {
     if (IsBurn()) return;
-    Add({eSTATUS::BURN, 2, 4, PercentOf(dmg, kBurnPercent), burnColor},
-        Effects()->StatusEeffectFlame);
+    Add({eSTATUS::BURN, 2, 4, PercentOf(dmg, kBurnPercent), burnColor}, Effects()->StatusEeffectFlame);
 }
 
 void MonsterDebuff::Poison(int dmg) {
     if (IsPoison()) return;
-    Add({eSTATUS::POISON, 5, 10, PercentOf(dmg, kPoisonPercent), posionColor},
-        Effects()->StatusEffectPoison);
+    Add({eSTATUS::POISON, 5, 10, PercentOf(dmg, kPoisonPercent), posionColor}, Effects()->StatusEffectPoison);
 }
 
 void MonsterDebuff::Frozen() {

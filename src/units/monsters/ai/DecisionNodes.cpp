@@ -63,7 +63,9 @@ protected:
     bool OnConditionCheck() override {
         const Ref<MonsterBase> monster = GetComponent<MonsterBase>();
         if (!monster) return false;
-        const auto share = [&](float percent) { return Math::CeilToInt(percent * static_cast<float>(monster->MaxHp()) * 0.01f); };
+        const auto share = [&](float percent) {
+            return Math::CeilToInt(percent * static_cast<float>(monster->MaxHp()) * 0.01f);
+        };
         return share(hpMin.Get()) < monster->Hp() && monster->Hp() <= share(hpMax.Get());
     }
 

@@ -140,11 +140,11 @@ protected:
             return;
         }
         switch (state) {
-        case Leg::First: PauseOnArrival(Leg::FirstPause); break;
-        case Leg::FirstPause: GoOnAfterPause(Leg::Second); break;
-        case Leg::Second: PauseOnArrival(Leg::SecondPause); break;
-        case Leg::SecondPause: GoOnAfterPause(Leg::Last); break;
-        case Leg::Last: FinishOnArrivalOrAfter(); break;
+            case Leg::First: PauseOnArrival(Leg::FirstPause); break;
+            case Leg::FirstPause: GoOnAfterPause(Leg::Second); break;
+            case Leg::Second: PauseOnArrival(Leg::SecondPause); break;
+            case Leg::SecondPause: GoOnAfterPause(Leg::Last); break;
+            case Leg::Last: FinishOnArrivalOrAfter(); break;
         }
     }
 

@@ -35,7 +35,8 @@ private:
     void ShootRing(int count, float firstAngle, float speed);
     void FacePlayer();
 
-    /// The spin's hit box, the burst's shot, the wall's rock and the rings' shot. The first attack's is the rain's rock.
+    /// The spin's hit box, the burst's shot, the wall's rock and the rings' shot. The first attack's is the rain's
+    /// rock.
     Template<BaseBullet> templateAttack02, templateAttack03, templateAttack04, templateAttack05;
     OptionalRef<Object> effect;
 
