@@ -26,7 +26,7 @@ int PercentOf(int damage, int percent) {
     return static_cast<int>((int64_t{damage} * percent + 99) / 100);
 }
 
-Asset<HitEffectAssets> Effects() {
+const HitEffectAssets* Effects() {
     return LoadAsset<HitEffectAssets>("Assets/HitEffects");
 }
 
