@@ -97,6 +97,9 @@ public:
     static void Build(bool rebuild);
     /// In stored order. Copy it to add or remove items while walking it.
     static const std::vector<ItemPtr>& GetItemList();
+    /// Drops the emptied stacks and sorts the rest, keeping the order of equals. Stored with the list's next change.
+    static void Tidy(bool (*comesFirst)(const ItemPtr&, const ItemPtr&));
+    static bool IsOnTab(eITEM_TYPE type, eTAB tab);
     /// Callers keep to the limit; `MakeNewItem` does not.
     static bool IsFull();
     static void SaveItemListKey();

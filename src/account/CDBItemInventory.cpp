@@ -33,16 +33,6 @@ ItemPtr WithIndex(const std::vector<ItemPtr>& items, int uniqueIndex) {
     return FirstOf(items, [&](const CDBItem& item) { return item.UniqueIndex() == uniqueIndex; });
 }
 
-bool IsOnTab(eITEM_TYPE type, eTAB tab) {
-    switch (tab) {
-        case eTAB::EQUIP: return type >= eITEM_TYPE::WEAPON && type <= eITEM_TYPE::ACCESSORY;
-        case eTAB::PET: return type == eITEM_TYPE::PET;
-        case eTAB::COSTUME: return type == eITEM_TYPE::COSTUME;
-        case eTAB::MATERIAL: return type == eITEM_TYPE::MATERIAL;
-    }
-    return false;
-}
-
 std::string NewItemKey(eITEM_TYPE category) {
     return fmt::format("IsNewItem_{}", static_cast<int>(category));
 }
@@ -90,6 +80,21 @@ void CDBItem::RestoreSlots() {
 
 const std::vector<ItemPtr>& CDBItem::GetItemList() {
     return Items();
+}
+
+void CDBItem::Tidy(bool (*comesFirst)(const ItemPtr&, const ItemPtr&)) {
+    std::erase_if(Items(), [](const ItemPtr& item) { return item->Count() == 0; });
+    std::ranges::stable_sort(Items(), comesFirst);
+}
+
+bool CDBItem::IsOnTab(eITEM_TYPE type, eTAB tab) {
+    switch (tab) {
+        case eTAB::EQUIP: return type >= eITEM_TYPE::WEAPON && type <= eITEM_TYPE::ACCESSORY;
+        case eTAB::PET: return type == eITEM_TYPE::PET;
+        case eTAB::COSTUME: return type == eITEM_TYPE::COSTUME;
+        case eTAB::MATERIAL: return type == eITEM_TYPE::MATERIAL;
+    }
+    return false;
 }
 
 bool CDBItem::IsFull() {

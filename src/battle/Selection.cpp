@@ -61,6 +61,10 @@ void SetSelectStageGroup(int group) {
     engine::Store::SetInt(kStageGroupKey, group);
 }
 
+std::string STAGE_PREV() {
+    return engine::Store::GetString("STAGE_PREV", "1_1");
+}
+
 int StageGroupOf(const Data_ChapterRow& chapter) {
     return IsHard() ? chapter.m_HardModGroup : chapter.m_LinkStageGroup;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace game {
 
 struct Data_ChapterRow;
@@ -25,6 +27,9 @@ void SetSelectStage(int stage);
 /// The stage group that the stage panel showed last.
 int SelectStageGroup();
 void SetSelectStageGroup(int group);
+
+/// Where the last run ended: its chapter and floor, joined by "_".
+std::string STAGE_PREV();
 
 /// The chapter's stage group in the selected mode.
 int StageGroupOf(const Data_ChapterRow& chapter);

@@ -1,14 +1,9 @@
 #include "lobby/SceneLobby.h"
 
-#include "account/Account.h"
-#include "account/CDBItem.h"
-#include "account/Chapter.h"
-#include "account/Talent.h"
 #include "account/quests/QuestManager.h"
 #include "app/EngineExtensions.h"
 #include "app/navigation/PanelManager.h"
 #include "app/popups/UIPopupMessage.h"
-#include "data/TableManager.h"
 #include "data/text/STR.h"
 #include "engine/content/Register.h"
 #include "engine/core/Scenes.h"
@@ -17,6 +12,7 @@
 #include "engine/ui/layout/Group.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Toggle.h"
+#include "equipment/talents/Training.h"
 #include "lobby/PanelLobbyMain.h"
 #include "units/player/PlayerAssets.h"
 
@@ -26,23 +22,12 @@ namespace {
 constexpr int kWideScreen = 1768;
 constexpr Vec2 kNarrowCell{150, 150}, kWideCell{200, 150};
 
-/// From this chapter's clear on, with this much of the core and of gold, an enhancement is worth pointing at.
-constexpr int kEnhanceChapter = 3, kCoreItem = 1005, kEnhanceCores = 2, kEnhanceGold = 5000;
-
 struct LobbySlot {
     Ref<SceneLobby> instance;
 };
 
 bool IsOneOf(PANEL panel, std::initializer_list<PANEL> panels) {
     return std::ranges::count(panels, panel) > 0;
-}
-
-bool CanGrow() {
-    using namespace GameManager;
-    const auto* cost = TableManager::_DATA_TALENTACOUNT().GetRow(TALENT::Lv());
-    if (cost && ACCOUNT::Coin() >= cost->m_UseGoods && ACCOUNT::Lv() >= TALENT::Lv()) return true;
-    return CHAPTER::IsClearNormal(kEnhanceChapter) && CDBItem::GetItemCount(kCoreItem) >= kEnhanceCores &&
-           ACCOUNT::Coin() > kEnhanceGold;
 }
 
 } // namespace
@@ -108,7 +93,7 @@ void SceneLobby::UpdateInfo(PANEL t) {
 }
 
 void SceneLobby::UpdateBdged() {
-    bdgedTalent->SetActive(CanGrow());
+    bdgedTalent->SetActive(Training::CanAffordTalent() || Training::CanAffordEnhancement());
     // TODO(PanelLobbyShop): bdgedShop is on when the registered panel's SettingLobbyBadge() is true.
     bdgedQuest->SetActive(QuestManager::Instance().HasCompleteQuest());
 }

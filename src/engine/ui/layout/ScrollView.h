@@ -19,6 +19,7 @@ public:
     /// The same from 0 to 1.
     float Progress() const { return Range() > 0 ? Offset() / Range() : 0; }
     void SetProgress(float share) { SetOffset(share * Range()); }
+    bool IsDragged() const { return m_dragging; }
     /// Puts the middle of a descendant as near to its own middle as it can.
     void ScrollTo(const Rect& descendant);
 

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "equipment/items/UIPopupItemGain.h"
+
+namespace game {
+
+class UIIconItem;
+
+/// The item that a composition has made, and the materials that came back.
+class UIPopupCompositionResult final : public UIPopupItemGain {
+    COMPONENT(UIPopupCompositionResult, UIPopupItemGain);
+
+public:
+    struct Params : IParams {
+        ItemPtr itemDataPrev, itemDataResult;
+        /// 0 if nothing came back.
+        int ExchangeItem = 0;
+        int ExchangeItemValue = 0;
+    };
+
+    void SetExchange(int item, int count);
+
+protected:
+    void OnShow(const IParams* p) override;
+
+private:
+    Ref<Object> goExchange;
+    Ref<UIIconItem> iconExchange;
+};
+
+} // namespace game

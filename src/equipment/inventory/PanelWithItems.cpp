@@ -1,0 +1,40 @@
+#include "equipment/inventory/PanelWithItems.h"
+
+#include "account/GameManager.h"
+#include "engine/content/Register.h"
+#include "engine/text/Format.h"
+#include "engine/ui/layout/ScrollView.h"
+#include "equipment/icons/UIIconAssets.h"
+#include "equipment/icons/UIIconItem.h"
+#include "lobby/SceneLobby.h"
+
+namespace game {
+
+REGISTER(PanelWithItems, iconAssets, scroll, grid, goEmpty);
+
+void PanelWithItems::ShowItems(const std::vector<ItemPtr>& items) {
+    while (m_iconQueue.size() < items.size()) {
+        m_iconQueue.push_back(iconAssets->GetItem(grid));
+        m_iconQueue.back()->_EventClick = [this](Ref<UIIconItem> icon) { EventClickItem(icon); };
+    }
+    m_listItem.assign(m_iconQueue.begin(), m_iconQueue.begin() + std::ssize(items));
+    for (size_t i = 0; i < m_iconQueue.size(); ++i) m_iconQueue[i]->SetActive(i < items.size());
+    for (size_t i = 0; i < items.size(); ++i) {
+        m_listItem[i]->SetData(items[i]);
+        m_listItem[i]->Owner().SetName(Format("item{0}", items[i]->TableIdx()));
+    }
+    goEmpty->SetActive(items.empty());
+}
+
+void PanelWithItems::ScrollToTop() {
+    scroll->SetOffset(0);
+}
+
+void PanelWithItems::UpdateModel(const CDBItem& item) {
+    const Ref<SceneLobby> lobby = SceneLobby::Instance();
+    if (item.Type() == eITEM_TYPE::COSTUME) lobby->UpdateCharacter(GameManager::SelectCharacter());
+    if (item.Type() == eITEM_TYPE::COSTUME || item.Type() == eITEM_TYPE::WEAPON) lobby->UpdateWeapon();
+    if (item.Type() == eITEM_TYPE::PET) lobby->UpdatePet();
+}
+
+} // namespace game

@@ -1,0 +1,10 @@
+#include "equipment/inventory/UIPopupExchange.h"
+
+#include "engine/content/Register.h"
+
+namespace game {
+
+REGISTER(UIPopupExchange);
+REGISTER(UIPopupExchangeInfo);
+
+} // namespace game

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "app/popups/UIPopupBase.h"
+
+namespace game {
+
+/// Says that there are too few chips for a trade.
+class UIPopupExchange final : public UIPopupBase {
+    COMPONENT(UIPopupExchange, UIPopupBase);
+};
+
+/// Explains the chip exchange.
+class UIPopupExchangeInfo final : public UIPopupBase {
+    COMPONENT(UIPopupExchangeInfo, UIPopupBase);
+};
+
+} // namespace game

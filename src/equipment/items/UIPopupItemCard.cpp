@@ -1,0 +1,25 @@
+#include "equipment/items/UIPopupItemCard.h"
+
+#include "app/EngineExtensions.h"
+#include "data/TableExtensions.h"
+#include "engine/content/Register.h"
+#include "engine/text/Format.h"
+#include "engine/text/Text.h"
+#include "engine/ui/widgets/Image.h"
+#include "engine/ui/widgets/Label.h"
+#include "equipment/icons/UIIconAssets.h"
+
+namespace game {
+
+REGISTER(UIPopupItemCard, iconAssets, imgIcon, imgGrade, txtName, txtGrade, txtEnchant, txtComment);
+
+void UIPopupItemCard::ShowCard(const Data_ItemRow& row, int enchant, std::string_view stats) {
+    SetTexture(imgIcon, row.m_Icon);
+    imgGrade->SetStyle(iconAssets->GetBG(row.m_Grade));
+    txtName->SetText(TableExtensions::GetName(&row));
+    txtGrade->SetText(TableExtensions::GetGradeText(&row));
+    txtEnchant->SetText(Format("+{0}", enchant));
+    txtComment->SetText(std::string(Trim(stats)));
+}
+
+} // namespace game
