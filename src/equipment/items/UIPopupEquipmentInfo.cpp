@@ -34,11 +34,10 @@ void ReportEnchant(const CDBItem& item) {
 
 } // namespace
 
-REGISTER(UIPopupEquipmentInfo, btnClose, btnEquip, btnUnEquip, btnEnchant, goMaterial, imgMaterial, txtMaterial,
+REGISTER(UIPopupEquipmentInfo, btnEquip, btnUnEquip, btnEnchant, goMaterial, imgMaterial, txtMaterial,
          txtPrice);
 
 void UIPopupEquipmentInfo::OnStart() {
-    SetEventOnClick(btnClose, [this] { Hide(); });
     SetEventOnClick(btnEquip, this, &Self::EventClickEquip);
     SetEventOnClick(btnUnEquip, this, &Self::EventClickUnEquip);
     SetEventOnClick(btnEnchant, this, &Self::EventClickEnchant);

@@ -37,7 +37,7 @@ private:
     const Data_ItemLevelRow* EnchantCost() const;
     int Price(const Data_ItemLevelRow& cost) const;
 
-    Ref<Button> btnClose, btnEquip, btnUnEquip, btnEnchant;
+    Ref<Button> btnEquip, btnUnEquip, btnEnchant;
     Ref<Object> goMaterial;
     Ref<Image> imgMaterial;
     Ref<Label> txtMaterial, txtPrice;

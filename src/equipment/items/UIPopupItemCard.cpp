@@ -5,13 +5,18 @@
 #include "engine/content/Register.h"
 #include "engine/text/Format.h"
 #include "engine/text/Text.h"
+#include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Image.h"
 #include "engine/ui/widgets/Label.h"
 #include "equipment/icons/UIIconAssets.h"
 
 namespace game {
 
-REGISTER(UIPopupItemCard, iconAssets, imgIcon, imgGrade, txtName, txtGrade, txtEnchant, txtComment);
+REGISTER(UIPopupItemCard, iconAssets, btnClose, imgIcon, imgGrade, txtName, txtGrade, txtEnchant, txtComment);
+
+void UIPopupItemCard::OnWake() {
+    SetEventOnClick(btnClose, [this] { Hide(); });
+}
 
 void UIPopupItemCard::ShowCard(const Data_ItemRow& row, int enchant, std::string_view stats) {
     SetTexture(imgIcon, row.m_Icon);

@@ -3,6 +3,7 @@
 #include "app/popups/UIPopupBase.h"
 
 namespace engine {
+class Button;
 class Image;
 class Label;
 } // namespace engine
@@ -17,10 +18,12 @@ class UIPopupItemCard : public UIPopupBase {
     COMPONENT(UIPopupItemCard, UIPopupBase);
 
 protected:
+    void OnWake() override;
     void ShowCard(const Data_ItemRow& row, int enchant, std::string_view stats);
 
 private:
     Asset<UIIconAssets> iconAssets;
+    Ref<Button> btnClose;
     Ref<Image> imgIcon, imgGrade;
     Ref<Label> txtName, txtGrade, txtEnchant, txtComment;
 };

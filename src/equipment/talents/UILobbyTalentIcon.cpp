@@ -13,7 +13,7 @@
 
 namespace game {
 
-REGISTER(UILobbyTalentIcon, txtName, txtLv, txtInfoName, txtInfoComment, btnIcon, imgIcon, goInfo, goLock);
+REGISTER(UILobbyTalentIcon, txtName, txtLv, txtInfoName, txtInfoComment, btnIcon, imgIcon, imgLocked, goInfo, goLock);
 
 void UILobbyTalentIcon::OnWake() {
     m_animationList = Owner().GetComponentsInChildren<Animator>(Search::All);
@@ -21,7 +21,10 @@ void UILobbyTalentIcon::OnWake() {
 
 void UILobbyTalentIcon::SetData(int tableIdx, int lv) {
     const Data_TalentRow* row = TableManager::_DATA_TALENT().GetRow(tableIdx);
-    if (row) SetTexture(imgIcon, row->m_Icon);
+    if (row) {
+ SetTexture(imgIcon, row->m_Icon);
+ SetTexture(imgLocked, row->m_Icon);
+}
     const bool isLearned = row && lv > 0;
     btnIcon->SetActive(isLearned);
     goLock->SetActive(!isLearned);

@@ -33,7 +33,7 @@ protected:
 private:
     Ref<Label> txtName, txtLv, txtInfoName, txtInfoComment;
     Ref<Button> btnIcon;
-    Ref<Image> imgIcon;
+    Ref<Image> imgIcon, imgLocked;
     Ref<Object> goInfo, goLock;
 
     std::vector<Ref<Animator>> m_animationList;
