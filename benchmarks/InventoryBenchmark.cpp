@@ -33,14 +33,16 @@ void Run(const std::filesystem::path& dataDir) {
     for (int frame = 0; frame < 120; ++frame) engine.RunFrame(kFrame);
     while (!CDBItem::IsFull()) {
         for (const Data_ItemRow& row : TableManager::_DATA_ITEM()) {
-            if (CDBItem::IsOnTab(row.m_Type, eTAB::EQUIP) && !CDBItem::IsFull()) CDBItem::MakeNewItem(row.m_UniqueIndex, 1, 1);
+            if (CDBItem::IsOnTab(row.m_Type, eTAB::EQUIP) && !CDBItem::IsFull())
+                CDBItem::MakeNewItem(row.m_UniqueIndex, 1, 1);
         }
     }
     engine.RunFrame(kFrame);
 
     const double first = MillisecondsToOpen(engine, PANEL::INVENTORY);
     MillisecondsToOpen(engine, PANEL::MAIN);
-    fmt::print("180 items: first opening {:.1f} ms, again {:.1f} ms\n", first, MillisecondsToOpen(engine, PANEL::INVENTORY));
+    fmt::print("180 items: first opening {:.1f} ms, again {:.1f} ms\n", first,
+               MillisecondsToOpen(engine, PANEL::INVENTORY));
 }
 
 } // namespace

@@ -43,7 +43,8 @@ TEST_F(EquipmentRulesTest, FusionKeepsTheBaseEnchantAndRefundsTheWeakestTwo) {
     const std::vector<ItemPtr> picks = Fusion::PicksFor(base, Fusion::Candidates());
     ASSERT_EQ(picks, (std::vector{base, first, second}));
 
-    const int chips = ItemFacts::LevelRow(*first)->m_ExchangeItemValue + ItemFacts::LevelRow(*second)->m_ExchangeItemValue;
+    const int chips =
+        ItemFacts::LevelRow(*first)->m_ExchangeItemValue + ItemFacts::LevelRow(*second)->m_ExchangeItemValue;
     const auto outcome = Fusion::Compose(picks);
     ASSERT_TRUE(outcome);
     EXPECT_EQ(outcome->result->TableIdx(), kFineVest);

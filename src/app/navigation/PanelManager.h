@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "app/Singleton.h"
 #include "app/navigation/PANEL.h"
 #include "app/navigation/PanelLobby.h"

@@ -34,8 +34,7 @@ void ReportEnchant(const CDBItem& item) {
 
 } // namespace
 
-REGISTER(UIPopupEquipmentInfo, btnEquip, btnUnEquip, btnEnchant, goMaterial, imgMaterial, txtMaterial,
-         txtPrice);
+REGISTER(UIPopupEquipmentInfo, btnEquip, btnUnEquip, btnEnchant, goMaterial, imgMaterial, txtMaterial, txtPrice);
 
 void UIPopupEquipmentInfo::OnStart() {
     SetEventOnClick(btnEquip, this, &Self::EventClickEquip);

@@ -22,9 +22,9 @@ void UILobbyTalentIcon::OnWake() {
 void UILobbyTalentIcon::SetData(int tableIdx, int lv) {
     const Data_TalentRow* row = TableManager::_DATA_TALENT().GetRow(tableIdx);
     if (row) {
- SetTexture(imgIcon, row->m_Icon);
- SetTexture(imgLocked, row->m_Icon);
-}
+        SetTexture(imgIcon, row->m_Icon);
+        SetTexture(imgLocked, row->m_Icon);
+    }
     const bool isLearned = row && lv > 0;
     btnIcon->SetActive(isLearned);
     goLock->SetActive(!isLearned);

@@ -3,7 +3,7 @@
 #include <map>
 
 #include "account/CDBItem.h"
-#include "checks/tables/RowCheck.h"
+#include "check-content/checks/tables/RowCheck.h"
 #include "data/TableExtensions.h"
 
 namespace check {
@@ -28,7 +28,8 @@ bool IsBox(const Data_ItemRow& item) {
 void CheckFirstEnchant(const Data_ItemRow& row, const RowCheck& check) {
     if (row.m_UniqueIndex != CDBItem::kStartingWeapon && row.m_UniqueIndex != kTutorialWeapon) return;
     const auto* cost = TableExtensions::GetRow(_DATA_ITEMLEVEL(), row.m_linkLevel, 0);
-    check.That(CELL(m_linkLevel), cost && cost->m_needItemIndex1 == kWeaponChip && cost->m_needItemValue1 <= kTutorialChips,
+    check.That(CELL(m_linkLevel),
+               cost && cost->m_needItemIndex1 == kWeaponChip && cost->m_needItemValue1 <= kTutorialChips,
                "its first enchant must take at most the 5 of item 1001 that the tutorial gives");
 }
 
@@ -38,7 +39,8 @@ void CheckEnhancement(const Data_Char_EnhanceRow& row, const RowCheck& check) {
                    "a per-cent stat is stored times 10, and its unit is %");
     const auto& page = _DATA_CHAR_ENHANCE().Group(row.m_Group);
     check.That(CELL(m_Group),
-               std::ssize(page) <= kStatLines && std::ranges::count(page, 1, &Data_Char_EnhanceRow::m_isShow) <= kShownStatLines,
+               std::ssize(page) <= kStatLines &&
+                   std::ranges::count(page, 1, &Data_Char_EnhanceRow::m_isShow) <= kShownStatLines,
                "a page holds 6 stats, of which it can show 5");
 }
 
