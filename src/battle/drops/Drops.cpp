@@ -1,0 +1,73 @@
+#include "battle/drops/Drops.h"
+
+#include "app/audio/Sound.h"
+#include "battle/BattleManager.h"
+#include "battle/BattleRewards.h"
+#include "battle/effects/EffectManager.h"
+#include "data/TableExtensions.h"
+#include "engine/content/Register.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextRenderer.h"
+#include "units/player/PlayerBase.h"
+
+namespace game {
+
+REGISTER(DropCrystal);
+REGISTER(DropGold, goEffect);
+REGISTER(DropItem, txtName, icon);
+REGISTER(HealCrystal);
+
+namespace {
+
+/// Survival's camera shows more, so its drops are larger.
+constexpr float kSurvivalScale = 1.5f;
+constexpr float kSurvivalExp = 10;
+constexpr float kSmallestCrystal = 0.5f, kLargestCrystal = 2;
+constexpr float kGoldScale = 0.5f;
+
+} // namespace
+
+void DropCrystal::OnCreate() {
+    const float scale = BattleManager::IsSurvival() ? kSurvivalScale : Random::Range(kSmallestCrystal, kLargestCrystal);
+    Owner().SetLocalScale(Vec3::One * scale);
+}
+
+void DropCrystal::OnItemGet() {
+    GameManager::PlayFX("Eff_get_soul");
+    if (BattleManager::IsSurvival()) BattleManager::AddExp(kSurvivalExp);
+}
+
+void DropGold::OnCreate() {
+    Owner().SetLocalScale(Vec3::One * (BattleManager::IsSurvival() ? kSurvivalScale : kGoldScale));
+    EffectManager::Play(goEffect, endPos);
+}
+
+void DropGold::OnItemGet() {
+    GameManager::PlayFX("Eff_get_soul");
+    // TODO(PanelBattleHud): AddCrystal(cnt) on BattleManager::BattleHud(), if there is one.
+    if (!isBoss) BattleManager::SetCoinCount(Math::SaturatingAdd(BattleManager::GetCoinCount(), cnt));
+    // TODO(MapZone): if isFromLuckyBag, SaveTotalGold(false) on the played zone's luckyBagManager.
+}
+
+void DropItem::Set(const Data_ItemRow* row) {
+    IngameDropObject::Set(row);
+    SetName(TableExtensions::GetName(row));
+    if (icon && row) icon->SetSprite(Asset<Sprite>(row->m_Icon));
+}
+
+void DropItem::SetName(std::string text) {
+    if (txtName) txtName->SetText(std::move(text));
+}
+
+void DropItem::OnItemGet() {
+    GameManager::PlayFX("Eff_get_item");
+}
+
+void HealCrystal::OnItemGet() {
+    if (const Ref<PlayerBase> player = PlayerBase::Main()) {
+        player->Heal(fValue != 0 ? Math::ToInt(fValue) : player->recovery_heal);
+    }
+    GameManager::PlayFX("Eff_heal");
+}
+
+} // namespace game

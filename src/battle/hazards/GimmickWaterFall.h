@@ -1,0 +1,52 @@
+#pragma once
+
+#include "battle/hazards/GimmickBase.h"
+
+namespace engine {
+class Animator;
+}
+
+namespace game {
+
+/// Water that pours after a warning, and hurts and slows the player. Its volume sits under `goEffect`, which content
+/// leaves inactive.
+class GimmickWaterFall final : public GimmickBase {
+    COMPONENT(GimmickWaterFall, GimmickBase);
+
+public:
+    /// Starts the cycle anew.
+    void GimmickStartForce();
+
+protected:
+    void OnWake() override { m_cycle = StartTask(coCycle()); }
+    void GimmickEvent(Object& other) override;
+    void ClearGimmick() override;
+    void OnHitVolumeExit() override { StopDotDamage(); }
+
+private:
+    Task coCycle();
+    void StopPouring();
+
+    Ref<Object> goIndicator;
+    Ref<Object> goEffect;
+    Ref<Animator> animator;
+    /// The slow, and its seconds.
+    float slowOffset = 0;
+    float fTime = 0;
+    Task m_cycle;
+};
+
+/// Every so often it has one of its water falls pour, and none of the others.
+class Gimmick601 final : public Component {
+    COMPONENT(Gimmick601, Component);
+
+protected:
+    void OnStart() override { StartTask(coTakeTurns()); }
+
+private:
+    Task coTakeTurns();
+
+    std::vector<Ref<GimmickWaterFall>> listGimmick;
+};
+
+} // namespace game

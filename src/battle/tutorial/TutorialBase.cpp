@@ -1,0 +1,52 @@
+#include "battle/tutorial/TutorialBase.h"
+
+#include "account/Account.h"
+#include "engine/content/Register.h"
+#include "engine/json/Record.h"
+#include "engine/store/Store.h"
+
+namespace game {
+
+REGISTER(TutorialBase);
+
+TutorialBase::JSONData& TutorialBase::Record() {
+    if (!m_jsonData) {
+        m_jsonData = FromJson<JSONData>(Store::GetString(SAVE_KEY())).value_or(JSONData());
+        m_jsonData->step = std::max(m_jsonData->step, 0);
+    }
+    return *m_jsonData;
+}
+
+int TutorialBase::Load() {
+    if (GameManager::ACCOUNT::IsFristLoginSuccess()) {
+        Record().step = kSkipped;
+        Save();
+    }
+    return Record().step;
+}
+
+void TutorialBase::Save() {
+    Store::SetString(SAVE_KEY(), ToJson(Record()));
+}
+
+void TutorialBase::ClearData() {
+    Store::SetString(SAVE_KEY(), ToJson(JSONData()));
+}
+
+void TutorialBase::CompleteCurrentStep(int nClearStep) {
+    m_isProgress = false;
+    Record().listClear.push_back(nClearStep);
+    Save();
+}
+
+void TutorialBase::CompleteCurrentStep(bool /*isContinue*/) {
+    m_isProgress = false;
+    Record().step = Math::SaturatingAdd(Record().step, 1);
+    Save();
+}
+
+bool TutorialBase::IsCompleteStep(int nStep) const {
+    return m_jsonData && std::ranges::count(m_jsonData->listClear, nStep) > 0;
+}
+
+} // namespace game

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "app/Prelude.h"
+
+namespace game {
+
+/// A guide that takes the player through steps, and remembers how far they have come. The record is saved under its
+/// object's name, so renaming the object starts it over.
+class TutorialBase : public Component {
+    COMPONENT(TutorialBase, Component);
+
+public:
+    static constexpr std::string_view SAVE_STR = "TUTORIAL_";
+    /// The step of a tutorial that this player need not see.
+    static constexpr int kSkipped = 100;
+
+    struct JSONData {
+        bool isStart = false; ///< only carried along
+        int step = 0;         ///< how many are complete
+        bool isReward = false;      ///< only carried along
+        std::vector<int> listClear; ///< steps that were completed by number
+        FIELDS(isStart, step, isReward, listClear)
+    };
+
+    virtual std::string SAVE_KEY() const { return std::string(SAVE_STR) + Name(); }
+    /// Reads the record the first time, and returns the step. A player who came with an account skips every tutorial.
+    virtual int Load();
+    virtual void Save();
+    /// Stores a fresh record, and leaves the one in memory.
+    void ClearData();
+
+    virtual void StartTutorial() { m_isProgress = true; }
+    /// Notes that step as complete, and stays at the present one.
+    virtual void CompleteCurrentStep(int nClearStep);
+    /// Moves on to the next step. With `isContinue` a tutorial may start that at once.
+    virtual void CompleteCurrentStep(bool isContinue);
+
+    virtual bool IsComplete() const { return false; }
+    bool IsCompleteStep(int nStep) const;
+    /// 0 until loaded.
+    int Step() const { return m_jsonData ? m_jsonData->step : 0; }
+
+protected:
+    std::optional<JSONData> m_jsonData;
+    /// A step is running.
+    bool m_isProgress = false;
+
+private:
+    /// Reads it if need be.
+    JSONData& Record();
+};
+
+} // namespace game

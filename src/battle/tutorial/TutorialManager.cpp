@@ -1,0 +1,9 @@
+#include "battle/tutorial/TutorialManager.h"
+
+#include "engine/content/Register.h"
+
+namespace game {
+
+REGISTER(TutorialManager);
+
+} // namespace game
