@@ -65,7 +65,7 @@ void DropItem::OnItemGet() {
 
 void HealCrystal::OnItemGet() {
     if (const Ref<PlayerBase> player = PlayerBase::Main()) {
-        player->Heal(fValue != 0 ? Math::ToInt(fValue) : player->recovery_heal);
+        player->Heal(fValue != 0 ? Math::ToInt(fValue) : player->DataChar().heal_recovery);
     }
     GameManager::PlayFX("Eff_heal");
 }

@@ -28,14 +28,14 @@ void TargeterManager::OnAfterFrame() {
     if (!player) return;
 
     auto marker = targeter.begin();
-    const auto& targets = player->TargetingList();
+    const auto& targets = player->targetingList;
     for (auto target = targets.rbegin(); target != targets.rend() && marker != targeter.end(); ++target) {
         const UnitBase* unit = target->Get();
-        if (!unit || !unit->IsAlive() || unit->IgnoreTarget()) continue;
+        if (!unit || !unit->IsTargetable()) continue;
         Object& mark = **marker++;
         mark.SetActive(true);
         mark.SetPosition(unit->Position());
-        mark.SetLocalScale(Vec3::One * unit->UnitSize());
+        mark.SetLocalScale(Vec3::One * static_cast<float>(unit->UnitSize));
     }
     for (; marker != targeter.end(); ++marker) (*marker)->SetActive(false);
 }

@@ -49,7 +49,7 @@ void GimmickWaterFall::GimmickEvent(Object& other) {
     const Ref<PlayerBase> player = AsPlayer(other);
     if (!isOn || !player) return;
     Soak(*player, goHitEffect);
-    player->AddCondition(eCONDITION::SLOW, slowOffset, fTime);
+    player->AddCondition(Condition::SLOW, slowOffset, fTime);
 }
 
 void GimmickWaterFall::ClearGimmick() {

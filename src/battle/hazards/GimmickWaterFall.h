@@ -30,7 +30,7 @@ private:
     Ref<Object> goIndicator;
     Ref<Object> goEffect;
     Ref<Animator> animator;
-    /// The slow, and its seconds.
+    /// What is added to the player's speed, and for how long.
     float slowOffset = 0;
     float fTime = 0;
     Task m_cycle;

@@ -4,7 +4,7 @@
 #include "battle/tutorial/TutorialManager.h"
 #include "data/text/STR.h"
 #include "engine/content/Register.h"
-#include "engine/ui/Label.h"
+#include "engine/ui/widgets/Label.h"
 
 namespace game {
 
