@@ -9,7 +9,8 @@
 
 namespace game {
 
-REGISTER(IngameDropObject, dropSpeed, dropSpeedCurve, pickupSpeed, pickupSpeedCurve, pickupEffect, dropEffect, m_offset);
+REGISTER(IngameDropObject, dropSpeed, dropSpeedCurve, pickupSpeed, pickupSpeedCurve, pickupEffect, dropEffect,
+         m_offset);
 
 namespace {
 

@@ -69,8 +69,8 @@ void GimmickTrap::GimmickEvent(Object& other) {
     if (const Ref<PlayerBase> player = AsPlayer(other)) {
         player->OnTakeDamageImmediately(shareOf(player->MaxHp()));
     } else if (other.HasTag(Tags::monster)) {
-        [[maybe_unused]] const Ref<MonsterBase> monster = other.GetComponentInParent<MonsterBase>();
-        // TODO(MonsterBase): if (monster) monster->OnTakeDamage(MonsterBase::DamageParam{shareOf(monster->MaxHp())});
+        const Ref<MonsterBase> monster = other.GetComponentInParent<MonsterBase>();
+        if (monster) monster->OnTakeDamage(MonsterBase::DamageParam{shareOf(monster->MaxHp())});
     }
 }
 

@@ -15,8 +15,8 @@ public:
     static constexpr int kSkipped = 100;
 
     struct JSONData {
-        bool isStart = false; ///< only carried along
-        int step = 0;         ///< how many are complete
+        bool isStart = false;       ///< only carried along
+        int step = 0;               ///< how many are complete
         bool isReward = false;      ///< only carried along
         std::vector<int> listClear; ///< steps that were completed by number
         FIELDS(isStart, step, isReward, listClear)
