@@ -5,6 +5,7 @@
 #include "backend/SyncManager.h"
 #include "data/TableExtensions.h"
 #include "engine/json/Record.h"
+#include "battle/Selection.h"
 
 namespace game::GameManager::CHAPTER {
 namespace {
@@ -73,6 +74,11 @@ void SetStageData(int nStageGroup, int nfloor, bool isClear) {
     entry.topFloor = std::max(entry.topFloor, isClear ? nfloor : nfloor - 1);
     entry.isClear |= isClear;
     Save();
+}
+
+std::optional<JSONStageData> GetCurrentStageData() {
+    const auto found = std::ranges::find(Data().listStage, BattleManager::SelectStageGroup(), &JSONStageData::Index);
+    return found == Data().listStage.end() ? std::nullopt : std::optional(*found);
 }
 
 JSONStageData GetStageData(int nStageGroup) {

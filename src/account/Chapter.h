@@ -44,8 +44,8 @@ void SetData(int chapterIndex, int floor, bool isClear, bool isHard);
 void SetStageData(int nStageGroup, int nfloor, bool isClear);
 /// Adds a blank entry if the group has none.
 JSONStageData GetStageData(int nStageGroup);
-// TODO(BattleManager): std::optional<JSONStageData> GetCurrentStageData(), the entry of SelectStageGroup() if it has
-// one.
+/// That of the selected stage group, if it has one.
+std::optional<JSONStageData> GetCurrentStageData();
 
 bool IsClearNormal(int index);
 bool IsClearHard(int index);

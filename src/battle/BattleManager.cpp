@@ -12,6 +12,10 @@
 #include "battle/BattleRewards.h"
 #include "data/TableExtensions.h"
 #include "engine/store/Store.h"
+#include "units/player/PlayerBase.h"
+#include "units/monsters/MonsterBase.h"
+#include "battle/effects/EffectManager.h"
+#include "units/projectiles/BaseBullet.h"
 
 namespace game::BattleManager {
 namespace {
@@ -48,8 +52,8 @@ void FollowMissions(bool isContinue) {
 
 void ReleaseOtherChapter() {
     if (std::exchange(Run().prevChapter, BattleData().playChapter) == BattleData().playChapter) return;
-    // TODO(MonsterBase): MonsterBase::ReleasAll();
-    // TODO(EffectManager): EffectManager::GC();
+    MonsterBase::ReleasAll();
+    EffectManager::GC();
 }
 
 std::vector<int> DrawStageOrder() {
@@ -157,7 +161,7 @@ bool NextBattle() {
     if (run.dataStageList.end() - current < 2) return false;
 
     run.dataStage = *std::next(current);
-    // TODO(PlayerBase): BattleData().playerCurrentHp = the player's hp.
+    if (const Ref<PlayerBase> player = PlayerBase::Main()) BattleData().playerCurrentHp = player->Hp();
     BattleData().Save();
     return true;
 }
@@ -167,8 +171,9 @@ void ExitBattle(PANEL panel) {
     PanelManager::Instance().SetPannelLobbyStart(isOrdinary ? panel : PANEL::MAIN);
     BattleData().isBattle = false;
     BattleData().Save();
-    // TODO(BaseBullet): BaseBullet::DestroyAll();
-    // TODO(MonsterBase): MonsterBase::ReleaseBoss(); MonsterBase::ReturnAll();
+    BaseBullet::DestroyAll();
+    MonsterBase::ReleaseBoss();
+    MonsterBase::ReturnAll();
     SceneLoadManager::Instance().Load(GameManager::SCENE_LOBBY);
 }
 

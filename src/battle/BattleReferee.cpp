@@ -7,6 +7,8 @@
 #include "battle/BattleRewards.h"
 #include "battle/abilities/AbilityManager.h"
 #include "engine/content/Register.h"
+#include "units/player/PlayerBase.h"
+#include "units/monsters/MonsterBase.h"
 
 namespace game {
 namespace {
@@ -28,7 +30,7 @@ void BattleReferee::OnFrame() {
 }
 
 void BattleReferee::OnAfterFrame() {
-    // TODO(PlayerBase): return without a live player.
+    if (!PlayerBase::Main()) return;
     const eBATTLE_STATE state = BattleState();
     if (state == BATTLE) WatchPlayer();
     if (state == REVIVE) AwaitFreeRevive();
@@ -37,8 +39,10 @@ void BattleReferee::OnAfterFrame() {
 
 void BattleReferee::WatchPlayer() {
     m_reviveDelayTime = 0;
-    // TODO(PlayerBase): return unless the player isReady; when it is not alive,
-    // return SetState(AbilityManager::IsLearned(eABILITY_TYPE::REVIVE) && HasFreeRevive() ? REVIVE : DIE);
+    const PlayerBase& player = *PlayerBase::Main();
+    if (!player.isReady) return;
+    if (!player.IsAlive())
+        return SetState(AbilityManager::IsLearned(eABILITY_TYPE::REVIVE) && HasFreeRevive() ? REVIVE : DIE);
     if (AbilityManager::IsLearned(eABILITY_TYPE::PET_DOUBLE) && !HasSummonsPet()) SummonsPet();
 }
 
@@ -58,7 +62,9 @@ void BattleReferee::KillLateMonsters() {
 Task BattleReferee::coKillMonster() {
     while (Scenes::IsLoaded(GameManager::SCENE_BATTLE)) {
         co_await Wait::Seconds(kKillInterval);
-        // TODO(MonsterBase): JustKilled() on each live monster of a copy of MonsterBase's monsterList.
+        for (const Ref<MonsterBase>& monster : std::vector(MonsterBase::MonsterList())) {
+            if (monster && monster->IsAlive()) monster->JustKilled();
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 #include "battle/BattleManager.h"
 #include "battle/abilities/AbilityManager.h"
 #include "data/TableExtensions.h"
+#include "units/player/PlayerBase.h"
 
 namespace game::BattleManager {
 namespace {
@@ -68,8 +69,8 @@ int DrawClearCoins() {
     const Data_StageRow* stage = Run().dataStage;
     if (!stage) return 0;
     const int coins = Random::Range(stage->m_ClearCrystalMin, stage->m_ClearCrystalMax);
-    // TODO(PlayerBase): add Math::RoundToInt(static_cast<float>(coins * the player's coin_up) * 0.01f).
-    return coins;
+    const int bonus = PlayerBase::Main() ? PlayerBase::Main()->DataChar().coin_percent : 0;
+    return coins + Math::RoundToInt(static_cast<float>(coins * bonus) * 0.01f);
 }
 
 void ZoneClear() {
@@ -161,7 +162,5 @@ Rows<Data_Stage_Ads_RewardRow> GetAdsReward() {
 Rows<Data_Event_LuckyBag_RewardRow> GetLuckyBagReward() {
     return RowsOf(BattleData().get_luckyback_reward, _DATA_EVENT_LUCKYBAG_REWARD());
 }
-
-// TODO(MonsterBase): KilledMonster and IsBonusExp, in KillDrops.cpp.
 
 } // namespace game::BattleManager

@@ -2,6 +2,10 @@
 
 #include "battle/BattleManager.h"
 #include "battle/BattleReferee.h"
+#include "units/player/PlayerBase.h"
+#include "battle/effects/EffectManager.h"
+#include "account/CDBItem.h"
+#include "units/pets/PetBase.h"
 
 namespace game::BattleManager {
 namespace {
@@ -47,7 +51,10 @@ void Revive(eREVIVE_TYPE type) {
     if (IsOver()) return;
     if (type == eREVIVE_TYPE::ADS) UseAdRevive();
     if (type == eREVIVE_TYPE::CASH) UseRevive();
-    // TODO(PlayerBase): with a player, ++BattleData().fContinue and its OnRevive().
+    if (const Ref<PlayerBase> player = PlayerBase::Main()) {
+        ++BattleData().fContinue;
+        player->OnRevive();
+    }
     SetState(BATTLE);
 }
 
@@ -77,8 +84,11 @@ void UseAdRevive() {
 
 void SummonsPet() {
     Spend(&CDBBattle::summonsPet);
-    // TODO(PetBase): with a pet equipped and the scene's first pet isCreate, make "Prefabs/Pet/PetBase" at the player
-    // and play "Prefabs/Effect/common/ef_spawn_monster" there.
+    const Ref<PlayerBase> player = PlayerBase::Main();
+    const Ref<PetBase> first = FindComponent<PetBase>();
+    if (!player || !CDBItem::GetEquipItem(eITEM_TYPE::PET) || !first || !first->IsCreate()) return;
+    Template<>("Prefabs/Pet/PetBase").Instantiate(player->Position(), player->Rotation());
+    EffectManager::Play("Prefabs/Effect/common/ef_spawn_monster", player->Position());
 }
 
 bool HasSummonsPet() {

@@ -3,6 +3,7 @@
 #include "battle/BattleManager.h"
 #include "data/TableManager.h"
 #include "data/text/STR.h"
+#include "units/player/PlayerBase.h"
 
 namespace game::AbilityManager {
 namespace {
@@ -42,8 +43,9 @@ int Lvup(eABILITY_TYPE type, bool isLoaded) {
     if (!Find(type)) State<Learned>().m_learn.push_back({type, 0});
     const int level = ++Find(type)->level;
     const Data_SkillAbilityRow row = GetRow(type, level);
-    // TODO(PlayerBase): pass the player's tableAttack and tableMaxHp, then call its LearnAbility(type, row, level).
-    State<Learned>().stat.UpStatus(type, row, 0, 0);
+    const Ref<PlayerBase> player = PlayerBase::Main();
+    State<Learned>().stat.UpStatus(type, row, player ? player->TableAttack() : 0, player ? player->TableMaxHp() : 0);
+    if (player) player->LearnAbility(type, row, level);
     if (!isLoaded) {
         BattleManager::AddAbility(type);
         _EventLvupAbility().Fire(type);
@@ -112,7 +114,8 @@ Data_SkillAbilityRow GetRow(eABILITY_TYPE type, int lv) {
 }
 
 void Heal(eABILITY_TYPE type, int lv) {
-    // TODO(PlayerBase): the player's Heal(Math::FloorToInt(GetRow(type, lv).m_Rvalue * tableMaxHp * 0.01f)).
+    if (const Ref<PlayerBase> player = PlayerBase::Main())
+        player->Heal(Math::FloorToInt(GetRow(type, lv).m_Rvalue * static_cast<float>(player->TableMaxHp()) * 0.01f));
 }
 
 bool IsHeadShot() {

@@ -4,7 +4,7 @@
 
 namespace game {
 
-/// Keeps its object where another is, without turning it.
+/// Keeps its object where a target stands, without turning it.
 class FollowPosition final : public Component {
     COMPONENT(FollowPosition, Component);
 
@@ -12,9 +12,16 @@ public:
     OptionalRef<Object> target;
 
 protected:
-    void OnAfterFrame() override {
-        if (target) SetPosition(target->Position());
-    }
+    void OnAfterFrame() override;
+};
+
+/// Moves its object to the top of its scene, and has it follow the player.
+class SetParentNull final : public Component {
+    COMPONENT(SetParentNull, Component);
+
+protected:
+    void OnWake() override { Owner().SetParent(nullptr); }
+    void OnStart() override;
 };
 
 } // namespace game

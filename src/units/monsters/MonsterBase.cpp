@@ -3,6 +3,8 @@
 #include "units/monsters/MonsterBase.h"
 
 #include "app/audio/Sound.h"
+#include "battle/scene/ShadowController.h"
+#include "battle/zones/MapZone.h"
 #include "battle/effects/EffectManager.h"
 #include "data/TableManager.h"
 #include "data/rows/BattleRows.h"
@@ -46,7 +48,7 @@ Ref<Object> MonsterBase::Target() {
 }
 
 void MonsterBase::OnActivated() {
-    // TODO(MapZone): zoneUnitIndex = MapZone::TakeUnitIndex();
+    zoneUnitIndex = MapZone::TakeUnitIndex();
     State<Monsters>().monsterList.emplace_back(this);
 }
 
@@ -260,7 +262,8 @@ void MonsterBase::SetDissolve(float value) {
 }
 
 void MonsterBase::ShowShadow(bool shown) {
-    // TODO(ShadowController): switch its Shadow.
+    const Ref<ShadowController> holder = GetComponent<ShadowController>();
+    if (holder && holder->Shadow) holder->Shadow->SetActive(shown);
 }
 
 Ref<MonsterDebuff> MonsterBase::Debuff() {

@@ -83,6 +83,8 @@ public:
     bool IsEliteOrBoss() const { return IsBoss() || IsElite(); }
     /// False holds up the end of the floor, even if it is dead.
     virtual bool IsExit() const { return true; }
+    /// Whether its body is still lying there, or dissolving.
+    bool IsColorDeath() const { return isColorDeath; }
 
     int Hp() const { return m_hp; }
     /// During a fight, a loss counts toward the run's damage.

@@ -3,6 +3,7 @@
 #include "app/GameEdit.h"
 #include "app/Tags.h"
 #include "app/audio/Sound.h"
+#include "battle/BattleRewards.h"
 #include "battle/BattleManager.h"
 #include "battle/BattleRewards.h"
 #include "battle/effects/EffectManager.h"
@@ -176,7 +177,7 @@ void MonsterBase::OnDeath() {
     SetCollider(false);
     // The living walk over a body, not round it.
     if (Agent()) Agent()->SetEnabled(false);
-    // TODO(KilledMonster): BattleManager::KilledMonster(*this);
+    BattleManager::KilledMonster(*this);
     m_isActive = false;
     ShowShadow(false);
 }

@@ -1,3 +1,5 @@
+#include "battle/zones/MapZone.h"
+#include "battle/zones/MapZoneManager.h"
 #include "engine/graph/GraphCodecs.h"
 #include "engine/nav/NavObstacle.h"
 #include "units/monsters/ai/MoveAction.h"
@@ -106,8 +108,8 @@ protected:
 
 private:
     static std::vector<Ref<NavObstacle>> ObstaclesOfZone() {
-        // TODO(MapZone): the play zone's GetObstacle(), if there is a zone.
-        return {};
+        const Ref<MapZone> zone = MapZoneManager::PlayZone();
+        return zone ? zone->GetObstacle() : std::vector<Ref<NavObstacle>>();
     }
 
     Value<Ref<Object>> _TargetTransform;

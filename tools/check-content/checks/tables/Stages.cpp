@@ -77,13 +77,12 @@ void CheckChapter(const Data_ChapterRow& row, const RowCheck& check) {
                row.m_UniqueIndex == 1 || row.m_UniqueIndex == kSurvivalChapter ||
                    _DATA_CHAPTER().GetRow(row.m_UniqueIndex - 1),
                "chapters count from 1 without gaps");
-    // TODO(MapZone): drop these two conditions once every chapter has its stage rows.
+    // TODO(chapters): drop these two conditions once every chapter has its stage rows.
     if (!_DATA_STAGE().Group(row.m_LinkStageGroup).empty()) CheckRun(CELL(m_LinkStageGroup), isOrdinary, check);
     if (!_DATA_STAGE().Group(row.m_HardModGroup).empty()) CheckRun(CELL(m_HardModGroup), isOrdinary, check);
     if (row.m_Unlock != 0) check.Names(CELL(m_Unlock), _DATA_CHAPTER());
     if (row.m_LinkChapter != 0) check.Names(CELL(m_LinkChapter), _DATA_CHAPTER());
-    // TODO(MapZone): drop the condition once the level rows exist.
-    if (!_DATA_CHAR_LEVEL().Group(1).empty()) check.NamesGroup(CELL(m_LinkCharLv), _DATA_CHAR_LEVEL());
+    check.NamesGroup(CELL(m_LinkCharLv), _DATA_CHAR_LEVEL());
     check.Text("TXT_CHAPTER_NAME_", row.m_UniqueIndex);
     if (!isOrdinary) return;
     check.That(CELL(m_LinkStageGroup), row.m_LinkStageGroup == row.m_UniqueIndex, "it must equal the key");

@@ -1,0 +1,9 @@
+#include "battle/scene/ShadowController.h"
+
+#include "engine/content/Register.h"
+
+namespace game {
+
+REGISTER(ShadowController, Shadow, Scale, Offset);
+
+} // namespace game

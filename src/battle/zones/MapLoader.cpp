@@ -1,0 +1,65 @@
+#include "battle/zones/MapLoader.h"
+
+#include "app/navigation/SceneLoadManager.h"
+#include "app/popups/PopupManager.h"
+#include "battle/BattleManager.h"
+#include "battle/BattleRewards.h"
+#include "battle/abilities/AbilityManager.h"
+#include "battle/zones/MapZoneManager.h"
+#include "engine/content/Register.h"
+#include "engine/render/Camera.h"
+#include "units/player/PlayerBase.h"
+
+namespace game {
+
+using namespace BattleManager;
+
+REGISTER(MapLoader, listFloor);
+
+void MapLoader::OnStart() {
+    StartTask(coLoad());
+}
+
+Task MapLoader::coLoad() {
+    if (const Ref<Camera> spare = Camera::Main()) spare->SetCullingMask({});
+    const auto load = SceneLoadManager::Instance().LoadSceneAsync(SceneNames::kBattle, SceneMode::Additive);
+    while (!load->isDone) co_await Wait::Frame();
+
+    co_await Wait::EndOfFrame();
+    if (Run().dataStage) CreateZone();
+    co_await Wait::EndOfFrame();
+    FillHud();
+    PopupManager::HideAll();
+
+    while (!PlayerBase::Main() || !PlayerBase::Main()->isReady) co_await Wait::Frame();
+    if (std::exchange(Run().needAbilityLoad, false)) RestoreRun();
+    // TODO(PanelBattleHud): UpdatePlayerHitEff(PlayerBase::Main()), if there is a HUD.
+
+    co_await Wait::EndOfFrame();
+    for (const Ref<Object>& child : Owner().Children()) child->SetActive(false);
+    co_await Wait::EndOfFrame();
+    if (!Run().dataStage) co_return;
+    ActiveZone();
+    BattleData().playerCurrentHp = PlayerBase::Main()->MaxHp();
+    BattleData().Save();
+}
+
+void MapLoader::CreateZone() {
+    MapZoneManager::Instance()->CreateZone(*Run().dataStage);
+}
+
+void MapLoader::ActiveZone() {
+    MapZoneManager::Instance()->ActiveZone(*Run().dataStage);
+}
+
+void MapLoader::FillHud() {
+    // TODO(PanelBattleHud): ShowBossHp(false), SetCrystal(GetCoinCount()), SetExpValue(0, NeedExp(), currentExp),
+    // SetLv(playerLevel), if there is a HUD.
+}
+
+void MapLoader::RestoreRun() {
+    for (const eABILITY_TYPE type : GetLearnAbility()) AbilityManager::Lvup(type, true);
+    PlayerBase::Main()->SetHp(BattleData().playerCurrentHp);
+}
+
+} // namespace game

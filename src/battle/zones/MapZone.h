@@ -1,0 +1,170 @@
+#pragma once
+
+#include "app/Prelude.h"
+
+namespace engine {
+class NavObstacle;
+class TextRenderer;
+} // namespace engine
+
+namespace game {
+
+class MapBlackGradation;
+class MonsterBase;
+class SpawnSystem;
+class UIPopupBase;
+struct Data_Drone_StageShopRow;
+struct Data_StageRow;
+struct Data_Wave_GroupRow;
+struct Data_Wave_MonRow;
+
+enum class ZoneState { NONE, CREATE, BATTLE_START, BATTLE_END };
+
+/// One floor of a map scene. It plays one stage row at a time, and may be played again with another. Its sources are
+/// split by concern: MapZone.cpp (states and geometry), MapZoneMonsters.cpp (waves and respawns), MapZoneFloors.cpp
+/// (the routine of each kind of floor) and MapZoneEnd.cpp (from the last kill to the gate).
+class MapZone final : public Component {
+    COMPONENT(MapZone, Component);
+
+public:
+    enum class eRESPAWN_TYPE { NORMAL, MONSTER_ZERO };
+    using Monsters = std::vector<Ref<MonsterBase>>;
+
+    /// Every monster made for the present floor, also the hidden and the dead. All zones share it.
+    static const Monsters& MonsterList();
+    /// Numbers the floor's monsters from 1, as they appear.
+    static int TakeUnitIndex();
+    /// What a floor is worth, with the enhancement's and the talent's bonus.
+    static int GetExp(const Data_StageRow* stageRow);
+    /// Puts the player and the pets there.
+    static void WarpPlayer(Vec3 pos);
+
+    void Create(const Data_StageRow& stageRow);
+    /// The first zone after a scene load waits longer before its fight.
+    void Active(bool firstSceneLoad);
+    void SetState(ZoneState state);
+    ZoneState GetState() const { return m_zoneState; }
+    /// The key of its stage row; 0 before it has one.
+    int StageIndex() const;
+
+    /// Makes a monster, without stats, that counts toward this floor. Empty if the key makes none.
+    Ref<MonsterBase> CreateMonster(const std::string& monsterIndex, Vec3 pos, Quat rot = {});
+    std::vector<Ref<NavObstacle>> GetObstacle() const;
+    /// Puts the floor's elites on the boss bar.
+    void UpdateEliteMonsterHP();
+
+    /// Its exit, while that is open.
+    Ref<Object> OpenExit() const;
+    /// Exit off and gate hidden, for a zone that has been left behind.
+    void UnActive();
+    void SetNumberText(int number);
+
+    // The manager sets these.
+    Template<> templateGateOpenEffect;
+    Ref<MapBlackGradation> gradation;
+
+protected:
+    void OnWake() override;
+
+private:
+    static Monsters& EditMonsterList();
+
+    // MapZone.cpp
+    void Prepare();
+    void Begin();
+    void End();
+    void PlayBGM();
+    void SetNextCollider(bool on);
+    void SetPortalDissolveOnOff(bool shown);
+    void SetPortalDissolveValue(float value);
+    void ActiveCameraCollider();
+
+    // MapZoneMonsters.cpp
+    void CreateWave();
+    void CreateMapObject(const Data_Wave_GroupRow& row);
+    const Data_Wave_GroupRow* DrawWave() const;
+    Ref<Object> FindSpawnPoint(const Data_Wave_MonRow& row) const;
+    /// With its stats, and hidden.
+    Ref<MonsterBase> PlaceMonster(const Data_Wave_MonRow& row, const Object& point);
+    static void ActiveMonster(bool shown);
+    static void ReadyMonster();
+    static void Release(MonsterBase& monster);
+    static bool IsAliveMonster(bool isBoss);
+    static int GetAliveMonster();
+    static void KillAllMonster();
+    int LastWave() const;
+    Task coReleaseWave(int wave);
+    void RespawnMonster();
+    void StopRespawn();
+    Task coRespawnMonster();
+    Task coRespawnMonster(const Data_Wave_MonRow* row, Ref<Object> child);
+
+    // MapZoneFloors.cpp
+    Task FloorRoutine();
+    Task coBattleStart();
+    Task coUpdateBattle();
+    Task coUpdateBattleRespawn();
+    Task coUpdateEliteZone();
+    Task coUpdateBossZone();
+    Task coUpdateHealFloor();
+    Task coCheckNPC();
+    Task coOpeningPause();
+    Task coWaveTimer();
+    /// Offers the abilities that a run which started further up has missed.
+    Task coCatchUp();
+    Task coCheckAliveMonster();
+    Task coCheckAliveBoss();
+    Task coCheckAlivePlayer();
+    Task coStartCutScene();
+    Task coEndCutScene();
+    static Task coPlayCutScene(Ref<Object> instance, std::optional<float> seconds);
+
+    // MapZoneEnd.cpp
+    /// Missions, drops, experience and the drone's shop.
+    Task coPayOut();
+    Task coUpdateExp();
+    Task coFillExpBar(float from, float to, float max, float seconds);
+    /// The ability choice, and the bonus pick that may follow it.
+    static Task coLevelUpChoice(bool offerReroll);
+    /// Until the popup has closed. An empty one is not waited for.
+    static Task coAwait(Ref<UIPopupBase> popup);
+    Task coUpdateDroneShop();
+    Task coClearReward(bool nomiss);
+    Task coDroneArrives(bool withGold);
+    Task coDroneLeaves();
+    Task coFlyDrone(Vec3 from, Vec3 to, float pace);
+    void ParkHealDrone();
+    Task coHealDrone();
+    Task coClearChapter();
+    void OpenWay();
+    Task coHidePotal();
+
+    Ref<Object> downLimit, upLimit;
+    OptionalRef<TextRenderer> txtNum;
+    /// Has a disabled `BoxCollider`, inside which the point that the camera looks at stays.
+    OptionalRef<Object> camBox;
+    /// Half the view's height; 0 leaves it as it is.
+    float cameraSize = 80;
+    /// The exit's trigger, and the gate that bars it during the fight.
+    OptionalRef<Object> goNextCollider, goPortal;
+    Ref<Object> spawnPoint;
+    OptionalRef<Object> dronPoint;
+    std::string playCutInFX = "Eff_scene_boss_op";
+    /// Timelines, made at the zone's place.
+    Template<> templateCutsceneIn, templateCutsceneOut;
+    float exitCutsceneTime = 3.5f;
+    /// The ends of the supply drone's flight, in the zone's space.
+    Vec3 m_dronRewardStartPos{0, 42, 100}, m_dronRewardEndPos{0, 42, -30};
+    /// Bars a second.
+    float levelUpExpSpeed = 2;
+
+    ZoneState m_zoneState = ZoneState::NONE;
+    const Data_StageRow* m_stageRow = nullptr;
+    bool m_firstSceneLoad = false;
+    Ref<SpawnSystem> m_spawnSystem;
+    Ref<Object> m_goMapObject;
+    Task m_respawnCoroutine;
+    std::vector<Task> m_listCreateMonCoroutine;
+};
+
+} // namespace game

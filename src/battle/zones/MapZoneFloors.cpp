@@ -1,0 +1,260 @@
+#include "account/Talent.h"
+#include "app/audio/Sound.h"
+#include "backend/NetworkBase.h"
+#include "battle/BattleManager.h"
+#include "battle/BattleRewards.h"
+#include "battle/abilities/AbilityManager.h"
+#include "battle/zones/MapZone.h"
+#include "data/rows/StageRows.h"
+#include "engine/animation/Timeline.h"
+#include "units/monsters/MonsterBase.h"
+#include "units/player/PlayerBase.h"
+
+namespace game {
+namespace {
+
+using namespace BattleManager;
+using enum eFLOOR_TYPE;
+
+/// The drone heals on the last floor of every ten, before the elite or the boss.
+bool IsHealDroneFloor() {
+    return BattleData().playZoneIndex % 10 == 9;
+}
+
+int HitsTaken() {
+    return PlayerBase::Main() ? PlayerBase::Main()->damagedCount : 0;
+}
+
+void BlockMovement(bool blocked) {
+    if (const Ref<PlayerBase> player = PlayerBase::Main()) player->SetMoveBlock(blocked);
+}
+
+void AllowPause(bool allowed) {
+    // TODO(PanelBattleHud): isActivatableBtnPause = allowed.
+}
+
+void HideBossBar() {
+    // TODO(PanelBattleHud): ShowBossHp(false).
+}
+
+} // namespace
+
+Task MapZone::FloorRoutine() {
+    switch (m_stageRow->m_ZoneType) {
+    case BATTLE_START: return coBattleStart();
+    case BATTLE_RESPAWN:
+    case BATTLE_RESPAWN_HEAL: return coUpdateBattleRespawn();
+    case BATTLE_ELITE: return coUpdateEliteZone();
+    case BATTLE_BOSS: return coUpdateBossZone();
+    case EVENT_HEAL: return coUpdateHealFloor();
+    default: return coUpdateBattle();
+    }
+}
+
+Task MapZone::coBattleStart() {
+    co_await Wait::Seconds(1);
+    co_await coCatchUp();
+    if (GameManager::TALENT::GetLevel(eTALENT_TYPE::HONOR) > 0) {
+        // TODO(UIPopupLvup): open it, call UpdateReset() if NetworkBase::isConnect(), and co_await coAwait(it).
+        co_await Wait::Seconds(0.2f);
+    }
+    ZoneClear();
+    co_await coHidePotal();
+    // TODO(UIPopupStart): open it.
+}
+
+Task MapZone::coUpdateBattle() {
+    co_await Wait::EndOfFrame();
+    ActiveMonster(true);
+    HideBossBar();
+    co_await coOpeningPause();
+    co_await coCatchUp();
+    ReadyMonster();
+    if (IsHealDroneFloor()) ParkHealDrone();
+    co_await Wait::Seconds(1);
+
+    co_await coCheckAliveMonster();
+    co_await coCheckAlivePlayer();
+    co_await coPayOut();
+    if (IsHealDroneFloor()) co_await coHealDrone();
+    OpenWay();
+}
+
+Task MapZone::coUpdateBattleRespawn() {
+    HideBossBar();
+    co_await Wait::EndOfFrame();
+    co_await coOpeningPause();
+    co_await coReleaseWave(1);
+    const int last = LastWave();
+    // TODO(PanelBattleHud): ShowResapwnUI(true), SetResPawnWave(1, last), SetRespawnTime(m_stageRow->m_RespawnTime).
+    co_await coWaveTimer();
+    for (int wave = 2; wave <= last; ++wave) {
+        // TODO(PanelBattleHud): SetResPawnWave(wave, last).
+        co_await coReleaseWave(wave);
+        co_await coWaveTimer();
+    }
+
+    co_await coCheckAliveMonster();
+    co_await coCheckAlivePlayer();
+    co_await coPayOut();
+    if (m_stageRow->m_ZoneType == BATTLE_RESPAWN_HEAL) {
+        ParkHealDrone();
+        co_await coHealDrone();
+    }
+    // TODO(PanelBattleHud): ShowResapwnUI(false).
+    OpenWay();
+}
+
+Task MapZone::coUpdateEliteZone() {
+    HideBossBar();
+    // TODO(PanelBattleHud): ShowBossAlert().
+    co_await Wait::EndOfFrame();
+    ActiveMonster(true);
+    co_await Wait::Seconds(1);
+    UpdateEliteMonsterHP();
+    co_await Wait::Seconds(1);
+    // TODO(PanelBattleHud): HideBossAlert().
+    co_await coCatchUp();
+    const int hitsBefore = HitsTaken();
+    ReadyMonster();
+    co_await Wait::Seconds(1);
+
+    RespawnMonster();
+    co_await coCheckAliveBoss();
+    co_await coCheckAlivePlayer();
+    co_await coClearReward(HitsTaken() == hitsBefore);
+    co_await coPayOut();
+    OpenWay();
+}
+
+Task MapZone::coUpdateBossZone() {
+    HideBossBar();
+    co_await coStartCutScene();
+    ActiveMonster(true);
+    co_await Wait::Seconds(0.5f);
+    Monsters listMon = MonsterList();
+    std::erase_if(listMon, [](const Ref<MonsterBase>& monster) { return !monster || !monster->IsBoss(); });
+    // TODO(PanelBattleHud): if (!listMon.empty()) ShowBossHp(true, listMon).
+    co_await Wait::Seconds(1);
+    // TODO(GimmickBase): the zone's hazards have isWait for as long as the catch-up lasts.
+    co_await coCatchUp();
+    ReadyMonster();
+    co_await Wait::Seconds(1);
+
+    RespawnMonster();
+    co_await coCheckAliveBoss();
+    co_await coCheckAlivePlayer();
+    KillMonsterProcess();
+    co_await coEndCutScene();
+    co_await coClearChapter();
+}
+
+Task MapZone::coUpdateHealFloor() {
+    AllowPause(false);
+    co_await coCatchUp();
+    co_await Wait::Seconds(0.3f);
+    GameManager::PlayFX("Eff_vending_machine");
+    co_await coCheckNPC();
+    MissionCheck(false);
+    co_await Wait::Frame();
+    AllowPause(true);
+    OpenWay();
+}
+
+Task MapZone::coCheckNPC() {
+    // TODO(MapNPC): the drone NPC comes down, UIPopupHealZone, it rises, then the vendor's PopupBattleNewAbility.
+    co_return;
+}
+
+Task MapZone::coOpeningPause() {
+    co_await Wait::Seconds(m_firstSceneLoad ? 3 : 1);
+    co_await Wait::EndOfFrame();
+}
+
+Task MapZone::coWaveTimer() {
+    co_await Wait::EndOfFrame();
+    // On real time: a pause does not hold the next wave back.
+    const double timeUp = Time::Real() + m_stageRow->m_RespawnTime;
+    while (true) {
+        const auto left = static_cast<float>(timeUp - Time::Real());
+        // TODO(PanelBattleHud): SetRespawnTime(std::max(left, 0.0f)).
+        if (left < 0) co_return;
+        if (!IsAliveMonster(false)) break;
+        co_await Wait::Seconds(1);
+    }
+    co_await Wait::Seconds(1.5f);
+}
+
+Task MapZone::coCatchUp() {
+    const int levelUpCount = BattleData().playerLevel - 1;
+    if (SelectStage() <= 0 || levelUpCount < 1) co_return;
+    const eFLOOR_TYPE type = m_stageRow->m_ZoneType;
+    BlockMovement(true);
+    AllowPause(false);
+
+    const int learned = AbilityManager::LearnedLvCount();
+    Log::Info(fmt::format("levelUpCount :: {} LearnedLvCount :: {}", levelUpCount, learned));
+    for (int left = learned < levelUpCount ? levelUpCount : 0; left > 0; --left) {
+        co_await coLevelUpChoice(type != BATTLE_START);
+        co_await Wait::Seconds(0.2f);
+    }
+
+    if (type != EVENT_HEAL) AllowPause(true);
+    SetSelectStage(0);
+    BlockMovement(false);
+}
+
+Task MapZone::coCheckAliveMonster() {
+    // A monster that splits as it dies leaves the floor empty for a moment, so the list must also have stopped growing.
+    size_t startCount = 0;
+    do {
+        startCount = MonsterList().size();
+        co_await Wait::EndOfFrame();
+        co_await Wait::Frame();
+    } while (MonsterList().size() != startCount || IsAliveMonster(false));
+    SetState(ZoneState::BATTLE_END);
+}
+
+Task MapZone::coCheckAliveBoss() {
+    while (IsAliveMonster(true)) co_await Wait::Seconds(0.2f);
+    co_await Wait::EndOfFrame();
+    StopRespawn();
+    co_await Wait::EndOfFrame();
+    KillAllMonster();
+    co_await Wait::Seconds(1);
+    KillAllMonster();
+    SetState(ZoneState::BATTLE_END);
+}
+
+Task MapZone::coCheckAlivePlayer() {
+    co_await Wait::EndOfFrame();
+    // A run that is over never gets past this, so nothing is added to a record that has been paid out.
+    while (IsOver() || (PlayerBase::Main() && !PlayerBase::Main()->IsAlive())) co_await Wait::Frame();
+}
+
+Task MapZone::coStartCutScene() {
+    if (!templateCutsceneIn) co_return;
+    CheckTime(false);
+    GameManager::PlayFX(playCutInFX);
+    const Ref<Object> intro = templateCutsceneIn.Instantiate(Position());
+    co_await coPlayCutScene(intro, std::nullopt);
+    if (intro) intro->Destroy();
+    CheckTime(true);
+}
+
+Task MapZone::coEndCutScene() {
+    if (!templateCutsceneOut) co_return;
+    const Ref<Object> outro = templateCutsceneOut.Instantiate(Position());
+    co_await coPlayCutScene(outro, exitCutsceneTime);
+    if (outro) outro->SetActive(false);
+}
+
+Task MapZone::coPlayCutScene(Ref<Object> instance, std::optional<float> seconds) {
+    const Ref<Timeline> timeline = instance ? instance->GetComponent<Timeline>() : nullptr;
+    if (!timeline) co_return;
+    // TODO(UIPopupSkip): in place of this wait, open it, SetDirctor(timeline, these seconds) and co_await coAwait(it).
+    co_await Wait::Seconds(seconds.value_or(timeline->Duration()));
+    timeline->SeekToEnd();
+}
+
+} // namespace game
