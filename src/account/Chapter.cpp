@@ -3,9 +3,9 @@
 #include "account/CDBMail.h"
 #include "account/CheckedPrefs.h"
 #include "backend/SyncManager.h"
+#include "battle/Selection.h"
 #include "data/TableExtensions.h"
 #include "engine/json/Record.h"
-#include "battle/Selection.h"
 
 namespace game::GameManager::CHAPTER {
 namespace {

@@ -10,11 +10,11 @@
 #include "backend/ServiceManager.h"
 #include "battle/BattleReferee.h"
 #include "battle/BattleRewards.h"
+#include "battle/effects/EffectManager.h"
 #include "data/TableExtensions.h"
 #include "engine/store/Store.h"
-#include "units/player/PlayerBase.h"
 #include "units/monsters/MonsterBase.h"
-#include "battle/effects/EffectManager.h"
+#include "units/player/PlayerBase.h"
 #include "units/projectiles/BaseBullet.h"
 
 namespace game::BattleManager {

@@ -7,8 +7,8 @@
 #include "battle/BattleRewards.h"
 #include "battle/abilities/AbilityManager.h"
 #include "engine/content/Register.h"
-#include "units/player/PlayerBase.h"
 #include "units/monsters/MonsterBase.h"
+#include "units/player/PlayerBase.h"
 
 namespace game {
 namespace {

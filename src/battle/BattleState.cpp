@@ -1,11 +1,11 @@
 #include "battle/BattleState.h"
 
+#include "account/CDBItem.h"
 #include "battle/BattleManager.h"
 #include "battle/BattleReferee.h"
-#include "units/player/PlayerBase.h"
 #include "battle/effects/EffectManager.h"
-#include "account/CDBItem.h"
 #include "units/pets/PetBase.h"
+#include "units/player/PlayerBase.h"
 
 namespace game::BattleManager {
 namespace {

@@ -21,7 +21,8 @@ void Win(int rewardRow, int item, Vec3 at) {
 void RollEventItems(Vec3 at) {
     for (const Data_EventRow* event : Run().listEventRow) {
         if (!CDBEvent::IsWithinDates(*event) || event->m_eventItemIndex == 0) continue;
-        if (Random::Range(0.0f, 100.0f) <= event->m_dropRate) Win(event->m_stageRewardIndex, event->m_eventItemIndex, at);
+        if (Random::Range(0.0f, 100.0f) <= event->m_dropRate)
+            Win(event->m_stageRewardIndex, event->m_eventItemIndex, at);
     }
 }
 
@@ -51,7 +52,8 @@ void KilledMonster(MonsterBase& mon) {
 
     const Vec3 at = mon.Position();
     if (mon.isOriginal && !mon.isRespawn) {
-        // TODO(IngameDropManager): if (mon.dropExp > 0) DropCristal of that at `at`, for mon.stageTableIdx, IsBonusExp(mon).
+        // TODO(IngameDropManager): if (mon.dropExp > 0) DropCristal of that at `at`, for mon.stageTableIdx,
+        // IsBonusExp(mon).
         RollEventItems(at);
         RollItems(*wave, at);
     }

@@ -9,19 +9,19 @@ namespace {
 enum class CompareOperator { EQUAL, NOT_EQUAL, GREATER, GREATER_OR_EQUAL, LESS, LESS_OR_EQUAL };
 
 std::span<const std::string_view> EnumNames(CompareOperator) {
-    static constexpr std::string_view kNames[] = {"EQUAL", "NOT_EQUAL", "GREATER", "GREATER_OR_EQUAL",
+    static constexpr std::string_view kNames[] = {"EQUAL", "NOT_EQUAL",    "GREATER", "GREATER_OR_EQUAL",
                                                   "LESS",  "LESS_OR_EQUAL"};
     return kNames;
 }
 
 bool Holds(int left, CompareOperator comparison, int right) {
     switch (comparison) {
-    case CompareOperator::EQUAL: return left == right;
-    case CompareOperator::NOT_EQUAL: return left != right;
-    case CompareOperator::GREATER: return left > right;
-    case CompareOperator::GREATER_OR_EQUAL: return left >= right;
-    case CompareOperator::LESS: return left < right;
-    default: return left <= right;
+        case CompareOperator::EQUAL: return left == right;
+        case CompareOperator::NOT_EQUAL: return left != right;
+        case CompareOperator::GREATER: return left > right;
+        case CompareOperator::GREATER_OR_EQUAL: return left >= right;
+        case CompareOperator::LESS: return left < right;
+        default: return left <= right;
     }
 }
 

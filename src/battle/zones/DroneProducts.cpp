@@ -45,7 +45,8 @@ std::vector<int> DrawDroneProducts(int group) {
     const auto& rows = TableExtensions::GetRows(TableManager::_DATA_DRONE_STAGESHOP(), group);
     std::vector<int> products;
     while (HasOffer(rows) && products.size() < kOffered) {
-        if (const Product* drawn = GetRandomDroneProduct(rows); CanOffer(drawn)) products.push_back(drawn->m_UniqueIndex);
+        if (const Product* drawn = GetRandomDroneProduct(rows); CanOffer(drawn))
+            products.push_back(drawn->m_UniqueIndex);
     }
     return products;
 }

@@ -41,13 +41,13 @@ void HideBossBar() {
 
 Task MapZone::FloorRoutine() {
     switch (m_stageRow->m_ZoneType) {
-    case BATTLE_START: return coBattleStart();
-    case BATTLE_RESPAWN:
-    case BATTLE_RESPAWN_HEAL: return coUpdateBattleRespawn();
-    case BATTLE_ELITE: return coUpdateEliteZone();
-    case BATTLE_BOSS: return coUpdateBossZone();
-    case EVENT_HEAL: return coUpdateHealFloor();
-    default: return coUpdateBattle();
+        case BATTLE_START: return coBattleStart();
+        case BATTLE_RESPAWN:
+        case BATTLE_RESPAWN_HEAL: return coUpdateBattleRespawn();
+        case BATTLE_ELITE: return coUpdateEliteZone();
+        case BATTLE_BOSS: return coUpdateBossZone();
+        case EVENT_HEAL: return coUpdateHealFloor();
+        default: return coUpdateBattle();
     }
 }
 

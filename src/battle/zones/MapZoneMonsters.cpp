@@ -219,7 +219,8 @@ Task MapZone::coRespawnMonster() {
 }
 
 Task MapZone::coRespawnMonster(const Data_Wave_MonRow* row, Ref<Object> child) {
-    // TODO(UIRespawnManager): show its marker at child's position for this wait, and hide it also if this task is stopped.
+    // TODO(UIRespawnManager): show its marker at child's position for this wait, and hide it also if this task is
+    // stopped.
     co_await Wait::Seconds(0.8f);
     EffectManager::Play(kSpawnEffect, child->Position());
     const Ref<MonsterBase> monster = PlaceMonster(*row, *child);

@@ -3,9 +3,9 @@
 #include "units/monsters/MonsterBase.h"
 
 #include "app/audio/Sound.h"
+#include "battle/effects/EffectManager.h"
 #include "battle/scene/ShadowController.h"
 #include "battle/zones/MapZone.h"
-#include "battle/effects/EffectManager.h"
 #include "data/TableManager.h"
 #include "data/rows/BattleRows.h"
 #include "data/rows/StageRows.h"

@@ -3,7 +3,6 @@
 #include "app/GameEdit.h"
 #include "app/Tags.h"
 #include "app/audio/Sound.h"
-#include "battle/BattleRewards.h"
 #include "battle/BattleManager.h"
 #include "battle/BattleRewards.h"
 #include "battle/effects/EffectManager.h"

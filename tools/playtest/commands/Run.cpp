@@ -29,7 +29,7 @@ Answer Describe(const MonsterBase& monster) {
 }
 
 Answer Describe(const BaseBullet& shot) {
-    return {{"class", shot.Type().name},        {"x", shot.Position().x},        {"z", shot.Position().z},
+    return {{"class", shot.Type().name},       {"x", shot.Position().x},        {"z", shot.Position().z},
             {"angle", shot.Direction().Yaw()}, {"damage", shot.AttackDamage()}, {"byPlayer", shot.IsPlayerSide()}};
 }
 
@@ -47,7 +47,8 @@ COMMAND("run") {
     if (!TableManager::_DATA_CHAPTER().GetRow(chapter)) Fail(fmt::format("there is no chapter {}", chapter));
     BattleManager::SetIsHard(args.Flag("hard"));
     BattleManager::StartBattle(chapter, false, zone, false, false, false);
-    driver.RunUntil([] { return BattleManager::BattleState() != eBATTLE_STATE::READY; }, Driver::kPatience, "the fight");
+    driver.RunUntil([] { return BattleManager::BattleState() != eBATTLE_STATE::READY; }, Driver::kPatience,
+                    "the fight");
     return true;
 }
 
