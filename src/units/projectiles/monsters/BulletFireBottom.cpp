@@ -17,7 +17,8 @@ public:
         time = elapsed;
     }
     void OnHitUnitEffect(Ref<Object> target) override {
-        EffectManager::Play(templateUnitHitEffect, hitOnEffectTarget && target ? HitPointOn(*target) : Position(), true);
+        EffectManager::Play(templateUnitHitEffect, hitOnEffectTarget && target ? HitPointOn(*target) : Position(),
+                            true);
     }
 
 protected:
