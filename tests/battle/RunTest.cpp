@@ -1,0 +1,154 @@
+#include "account/Account.h"
+#include "account/Chapter.h"
+#include "app/GameEdit.h"
+#include "app/navigation/SceneLoadManager.h"
+#include "app/popups/UIPopupBase.h"
+#include "battle/BattleManager.h"
+#include "battle/BattleRewards.h"
+#include "battle/abilities/AbilityManager.h"
+#include "battle/zones/MapZone.h"
+#include "battle/zones/MapZoneManager.h"
+#include "data/rows/StageRows.h"
+#include "engine/nav/NavAgent.h"
+#include "support/AccountTest.h"
+#include "units/monsters/MonsterBase.h"
+#include "units/player/PlayerBase.h"
+
+namespace game {
+namespace {
+
+using namespace BattleManager;
+using namespace GameManager;
+using enum eBATTLE_STATE;
+
+/// Whole runs through the shipped first chapter, with a player who wins every fight at once.
+class RunTest : public AccountTest {
+protected:
+    RunTest() { m_frameSeconds = 0.1; }
+
+    void EnterLobby() {
+        SceneLoadManager::Instance().LoadLobby(PANEL::MAIN);
+        RunFrames(3);
+    }
+    void AwaitFight() {
+        ASSERT_TRUE(RunUntil([] { return BattleState() == BATTLE; }));
+        RunFrames();
+        GameEdit::Get().isInvincibility = true;
+    }
+    void Start(int zone = 0) {
+        EnterLobby();
+        StartBattle(1, true, zone, false, false, false);
+        AwaitFight();
+    }
+    /// Kills, closes popups and takes exits until `done` holds.
+    bool PlayUntil(const std::function<bool()>& done) {
+        return RunUntil(
+            [&] {
+                if (done()) return true;
+                for (const Ref<MonsterBase>& monster : std::vector(MonsterBase::MonsterList())) {
+                    if (monster->IsAlive()) monster->JustKilled();
+                }
+                if (Time::FrameCount() % 10 == 0) ClosePopups();
+                if (const auto exit = MapZoneManager::PlayZone()->OpenExit()) Player().Agent()->Warp(exit->Position());
+                return false;
+            },
+            1500);
+    }
+    bool PlayTo(int zone) {
+        return PlayUntil([zone] { return BattleData().playZoneIndex == zone; });
+    }
+    static void ClosePopups() {
+        for (const Ref<UIPopupBase>& popup : FindComponents<UIPopupBase>()) popup->Hide();
+    }
+    void Die() {
+        Player().SetHp(0);
+        RunFrames();
+    }
+    static PlayerBase& Player() { return *PlayerBase::Main(); }
+};
+
+TEST_F(RunTest, EveryFloorOfTheChapterEndsAndTheClearIsPaidOnce) {
+    Start();
+    const int goldBefore = ACCOUNT::Coin();
+    std::set<eFLOOR_TYPE> passed;
+    ASSERT_TRUE(PlayUntil([&] {
+        passed.insert(BattleManager::Run().dataStage->m_ZoneType);
+        return BattleState() == EXIT;
+    })) << "stuck on floor "
+        << BattleData().playZoneIndex;
+    RunSeconds(5);
+
+    EXPECT_EQ(passed.size(), 7);
+    EXPECT_EQ(BattleData().playZoneIndex, 50);
+    EXPECT_GT(BattleData().playerLevel, 10);
+    EXPECT_GT(GetCoinCount(), 2000);
+    EXPECT_EQ(ACCOUNT::Coin(), goldBefore + GetCoinCount());
+    EXPECT_TRUE(CHAPTER::IsClearNormal(1));
+    EXPECT_EQ(CHAPTER::NewChapter(), 2);
+    EXPECT_TRUE(IsClearStage(1, false));
+}
+
+TEST_F(RunTest, AKilledGameContinuesWithItsOrderZoneAbilitiesAndHealth) {
+    Start();
+    for (const auto type : {eABILITY_TYPE::MULTI, eABILITY_TYPE::HP_UP_L, eABILITY_TYPE::MULTI})
+        AbilityManager::Lvup(type);
+    const int maxHp = Player().MaxHp();
+    Player().SetHp(321);
+    ASSERT_TRUE(PlayTo(1));
+    const std::vector<int> order = BattleData().listStage;
+
+    SaveAndRestart();
+    EnterLobby();
+    ASSERT_TRUE(BattleData().isBattle);
+    ContinueBattle(true);
+    AwaitFight();
+    EXPECT_EQ(BattleData().listStage, order);
+    EXPECT_EQ(MapZoneManager::PlayZone()->StageIndex(), order[1]);
+    EXPECT_EQ(AbilityManager::GetLv(eABILITY_TYPE::MULTI), 2);
+    EXPECT_EQ(GetLearnAbility().size(), 3);
+    EXPECT_EQ(Player().MaxHp(), maxHp);
+    EXPECT_EQ(Player().Hp(), 321);
+}
+
+TEST_F(RunTest, EachOfTheThreeRevivesWorksOnceAndTheFourthDeathIsTheLast) {
+    Start(1);
+    AbilityManager::Lvup(eABILITY_TYPE::REVIVE);
+    Die();
+    RunSeconds(1.5);
+    EXPECT_EQ(BattleState(), REVIVE);
+    RunSeconds(1);
+    for (const auto paid : {eREVIVE_TYPE::CASH, eREVIVE_TYPE::ADS}) {
+        EXPECT_EQ(BattleState(), BATTLE);
+        EXPECT_EQ(Player().Hp(), Player().MaxHp());
+        Die();
+        EXPECT_EQ(BattleState(), DIE);
+        Revive(paid);
+    }
+    Die();
+    RunFrames();
+    EXPECT_EQ(BattleState(), EXIT);
+    EXPECT_EQ(BattleData().fContinue, 3);
+}
+
+TEST_F(RunTest, GivingUpAsTheBossFallsPaysOnceAndClearsNothing) {
+    Start(50);
+    const int goldBefore = ACCOUNT::Coin();
+    SetCoinCount(100);
+    ASSERT_TRUE(PlayUntil([] { return MapZoneManager::PlayZone()->GetState() == ZoneState::BATTLE_END; }));
+    RunSeconds(2);
+    SetState(DEFEAT2);
+    RunSeconds(20);
+    Revive(eREVIVE_TYPE::CASH);
+    SetState(DEFEAT2);
+    RunFrames(2);
+    EXPECT_EQ(BattleState(), EXIT);
+    EXPECT_EQ(ACCOUNT::Coin(), goldBefore + 100);
+    EXPECT_FALSE(IsClearStage(1, false));
+
+    ExitBattle(PANEL::STAGE);
+    RunFrames(3);
+    EXPECT_EQ(BattleState(), READY);
+}
+
+} // namespace
+} // namespace game
