@@ -3,6 +3,7 @@
 #include "account/missions/MissionManager.h"
 #include "battle/BattleManager.h"
 #include "battle/BattleRewards.h"
+#include "battle/drops/IngameDropManager.h"
 #include "data/TableExtensions.h"
 #include "units/monsters/MonsterBase.h"
 #include "units/player/PlayerBase.h"
@@ -15,7 +16,7 @@ constexpr float kBonusDistance = 40;
 /// The item is the run's from now on. What falls to the ground only shows it.
 void Win(int rewardRow, int item, Vec3 at) {
     BattleData().AddRewardData({rewardRow});
-    // TODO(IngameDropManager): DropItem of `item` at `at`.
+    IngameDropManager::DropItem(at, item);
 }
 
 void RollEventItems(Vec3 at) {
@@ -38,7 +39,7 @@ void RollItems(const Data_Wave_MonRow& wave, Vec3 at) {
 void RollHealCrystal(const Data_Wave_MonRow& wave, Vec3 at) {
     const int bonus = Math::ToInt(CDBCharEnhance::GetValue(CDBCharEnhance::eType::HEAL_CHANGE));
     if (Random::Range(0, 1000) >= wave.m_HealDropChance + bonus) return;
-    // TODO(IngameDropManager): one DropHealCristal at `at`, with its offset, on the mesh, healing wave.m_HealChance.
+    IngameDropManager::DropHealCristal(at, 1, IngameDropManager::HEAL_CRYSTAL_OFFSET, true, wave.m_HealChance);
 }
 
 } // namespace
@@ -52,8 +53,7 @@ void KilledMonster(MonsterBase& mon) {
 
     const Vec3 at = mon.Position();
     if (mon.isOriginal && !mon.isRespawn) {
-        // TODO(IngameDropManager): if (mon.dropExp > 0) DropCristal of that at `at`, for mon.stageTableIdx,
-        // IsBonusExp(mon).
+        if (mon.dropExp > 0) IngameDropManager::DropCristal(at, mon.dropExp, mon.stageTableIdx, IsBonusExp(mon));
         RollEventItems(at);
         RollItems(*wave, at);
     }

@@ -4,6 +4,9 @@
 #include "battle/BattleManager.h"
 #include "battle/BattleRewards.h"
 #include "battle/effects/EffectManager.h"
+#include "battle/npcs/MapLuckyBagManager.h"
+#include "battle/zones/MapZone.h"
+#include "battle/zones/MapZoneManager.h"
 #include "data/TableExtensions.h"
 #include "engine/content/Register.h"
 #include "engine/render/SpriteRenderer.h"
@@ -46,7 +49,8 @@ void DropGold::OnItemGet() {
     GameManager::PlayFX("Eff_get_soul");
     // TODO(PanelBattleHud): AddCrystal(cnt) on BattleManager::BattleHud(), if there is one.
     if (!isBoss) BattleManager::SetCoinCount(Math::SaturatingAdd(BattleManager::GetCoinCount(), cnt));
-    // TODO(MapZone): if isFromLuckyBag, SaveTotalGold(false) on the played zone's luckyBagManager.
+    const Ref<MapZone> zone = MapZoneManager::PlayZone();
+    if (isFromLuckyBag && zone && zone->LuckyBagManager()) zone->LuckyBagManager()->SaveTotalGold(false);
 }
 
 void DropItem::Set(const Data_ItemRow* row) {

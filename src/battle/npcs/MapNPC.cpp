@@ -51,6 +51,13 @@ void MapNPC::SetMove(bool Down) {
     isMoving = true;
 }
 
+Task MapNPC::coMove(bool Down) {
+    // The task is its waiter's, which may outlive this object.
+    const Ref<MapNPC> self = this;
+    SetMove(Down);
+    while (self && self->isMoving && self->IsRunning()) co_await Wait::Frame();
+}
+
 void MapNPC::OnFrame() {
     if (!isMoving) return;
     fTime += Time::Delta() * kClockRate;

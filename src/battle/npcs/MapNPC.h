@@ -23,6 +23,8 @@ public:
 
     /// Starts a descent, which shows it, or a rise, which ends by hiding it. Does nothing if that was its last move.
     void SetMove(bool Down);
+    /// The same, to be awaited until it has arrived.
+    Task coMove(bool Down);
     bool IsMoving() const { return isMoving; }
 
 protected:

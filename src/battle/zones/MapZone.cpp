@@ -3,6 +3,10 @@
 #include "app/audio/Sound.h"
 #include "battle/BattleManager.h"
 #include "battle/CameraManger.h"
+#include "battle/hazards/GimmickBase.h"
+#include "battle/npcs/MapLuckyBagManager.h"
+#include "battle/tutorial/SceneBattleTutorials.h"
+#include "battle/tutorial/TutorialManager.h"
 #include "battle/zones/MapBlackGradation.h"
 #include "battle/zones/SpawnSystem.h"
 #include "data/rows/StageRows.h"
@@ -24,7 +28,7 @@ REGISTER(MapZone, downLimit, upLimit, txtNum, camBox, cameraSize, goNextCollider
 
 void MapZone::OnWake() {
     m_spawnSystem = Owner().GetComponentInChildren<SpawnSystem>();
-    // TODO(MapLuckyBagManager): InitLuckyBagManager();
+    if (MapLuckyBagManager::IsNewYearEvent()) luckyBagManager = Owner().AddComponent<MapLuckyBagManager>();
 }
 
 void MapZone::Create(const Data_StageRow& stageRow) {
@@ -53,7 +57,7 @@ void MapZone::Prepare() {
     PlayBGM();
     MonsterBase::ReleaseBoss();
     CreateWave();
-    // TODO(MapLuckyBagManager): CreateLuckyBag(*m_stageRow);
+    if (luckyBagManager && m_spawnSystem) luckyBagManager->CreateLuckyBag(m_spawnSystem->Owner(), *m_stageRow);
     SetNextCollider(false);
     SetPortalDissolveOnOff(true);
     if (gradation) gradation->SetPos(upLimit->Position(), downLimit->Position());
@@ -62,7 +66,7 @@ void MapZone::Prepare() {
 void MapZone::Begin() {
     if (gradation) gradation->PlayAnim();
     SetNumberText(BattleManager::BattleData().playZoneIndex);
-    // TODO(SceneBattleTutorials): the battle tutorial's StartTutorial().
+    if (const auto tutorial = TutorialManager::Instance().battleTutorial) tutorial->StartTutorial();
     const Ref<PlayerBase> player = PlayerBase::Main();
     if (player) player->SetReload();
     WarpPlayer(spawnPoint->Position());
@@ -74,8 +78,8 @@ void MapZone::Begin() {
 }
 
 void MapZone::End() {
-    // TODO(GimmickBase): GimmickBase::SetOffAll();
-    // TODO(MapLuckyBagManager): EndEventObject();
+    GimmickBase::SetOffAll();
+    if (luckyBagManager) luckyBagManager->Clear();
     if (const Ref<PlayerBase> player = PlayerBase::Main()) {
         player->ClearBallData();
         StartTask(player->ActiveWeapondistance(false));

@@ -9,7 +9,9 @@ class TextRenderer;
 
 namespace game {
 
+class DronObject;
 class MapBlackGradation;
+class MapLuckyBagManager;
 class MonsterBase;
 class SpawnSystem;
 class UIPopupBase;
@@ -52,6 +54,9 @@ public:
     std::vector<Ref<NavObstacle>> GetObstacle() const;
     /// Puts the floor's elites on the boss bar.
     void UpdateEliteMonsterHP();
+
+    /// Empty outside the new-year event.
+    Ref<MapLuckyBagManager> LuckyBagManager() const { return luckyBagManager; }
 
     /// Its exit, while that is open.
     Ref<Object> OpenExit() const;
@@ -130,6 +135,8 @@ private:
     static Task coAwait(Ref<UIPopupBase> popup);
     Task coUpdateDroneShop();
     Task coClearReward(bool nomiss);
+    /// Shows the drone, with its box, under `parent`. It is made on first need.
+    void ActiveDron(Object& parent, Vec3 localPosition, Quat rot);
     Task coDroneArrives(bool withGold);
     Task coDroneLeaves();
     Task coFlyDrone(Vec3 from, Vec3 to, float pace);
@@ -163,6 +170,8 @@ private:
     bool m_firstSceneLoad = false;
     Ref<SpawnSystem> m_spawnSystem;
     Ref<Object> m_goMapObject;
+    Ref<DronObject> m_dron;
+    Ref<MapLuckyBagManager> luckyBagManager;
     Task m_respawnCoroutine;
     std::vector<Task> m_listCreateMonCoroutine;
 };

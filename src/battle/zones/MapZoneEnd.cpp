@@ -2,7 +2,9 @@
 #include "app/popups/PopupManager.h"
 #include "battle/BattleManager.h"
 #include "battle/BattleRewards.h"
+#include "battle/drops/IngameDropManager.h"
 #include "battle/effects/EffectManager.h"
+#include "battle/npcs/DronObject.h"
 #include "battle/zones/DroneProducts.h"
 #include "battle/zones/MapZone.h"
 #include "data/rows/StageRows.h"
@@ -16,10 +18,13 @@ using namespace BattleManager;
 
 /// In flights a second.
 constexpr float kArrivingPace = 0.6f, kLeavingPace = 2;
+/// From the middle, when the drone drops two boxes.
+constexpr Vec3 kBoxApart = {5, 0, 0};
+constexpr float kBossGoldPieces = 50;
 constexpr float kGateSeconds = 0.5f;
 
 void PullDrops() {
-    // TODO(IngameDropManager): isCheckDropItem = true.
+    if (const auto drops = IngameDropManager::Instance()) drops->CheckDropItem(true);
 }
 
 } // namespace
@@ -33,8 +38,9 @@ Task MapZone::coPayOut() {
 }
 
 Task MapZone::coUpdateExp() {
-    // TODO(IngameDropManager): the larger of this and the sum of fValue of the active crystals of StageIndex().
-    const auto gained = static_cast<float>(GetExp(m_stageRow));
+    float dropped = 0;
+    for (const auto& crystal : IngameDropManager::GetItem<DropCrystal>(StageIndex())) dropped += crystal->fValue;
+    const float gained = std::max(static_cast<float>(GetExp(m_stageRow)), dropped);
     if (gained == 0) co_return;
     const int prevLv = BattleData().playerLevel;
     float shown = BattleData().currentExp / static_cast<float>(std::max(NeedExp(), 1));
@@ -106,34 +112,54 @@ Task MapZone::coClearReward(bool nomiss) {
     co_await coDroneLeaves();
 }
 
+void MapZone::ActiveDron(Object& parent, Vec3 localPosition, Quat rot) {
+    if (!m_dron) m_dron = Template<DronObject>(std::string(DronObject::kTemplate)).Instantiate(&Owner());
+    m_dron->SetParent(&parent);
+    m_dron->Show(parent.LocalToWorld(localPosition), rot);
+    m_dron->ShowBox(true);
+}
+
 Task MapZone::coDroneArrives(bool withGold) {
-    // TODO(DronObject): ActiveDron(m_dronRewardStartPos, turned 180 degrees), AnimatorMove().
+    ActiveDron(Owner(), m_dronRewardStartPos, Quat::Euler(0, 180, 0));
+    m_dron->AnimatorMove();
     co_await coFlyDrone(m_dronRewardStartPos, m_dronRewardEndPos, kArrivingPace);
-    // TODO(DronObject): AnimatorIdle(), ShowBox(false), and on the ground below it the white reward effect; withGold,
-    // the white one 5 to the left and the gold one 5 to the right.
+    m_dron->AnimatorIdle();
+    m_dron->ShowBox(false);
+    const Vec3 ground = m_dron->Position().WithY(0);
+    const Vec3 aside = withGold ? kBoxApart : Vec3::Zero;
+    EffectManager::Play(m_dron->templateRewardEff_White, ground - aside);
+    if (withGold) EffectManager::Play(m_dron->templateRewardEff_Gold, ground + aside);
     co_await Wait::Seconds(1.2f);
 }
 
 Task MapZone::coDroneLeaves() {
-    // TODO(DronObject): no rotation, AnimatorMove(); Hide() after the flight.
+    m_dron->SetRotation(Quat::Identity);
+    m_dron->AnimatorMove();
     co_await coFlyDrone(m_dronRewardEndPos, m_dronRewardStartPos, kLeavingPace);
+    m_dron->Hide();
 }
 
 Task MapZone::coFlyDrone(Vec3 from, Vec3 to, float pace) {
     for (float flown = 0; flown <= 1;) {
         flown += Time::Delta() * pace;
-        // TODO(DronObject): its local position = Vec3::Lerp(from, to, flown).
+        m_dron->Owner().SetLocalPosition(Vec3::Lerp(from, to, flown));
         co_await Wait::Frame();
     }
 }
 
 void MapZone::ParkHealDrone() {
-    // TODO(DronObject): with a dronPoint, ActiveDron(dronPoint) and ReadyBattleHeal().
+    if (!dronPoint) return;
+    ActiveDron(*dronPoint, Vec3::Zero, Quat::Identity);
+    m_dron->ReadyBattleHeal();
 }
 
 Task MapZone::coHealDrone() {
-    // TODO(DronObject): SetMove(true), wait while it moves, ExitBattleHeal(), SetMove(false), wait while it moves.
-    co_return;
+    if (!m_dron) co_return;
+    // The shop's flight may have left it at the far end of the zone.
+    if (!m_dron->IsShow()) ParkHealDrone();
+    co_await m_dron->coMove(true);
+    m_dron->ExitBattleHeal();
+    co_await m_dron->coMove(false);
 }
 
 Task MapZone::coClearChapter() {
@@ -141,11 +167,12 @@ Task MapZone::coClearChapter() {
     const auto found = std::ranges::find_if(MonsterList(), [](auto monster) { return monster && monster->IsBoss(); });
     const Ref<MonsterBase> boss = found == MonsterList().end() ? nullptr : *found;
     const int coin = DrawClearCoins();
-    // TODO(IngameDropManager): with a boss, DropGold(its position, 50 pieces, its stageTableIdx, coin, as a boss's).
+    if (boss) IngameDropManager::DropGold(boss->Position(), kBossGoldPieces, boss->stageTableIdx, coin, true);
     while (boss && boss->IsColorDeath()) co_await Wait::Frame();
     co_await Wait::PhysicsStep();
     PullDrops();
-    // TODO(IngameDropManager): wait frame by frame until IsGetCompleteAll().
+    const Ref<IngameDropManager> drops = IngameDropManager::Instance();
+    while (drops && !drops->IsGetCompleteAll()) co_await Wait::Frame();
     if (IsOver()) co_return;
     ZoneClear(coin);
     ClearBattle();

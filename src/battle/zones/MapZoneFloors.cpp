@@ -4,6 +4,8 @@
 #include "battle/BattleManager.h"
 #include "battle/BattleRewards.h"
 #include "battle/abilities/AbilityManager.h"
+#include "battle/hazards/GimmickBase.h"
+#include "battle/npcs/MapNPC.h"
 #include "battle/zones/MapZone.h"
 #include "data/rows/StageRows.h"
 #include "engine/animation/Timeline.h"
@@ -17,6 +19,10 @@ using namespace BattleManager;
 using enum eFLOOR_TYPE;
 
 /// The drone heals on the last floor of every ten, before the elite or the boss.
+void HoldHazards(const Object& zone, bool hold) {
+    for (const auto& hazard : zone.GetComponentsInChildren<GimmickBase>(Search::All)) hazard->isWait = hold;
+}
+
 bool IsHealDroneFloor() {
     return BattleData().playZoneIndex % 10 == 9;
 }
@@ -136,8 +142,9 @@ Task MapZone::coUpdateBossZone() {
     std::erase_if(listMon, [](const Ref<MonsterBase>& monster) { return !monster || !monster->IsBoss(); });
     // TODO(PanelBattleHud): if (!listMon.empty()) ShowBossHp(true, listMon).
     co_await Wait::Seconds(1);
-    // TODO(GimmickBase): the zone's hazards have isWait for as long as the catch-up lasts.
+    HoldHazards(Owner(), true);
     co_await coCatchUp();
+    HoldHazards(Owner(), false);
     ReadyMonster();
     co_await Wait::Seconds(1);
 
@@ -162,8 +169,20 @@ Task MapZone::coUpdateHealFloor() {
 }
 
 Task MapZone::coCheckNPC() {
-    // TODO(MapNPC): the drone NPC comes down, UIPopupHealZone, it rises, then the vendor's PopupBattleNewAbility.
-    co_return;
+    const Ref<MapNPC> drone = MapNPC::NpcDron();
+    const Ref<MapNPC> vendor = MapNPC::NpcVending();
+    if (!drone) co_return;
+    if (vendor) vendor->Show(NetworkBase::isConnect());
+    co_await drone->coMove(true);
+    co_await Wait::Seconds(0.5f);
+    GameManager::PlayFX("Eff_stage_npc");
+    // TODO(UIPopupHealZone): open it, and co_await coAwait(it).
+    drone->SetMove(false);
+
+    if (!vendor || !vendor->IsShow()) co_return;
+    co_await Wait::Seconds(0.5f);
+    // TODO(PopupBattleNewAbility): open it, and co_await coAwait(it).
+    vendor->Show(false);
 }
 
 Task MapZone::coOpeningPause() {

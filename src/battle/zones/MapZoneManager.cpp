@@ -3,6 +3,7 @@
 #include "app/Tags.h"
 #include "app/navigation/SceneLoadManager.h"
 #include "battle/BattleManager.h"
+#include "battle/drops/IngameDropManager.h"
 #include "battle/zones/MapBlackGradation.h"
 #include "battle/zones/MapZone.h"
 #include "data/rows/StageRows.h"
@@ -69,7 +70,7 @@ bool MapZoneManager::SelectZone(const Data_StageRow& row) {
 }
 
 void MapZoneManager::CreateZone(const Data_StageRow& row) {
-    // TODO(IngameDropManager): isCheckDropItem = false.
+    if (const auto drops = IngameDropManager::Instance()) drops->CheckDropItem(false);
     if (!SelectZone(row)) return;
     playZone->Create(row);
     UpdateTextNumber();

@@ -3,7 +3,10 @@
 #include "units/projectiles/BaseBullet.h"
 
 #include "app/Tags.h"
+#include "battle/BattleManager.h"
+#include "battle/drops/IngameDropManager.h"
 #include "battle/effects/EffectManager.h"
+#include "data/rows/StageRows.h"
 #include "engine/content/Register.h"
 #include "engine/effects/TrailRenderer.h"
 #include "engine/physics/Collider.h"
@@ -111,8 +114,8 @@ void BaseBullet::UpdateForward() {
 void BaseBullet::UpdateValid() {
     const UnitBase* shooter = m_param.owner.Get();
     if (shooter && (shooter->IsPlayer() || shooter->IsAlive())) return;
-    // TODO(IngameDropManager): DropGold here: 1 piece, 1 coin, not boss, the stage of the zone being played (in
-    // survival the run's stage).
+    const Data_StageRow* stage = BattleManager::Run().dataStage;
+    IngameDropManager::DropGold(Position(), 1, stage ? stage->m_UniqueIndex : 0, 1, false);
     Destroy();
 }
 
