@@ -1,5 +1,7 @@
 #include "lobby/SceneLobby.h"
 
+#include "ui/battle/abilities/UIPopupNewAbility.h"
+#include "ui/battle/result/UIPopupLobbyBattleReward.h"
 #include "account/Account.h"
 #include "account/CDBBattle.h"
 #include "account/CDBCharEnhance.h"
@@ -45,6 +47,16 @@ constexpr std::array kReviewChapters{2, 4};
 template <class Popup>
 Task coWhileShown() {
     while (PopupManager::IsActive<Popup>()) co_await Wait::Frame();
+}
+
+/// Those that came with the clear of the chapter before.
+UIPopupNewAbility::Params AbilitiesOpenedWith(int chapter) {
+    UIPopupNewAbility::Params opened;
+    for (const Data_AbilityRow& ability : TableManager::_DATA_ABILITY()) {
+        const Data_ChapterRow* cleared = TableManager::_DATA_CHAPTER().GetRow(ability.m_UnlockLv);
+        if (cleared && cleared->m_LinkChapter == chapter) opened.list.push_back(&ability);
+    }
+    return opened;
 }
 
 } // namespace
@@ -127,8 +139,10 @@ Task SceneLobby::coCheckNewChapterOpen() {
     PanelManager::Instance().ChangePanel(PANEL::CHAPTER);
     PanelManager::Instance().GetPanel<PanelChapter>()->UpdateChapter();
 
-    // TODO(UIPopupNewAbility): show, and wait for, the abilities whose m_UnlockLv is the chapter that links to this
-    // one.
+    if (const auto unlocked = AbilitiesOpenedWith(newChapter); !unlocked.list.empty()) {
+        PopupManager::ActivePopup<UIPopupNewAbility>(unlocked);
+        co_await coWhileShown<UIPopupNewAbility>();
+    }
     UIPopupMessage::ShowOK(STR::TXT_NEW_CHAPTER());
     co_await coWhileShown<UIPopupMessage>();
     UIPopupMessage::ShowOK(Format(STR::TXT_HARD_OPEN(), newChapter - 1));
@@ -143,7 +157,7 @@ Task SceneLobby::coUpdateCoinResult() {
     const int coins = GameManager::ACCOUNT::LastBattleCoin();
     if (coins > 0) {
         co_await Wait::Seconds(kCurtainSeconds);
-        // TODO(UIPopupLobbyBattleReward): open it.
+        PopupManager::ActivePopup<UIPopupLobbyBattleReward>();
         co_await Wait::Seconds(kCoinFlightSeconds);
         for (float share = 0; share < 1; share += Time::Delta() / kCoinCountSeconds) {
             GameManager::ACCOUNT::SetLastBattleCoin(Math::ToInt(coins * (1.0 - share)));

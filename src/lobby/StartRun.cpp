@@ -7,9 +7,9 @@
 
 namespace game {
 
-void StartRun(const Data_ChapterRow& chapter, bool isCount) {
-    const auto start = [key = chapter.m_UniqueIndex, isCount] {
-        BattleManager::StartBattle(key, isCount, 0, false, true, true);
+void StartRun(const Data_ChapterRow& chapter, bool isCount, int floor) {
+    const auto start = [key = chapter.m_UniqueIndex, isCount, floor] {
+        BattleManager::StartBattle(key, isCount, floor, floor > 0, true, true);
     };
     if (!UIPopupShopBuyEnergy2::RequireEnergy(chapter.m_EnergyUse, start)) return;
     start();

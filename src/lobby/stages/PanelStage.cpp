@@ -1,5 +1,7 @@
 #include "lobby/stages/PanelStage.h"
 
+#include "app/popups/PopupManager.h"
+#include "ui/battle/missions/UIPopupStageInfo.h"
 #include "account/Chapter.h"
 #include "account/Grant.h"
 #include "account/missions/MissionManager.h"
@@ -37,7 +39,11 @@ void PanelStage::OnStart() {
     SetEventOnClick(btnBack, [] { PanelManager::Instance().ChangePanel(PANEL::CHAPTER); });
     SetEventOnClick(btnChapter, [] { PanelManager::Instance().ChangePanel(PANEL::MAIN); });
     SetEventOnClick(btnEnter, [this] { StartRun(*m_row, true); });
-    // TODO(UIPopupStageInfo): btnMissionInfo calls its Set(1) and shows it.
+    SetEventOnClick(btnMissionInfo, [] {
+        const auto popup = PopupManager::Get<UIPopupStageInfo>();
+        popup->Set(1);
+        popup->Show();
+    });
 }
 
 void PanelStage::OnShow() {

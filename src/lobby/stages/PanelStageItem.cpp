@@ -1,5 +1,6 @@
 #include "lobby/stages/PanelStageItem.h"
 
+#include "ui/battle/missions/UIPopupBattleRecentRecord.h"
 #include "account/missions/CDBMission.h"
 #include "account/missions/MissionManager.h"
 #include "app/EngineExtensions.h"
@@ -27,7 +28,10 @@ REGISTER(PanelStageItem, listStar, listBox, listLastBox, listDot, listDotFront, 
 
 void PanelStageItem::OnStart() {
     SetEventOnClick(btnBox, [this] { OpenBox(); });
-    // TODO(UIPopupBattleRecentRecord): btnStage shows it if Set(m_row->m_missionIndex) returns true.
+    SetEventOnClick(btnStage, [this] {
+        const auto popup = PopupManager::Get<UIPopupBattleRecentRecord>();
+        if (popup->Set(m_row->m_missionIndex)) popup->Show();
+    });
 }
 
 void PanelStageItem::Set(const Data_Stage_MissionRow& row, int topFloor, const Callback<Vec3>& cbSetPlayer) {

@@ -19,7 +19,7 @@ public:
     bool Set(const Data_Stage_MissionRow& row, bool isCanGet, GetCallback callback);
 
 private:
-    std::vector<Ref<Label>> listMissionText;
+    std::vector<Ref<Label>> textMission_front;
     std::vector<Ref<Object>> listStar;
 };
 

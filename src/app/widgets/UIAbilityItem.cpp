@@ -1,0 +1,19 @@
+#include "app/widgets/UIAbilityItem.h"
+
+//INC
+
+namespace game {
+
+REGISTER(UIAbilityItem, txtValue, min, max, OnClickUp, OnClickDown);
+
+void UIAbilityItem::SetDataValue(int value) {
+    m_value = value;
+    txtValue->SetText(value == max ? "Max" : ToText(value));
+}
+
+void UIAbilityItem::Step(int by) {
+    SetDataValue(Math::Clamp(m_value + by, min, max));
+    EventChangeValue(this);
+}
+
+} // namespace game

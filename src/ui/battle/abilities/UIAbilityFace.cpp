@@ -1,0 +1,33 @@
+#include "ui/battle/abilities/UIAbilityFace.h"
+
+//INC
+
+namespace game {
+namespace {
+
+constexpr int kFamilySize = 100;
+
+void Write(Ref<Label> label, std::string text) {
+    if (label) label->SetText(std::move(text));
+}
+
+} // namespace
+
+REGISTER(UIAbilityFace, image, frame, textName, textInfo, textLevel, frames);
+
+void UIAbilityFace::ShowPictureOnly(const Data_AbilityRow& row) {
+    SetTexture(image, row.m_Icon);
+    frame->SetStyle(frames.at(std::min<size_t>(row.m_UniqueIndex / kFamilySize, frames.size() - 1)));
+    for (const Ref<Label> label : {textName, textInfo, textLevel}) Write(label, "");
+}
+
+void UIAbilityFace::Show(const Data_AbilityRow& row) {
+    ShowPictureOnly(row);
+    const eABILITY_TYPE type = TypeOf(row);
+    Write(textName, AbilityManager::GetAbilityName(type));
+    Write(textInfo, AbilityManager::GetAbilityComment(type));
+    if (row.m_UnlockLv != AbilityManager::HEAL_ZONE_UNLOCK_HEAL)
+        Write(textLevel, Format("Lv. {0} / {1}", AbilityManager::GetLv(type), AbilityManager::GetMaxLevel(type)));
+}
+
+} // namespace game

@@ -1,0 +1,22 @@
+#include "ui/battle/abilities/UIPopupNewAbility.h"
+
+//INC
+
+namespace game {
+
+REGISTER(UIPopupNewAbility, btnExit, iconList);
+
+void UIPopupNewAbility::OnStart() {
+    SetEventOnClick(btnExit, [this] { Hide(); });
+}
+
+void UIPopupNewAbility::OnShow(const IParams* p) {
+    Params params;
+    KeepParams(p, params);
+    for (size_t i = 0; i < iconList.size(); ++i) {
+        iconList[i]->SetActive(i < params.list.size());
+        if (i < params.list.size()) iconList[i]->Show(*params.list[i]);
+    }
+}
+
+} // namespace game

@@ -1,0 +1,19 @@
+#include "ui/battle/hud/UIDirectionGuide.h"
+
+//INC
+
+namespace game {
+
+REGISTER(UIDirectionGuide, image);
+
+void UIDirectionGuide::OnAfterFrame() {
+    const Ref<Stick> stick = Stick::Current();
+    const Ref<PlayerBase> player = PlayerBase::Main();
+    const Vec2 pointed = stick && player && player->IsAlive() ? stick->Value() : Vec2::Zero;
+    image->SetEnabled(pointed != Vec2::Zero);
+    if (!image->Enabled()) return;
+    SetPosition(player->Position());
+    SetRotation(Quat::LookRotation({pointed.x, 0, pointed.y}));
+}
+
+} // namespace game

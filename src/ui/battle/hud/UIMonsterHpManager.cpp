@@ -1,0 +1,21 @@
+#include "ui/battle/hud/UIMonsterHpManager.h"
+
+//INC
+
+namespace game {
+
+REGISTER(UIMonsterHpManager, bar);
+
+void UIMonsterHpManager::Show(Ref<MonsterBase> unit) {
+    const Ref<UIMonsterHpManager> manager = Instance();
+    if (!manager || unit->IsBoss() || unit->IsElite()) return;
+    const Ref<Object> anchor = unit->GetTransformByName("hp_point");
+    if (!anchor) return;
+
+    // Monsters are pooled, so one may come back while its old bar still shows.
+    const auto& bars = manager->m_queue.All();
+    const auto own = std::ranges::find_if(bars, [&](Ref<UIMonsterHp> other) { return other->Follows(unit); });
+    (own != bars.end() ? *own : manager->m_queue.Take(manager->bar, manager->Owner()))->Show(anchor, unit);
+}
+
+} // namespace game

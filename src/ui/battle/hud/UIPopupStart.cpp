@@ -1,0 +1,19 @@
+#include "ui/battle/hud/UIPopupStart.h"
+
+//INC
+
+namespace game {
+namespace {
+
+constexpr float kShownSeconds = 5;
+
+} // namespace
+
+REGISTER(UIPopupStart, txtChapter);
+
+void UIPopupStart::OnShow(const IParams*) {
+    txtChapter->SetText(STR::To("TXT_CHAPTER_NAME_", BattleManager::BattleData().playChapter));
+    CallAfter(kShownSeconds, [this] { Hide(); });
+}
+
+} // namespace game

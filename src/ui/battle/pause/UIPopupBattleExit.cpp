@@ -1,0 +1,24 @@
+#include "ui/battle/pause/UIPopupBattleExit.h"
+
+//INC
+
+namespace game {
+
+REGISTER(UIPopupBattleExit, btnY, btnN);
+
+void UIPopupBattleExit::OnStart() {
+    SetEventOnClick(btnY, this, &UIPopupBattleExit::GiveUp);
+    SetEventOnClick(btnN, [this] { Hide(); });
+}
+
+void UIPopupBattleExit::HoldPause(bool hold) {
+    if (std::exchange(m_holdsPause, hold) != hold) GameManager::Pause(GameManager::ePauseType::Battle, hold);
+}
+
+void UIPopupBattleExit::GiveUp() {
+    PopupManager::Get<UIPopupPause>()->Hide();
+    if (!BattleManager::IsOver()) BattleManager::SetState(eBATTLE_STATE::DEFEAT2);
+    Hide();
+}
+
+} // namespace game

@@ -1,0 +1,128 @@
+#include "ui/battle/result/UIPopupBattleResult.h"
+
+//INC
+
+namespace game {
+
+using namespace BattleManager;
+
+namespace {
+
+constexpr float kDefeatDelaySeconds = 2, kCountDelaySeconds = 2.5f;
+/// The share of the experience won that is counted in a second.
+constexpr float kCountSpeed = 1.3f;
+constexpr int kItemAdReward = 1;
+
+/// The largest int past the table's end.
+int ExpToLeave(int level) {
+    const auto* row = TableManager::_DATA_ACCOUNTEXP().GetRow(level);
+    return row ? row->m_NeedExp : std::numeric_limits<int>::max();
+}
+
+Rewards ItemsWon() {
+    Rewards won;
+    for (const auto* row : GetReward()) AddReward(won, {row->m_ItemIndex, row->m_Count});
+    for (const auto* row : GetAdsReward()) {
+        if (row->m_itemtype == kItemAdReward) AddReward(won, {row->m_ItemIndex, row->m_Count});
+    }
+    for (const auto* row : GetLuckyBagReward()) AddReward(won, {row->m_Reward, row->m_Count});
+    return won;
+}
+
+} // namespace
+
+REGISTER(UIPopupBattleResult, btnExit, btnEnhance, txtClearResult, txtChapter, txtFloor, txtAccountLv, txtAccountExp, txtRecordValue, txtStage, sldExp, grid, goHard, goRoot, iconAssets);
+
+void UIPopupBattleResult::Open(eBATTLE_STATE state) {
+    Params params;
+    params.state = state;
+    PopupManager::ActivePopup<UIPopupBattleResult>(params);
+}
+
+void UIPopupBattleResult::OnStart() {
+    SetEventOnClick(btnEnhance, [] { PopupManager::ActivePopup<UIPopupBattleResultEnhance>(); });
+    SetEventOnClick(btnExit, [this] {
+        if (!m_presenting.IsRunning()) Leave(PANEL::STAGE);
+    });
+}
+
+void UIPopupBattleResult::Leave(PANEL panel) {
+    UIPopupLoading::ON(UIPopupLoading::kSceneLoad);
+    Hide();
+    ExitBattle(panel);
+}
+
+void UIPopupBattleResult::OnShow(const IParams* p) {
+    KeepParams(p, m_params);
+    StopAllTasks();
+    goRoot->SetActive(false);
+    m_presenting = StartTask(coPresent());
+}
+
+void UIPopupBattleResult::OnHide() {
+    RewardedAdService::Instance().ShowBanner(AdPosition::Top, false);
+}
+
+Task UIPopupBattleResult::coPresent() {
+    if (m_params.state == eBATTLE_STATE::DEFEAT) co_await Wait::Seconds(kDefeatDelaySeconds);
+    const bool isClear = m_params.state == eBATTLE_STATE::CLEAR;
+    goRoot->SetActive(true);
+    RewardedAdService::Instance().ShowBanner(AdPosition::Top, true);
+    GameManager::AddPointOfChurnAction(Format("{0}_{1}_{2}", IsHard() ? "H" : "N", SelectChapter(), SelectStage()));
+    ShowRun(isClear);
+    ShowRewardIcons();
+    GameManager::PlayFX("Eff_Roulette");
+    ReportRunEnd(isClear);
+
+    btnExit->SetStyle(Style::Named("disabled"));
+    co_await coCountExperience();
+    btnExit->SetStyle(Style::Named("main"));
+}
+
+void UIPopupBattleResult::ShowRun(bool isClear) {
+    const CDBBattle& run = BattleData();
+    txtClearResult->SetText(isClear ? "CLEAR" : "RESULT");
+    btnEnhance->SetActive(!isClear);
+    goHard->SetActive(IsHard());
+    txtChapter->SetText(STR::To("TXT_CHAPTER_NAME_", run.playChapter));
+    txtFloor->SetText(RunFigures::Floor(run.playZoneIndex));
+    txtRecordValue->SetText(RunFigures::Lines(run.fClearTime, static_cast<float>(run.playerLevel), run.fContinue, run.fTotalDamage, run.fTotalDamaged, run.fTotalHeal));
+    const BattleMissions& missions = MissionManager::Instance().listActiveMisison();
+    txtStage->SetActive(ShowMissions(missions));
+    txtStage->SetText(StageName(missions.front().nMissionGroupIndex));
+}
+
+void UIPopupBattleResult::ShowRewardIcons() {
+    grid->DestroyChildren();
+    if (GetCoinCount() > 0) iconAssets->GetMaterial(grid)->SetData(eTOTAL_INDEX::COIN, GetCoinCount());
+    for (const Reward& won : ItemsWon()) iconAssets->GetItem(grid)->SetData(won.index, won.count);
+}
+
+Task UIPopupBattleResult::coCountExperience() {
+    int level = BattleData().startAccountLv;
+    auto from = static_cast<float>(BattleData().startAccountExp);
+    float target = from + static_cast<float>(BattleData().get_accountExp);
+    ShowExperience(level, from);
+    co_await Wait::Seconds(kCountDelaySeconds);
+
+    for (float current = from, share = 0; current < target;) {
+        share += Time::Delta() * kCountSpeed;
+        current = share >= 1 ? target : Math::Lerp(from, target, share);
+        if (const auto needed = static_cast<float>(ExpToLeave(level)); current >= needed) {
+            from = current = share = 0;
+            target -= needed;
+            ++level;
+        }
+        ShowExperience(level, current);
+        co_await Wait::Frame();
+    }
+}
+
+void UIPopupBattleResult::ShowExperience(int level, float exp) {
+    txtAccountLv->SetText(ToText(level));
+    txtAccountExp->SetText(Format("{0}/{1}", Math::ToInt(exp), ExpToLeave(level)));
+    sldExp->SetRange(0, static_cast<float>(ExpToLeave(level)));
+    sldExp->SetValue(exp);
+}
+
+} // namespace game

@@ -1,0 +1,23 @@
+#include "ui/battle/result/UIPopupBattleResultEnhance.h"
+
+//INC
+
+namespace game {
+
+REGISTER(UIPopupBattleResultEnhance, btnExit, btnBack, btnInventory, btnTalent, btnShop);
+
+void UIPopupBattleResultEnhance::OnStart() {
+    const auto leadTo = [this](Ref<Button> button, PANEL panel) {
+        SetEventOnClick(button, [this, panel] {
+            Hide();
+            PopupManager::Get<UIPopupBattleResult>()->Leave(panel);
+        });
+    };
+    leadTo(btnInventory, PANEL::INVENTORY);
+    leadTo(btnTalent, PANEL::TALENT);
+    leadTo(btnShop, PANEL::SHOP);
+    leadTo(btnExit, PANEL::MAIN);
+    SetEventOnClick(btnBack, [this] { Hide(); });
+}
+
+} // namespace game

@@ -1,0 +1,63 @@
+#include "ui/battle/supplies/UIPopupDroneShop.h"
+
+//INC
+
+namespace game {
+namespace {
+
+constexpr int kAbilityProduct = 2;
+
+void Deliver(const Data_Drone_StageShopRow& row) {
+    if (row.m_itemtype == kAbilityProduct) {
+        AbilityManager::Lvup(static_cast<eABILITY_TYPE>(row.m_ItemIndex));
+    } else if (!CDBItem::IsFull()) {
+        CDBItem::MakeNewItem(row.m_ItemIndex, row.m_Count, 0);
+    } else {
+        CDBMail::SetData("TXT_INVENTORY_MAX_MAIL_TITLE", "TXT_INVENTORY_MAX_MAIL_BODY", CDBMail::InAMonth().ToString(), row.m_ItemIndex, row.m_Count, true);
+        UIPopupMessage::ShowOK(STR::TXT_INVENTORY_MAX_MAIL_SEND());
+    }
+}
+
+} // namespace
+
+REGISTER(UIPopupDroneShop, btnClose, txtCurGoodsValue, products);
+
+void UIPopupDroneShop::OnStart() {
+    SetEventOnClick(btnClose, [this] { Hide(); });
+    for (ProductInfo& product : products) SetEventOnClick(product.btnBuy, [this, &product] { Buy(product); });
+}
+
+void UIPopupDroneShop::OnShow(const IParams* p) {
+    Params params;
+    KeepParams(p, params);
+    params.products.resize(products.size());
+    for (size_t i = 0; ProductInfo& product : products) {
+        const auto* row = product.row = TableManager::_DATA_DRONE_STAGESHOP().GetRow(params.products[i++]);
+        product.btnBuy->SetInteractable(row != nullptr);
+        product.btnBuy->Caption()->SetText(row ? ToText(row->m_PriceRuby) : "");
+        if (!row) {
+            product.slot->ShowNothing();
+        } else if (row->m_itemtype == kAbilityProduct) {
+            product.slot->ShowAbility(row->m_ItemIndex);
+        } else {
+            product.slot->ShowItem(row->m_ItemIndex, row->m_Count, row->m_Count < 2);
+        }
+    }
+    OnFrame();
+}
+
+void UIPopupDroneShop::OnFrame() {
+    txtCurGoodsValue->SetText(ToText(GameManager::ACCOUNT::CashTotal()));
+}
+
+void UIPopupDroneShop::Buy(ProductInfo& product) {
+    // TODO(UIPopupNotEnoughRuby): open it when the rubies are short.
+    if (!product.row || !GameManager::ACCOUNT::UseCash(product.row->m_PriceRuby)) return;
+    const Data_Drone_StageShopRow& row = *std::exchange(product.row, nullptr);
+    product.btnBuy->SetInteractable(false);
+    Deliver(row);
+    AnalyticsManager::SendCustom("shop_dron\u200b", "buyitem", row.m_ItemIndex);
+    if (std::ranges::none_of(products, &ProductInfo::row)) Hide();
+}
+
+} // namespace game
