@@ -1,5 +1,6 @@
 #include "app/Boot.h"
 
+#include "account/GameManager.h"
 #include "app/Prelude.h"
 #include "data/TableManager.h"
 #include "data/text/KroString.h"
@@ -10,8 +11,7 @@ namespace game {
 void Boot(const std::string& scene) {
     TableManager::Load();
     KroString::ApplyLanguage();
-    // TODO(UIPopupTitle): without a named scene, load "01_SceneTitle".
-    if (!scene.empty()) Scenes::Load(scene);
+    Scenes::Load(scene.empty() ? GameManager::SCENE_TITLE : scene);
 }
 
 } // namespace game

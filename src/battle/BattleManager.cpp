@@ -1,5 +1,6 @@
 #include "battle/BattleManager.h"
 
+#include "ui/battle/hud/PanelBattleHud.h"
 #include "account/Account.h"
 #include "account/Energy.h"
 #include "account/GameManager.h"
@@ -104,7 +105,9 @@ bool IsSurvival() {
     return Run().dataChapter && Run().dataChapter->m_UniqueIndex == kSurvivalChapter;
 }
 
-// TODO(PanelBattleHud): Ref<PanelBattleHud> BattleHud(), found once with FindComponent and kept in a state.
+Ref<PanelBattleHud> BattleHud() {
+return PanelBattleHud::Instance();
+}
 
 void StartBattle(int chapterTableIndex, bool isCount, int nStage, bool isContinue, bool isUseEnergy, bool addExp) {
     SetSelectChapter(chapterTableIndex);

@@ -1,5 +1,8 @@
 #include "battle/BattleRewards.h"
 
+#include "ui/battle/hud/PanelBattleHud.h"
+#include "app/popups/PopupManager.h"
+#include "ui/battle/abilities/UIPopupLvup.h"
 #include "account/CDBCharEnhance.h"
 #include "app/CChanceData.h"
 #include "battle/BattleManager.h"
@@ -98,12 +101,15 @@ void AddExp(float exp) {
     CDBBattle& record = BattleData();
     // A damaged save could hold so much that taking a level's worth off would change nothing.
     record.currentExp = std::min(record.currentExp + exp, static_cast<float>(kEndlessExp));
-    // TODO(PanelBattleHud): in survival, SetExpValue(0, NeedExp(), record.currentExp) and SetLv(record.playerLevel).
     while (NeedExp() > 0 && record.currentExp >= static_cast<float>(NeedExp())) {
         record.currentExp -= static_cast<float>(NeedExp());
         record.playerLevel = Math::SaturatingAdd(record.playerLevel, 1);
-        // TODO(UIPopupLvup): in survival, open it.
+        if (IsSurvival()) PopupManager::ActivePopup<UIPopupLvup>();
     }
+    if (const auto hud = BattleHud(); hud && IsSurvival()) {
+hud->SetExpValue(0, static_cast<float>(NeedExp()), record.currentExp);
+hud->SetLv(record.playerLevel);
+}
 }
 
 int GetRewardIndex(int group) {

@@ -1,6 +1,10 @@
 #include "battle/BattleState.h"
 
 #include "account/CDBItem.h"
+#include "app/popups/PopupManager.h"
+#include "ui/battle/result/UIPopupBattleResurrection.h"
+#include "ui/battle/result/UIPopupBattleResult.h"
+#include "ui/battle/result/UIPopupBattleClear.h"
 #include "battle/BattleManager.h"
 #include "battle/BattleReferee.h"
 #include "battle/effects/EffectManager.h"
@@ -38,9 +42,9 @@ void SetState(eBATTLE_STATE state) {
     State<Standing>().m_battleState = state;
     if (state != READY) BattleReferee::Instance();
 
-    // TODO(UIPopupBattleResurrection): open it when state == DIE.
-    // TODO(UIPopupBattleResult): open it with Params.state when state == DEFEAT or DEFEAT2.
-    // TODO(UIPopupBattleClear): open it when state == CLEAR.
+    if (state == DIE) PopupManager::ActivePopup<UIPopupBattleResurrection>();
+    if (state == DEFEAT || state == DEFEAT2) UIPopupBattleResult::Open(state);
+    if (state == CLEAR) PopupManager::ActivePopup<UIPopupBattleClear>();
 }
 
 void ClearData() {

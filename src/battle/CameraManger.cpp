@@ -1,5 +1,6 @@
 #include "battle/CameraManger.h"
 
+#include "ui/battle/hud/UIPlayerHp.h"
 #include "engine/camera/ImpulseSource.h"
 #include "engine/content/Register.h"
 #include "engine/core/Scenes.h"
@@ -56,7 +57,7 @@ void CameraManger::EnterZone(Ref<Object> camBox, Vec3 spawnPoint) {
 Task CameraManger::coSettle() {
     confiner->SetDamping(1);
     while (confiner->Damping() > 0) {
-        // TODO(UIPlayerHp): UpdateHp(1) on the scene's bar, so that it keeps up with the camera.
+        if (const auto bar = UIPlayerHp::Instance()) bar->UpdateHp(1);
         confiner->SetDamping(confiner->Damping() - Time::Delta());
         co_await Wait::Frame();
     }

@@ -18,6 +18,10 @@ std::string_view StageKey() {
     return IsHard() ? "selectStage_hard" : "selectStage";
 }
 
+std::string_view HighKey() {
+    return IsHard() ? "STAGE_HIGH_HARD" : "STAGE_HIGH_NORMAL";
+}
+
 } // namespace
 
 bool IsHard() {
@@ -63,6 +67,18 @@ void SetSelectStageGroup(int group) {
 
 std::string STAGE_PREV() {
     return engine::Store::GetString("STAGE_PREV", "1_1");
+}
+
+void SetSTAGE_PREV(std::string stage) {
+    engine::Store::SetString("STAGE_PREV", std::move(stage));
+}
+
+std::string STAGE_HIGH() {
+    return engine::Store::GetString(HighKey(), "1_1");
+}
+
+void SetSTAGE_HIGH(std::string stage) {
+    engine::Store::SetString(HighKey(), std::move(stage));
 }
 
 int StageGroupOf(const Data_ChapterRow& chapter) {

@@ -30,6 +30,10 @@ void SetSelectStageGroup(int group);
 
 /// Where the last run ended: its chapter and floor, joined by "_".
 std::string STAGE_PREV();
+void SetSTAGE_PREV(std::string stage);
+/// The furthest that any run in the selected mode has come, as "chapter_floor".
+std::string STAGE_HIGH();
+void SetSTAGE_HIGH(std::string stage);
 
 /// The chapter's stage group in the selected mode.
 int StageGroupOf(const Data_ChapterRow& chapter);

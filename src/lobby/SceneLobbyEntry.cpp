@@ -1,5 +1,9 @@
 #include "lobby/SceneLobby.h"
 
+#include "battle/effects/EffectManager.h"
+#include "backend/Request.h"
+#include "services/Services.h"
+#include "services/storefront/StoreFront.h"
 #include "ui/battle/abilities/UIPopupNewAbility.h"
 #include "ui/battle/result/UIPopupLobbyBattleReward.h"
 #include "account/Account.h"
@@ -82,7 +86,7 @@ Task SceneLobby::coEnter() {
     UpdatePet();
     WireMenu();
     GameManager::PlayBGM("Bgm_lobby");
-    // TODO(EffectManager): GC().
+    EffectManager::GC();
 
     co_await Wait::Seconds(kCurtainSeconds);
     fadeCanvas->GetComponent<TweenAlpha>()->Replay();
@@ -93,10 +97,10 @@ Task SceneLobby::coEnter() {
     // TODO(SceneLobbyTutorials): a field `tutorial`, and its StartTutorial().
     co_await coUpdateCoinResult();
     GameManager::RECORD::ClearLocalList();
-    // TODO(EffectManager): GC() again.
+    EffectManager::GC();
 
     co_await coShowOffers();
-    // TODO(Request): GetPushData(), online and unless isCheckPushData.
+    if (NetworkBase::isConnect() && !NetworkBase::Get().isCheckPushData) Request::GetPushData();
     UpdateMainUI();
     SyncManager::Instance().StartUpdate();
     // TODO(ChristmasTreeController): with event 1004 loaded, build its row's m_LobbyObject under trXmasTree and
@@ -150,7 +154,9 @@ Task SceneLobby::coCheckNewChapterOpen() {
 
     if (std::ranges::count(kReviewChapters, newChapter) == 0) co_return;
     co_await Wait::Seconds(kReviewDelaySeconds);
-    // TODO(StoreFront): ask for a review.
+    services::Services::Get().storeFront->RequestReview([](bool allowed) {
+if (allowed) services::Services::Get().storeFront->LaunchReview({});
+});
 }
 
 Task SceneLobby::coUpdateCoinResult() {

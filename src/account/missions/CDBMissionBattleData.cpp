@@ -1,5 +1,7 @@
 #include "account/missions/CDBMissionBattleData.h"
 
+#include "ui/battle/hud/PanelBattleHud.h"
+#include "battle/BattleManager.h"
 #include "account/missions/CDBMission.h"
 #include "engine/json/Record.h"
 #include "engine/store/Store.h"
@@ -30,7 +32,7 @@ void CDBMissionBattleData::AddTime(float seconds) {
     const int whole = Math::ToInt(fTime);
     if (whole == nTime) return;
     nTime = whole;
-    // TODO(PanelBattleHud): SetTime(nTime) on the battle manager's HUD, if there is one.
+    if (const auto hud = BattleManager::BattleHud()) hud->SetTime(nTime);
 }
 
 void CDBMissionBattleData::SetClear(int groupIndex, int misisonIndex) {

@@ -1,5 +1,7 @@
 #include "account/missions/MissionManager.h"
 
+#include "ui/battle/hud/PanelBattleHud.h"
+#include "battle/BattleManager.h"
 #include <map>
 
 #include "account/CDBItem.h"
@@ -153,7 +155,10 @@ void MissionManager::CheckStartMission(int nFloor) {
     battleData().Init();
     mission->currentMissionIndex = row->m_missionIndex;
     SetBattleMission(*row);
-    // TODO(PanelBattleHud): unless nFloor is 0, SetMission(listActiveMisison()) and UpdateStar().
+    if (const auto hud = BattleManager::BattleHud(); hud && nFloor != 0) {
+hud->SetMission(listActiveMisison());
+hud->UpdateStar();
+}
 }
 
 void MissionManager::CheckEndMisison(int nFloor) {
@@ -200,7 +205,10 @@ void MissionManager::UpdateMission(bool isEnd) {
         hasNewStar |= isEnd ? UpdateEndMission(mission) : UpdateMission(mission);
     }
     if (!hasNewStar) return;
-    // TODO(PanelBattleHud): UpdateStar(), then SetMissionClear(listActiveMisison()).
+    if (const auto hud = BattleManager::BattleHud()) {
+hud->UpdateStar();
+hud->SetMissionClear(listActiveMisison());
+}
 }
 
 bool MissionManager::UpdateEndMission(BattleMission& mission) {

@@ -1,6 +1,8 @@
 #include "app/widgets/UIAbilityItem.h"
 
-//INC
+#include "engine/content/Register.h"
+#include "engine/text/Format.h"
+#include "engine/ui/widgets/Label.h"
 
 namespace game {
 

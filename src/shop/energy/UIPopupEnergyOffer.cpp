@@ -1,5 +1,8 @@
 #include "shop/energy/UIPopupEnergyOffer.h"
 
+#include "backend/ads/SDKManager.h"
+#include "backend/AnalyticsManager.h"
+#include "battle/Selection.h"
 #include "account/Account.h"
 #include "account/CheckedPrefs.h"
 #include "account/Energy.h"
@@ -75,7 +78,16 @@ void UIPopupEnergyOffer::OnShow(const IParams*) {
 
 void UIPopupEnergyOffer::WatchAd() {
     if (AdsLeft() <= 0) return;
-    // TODO(SDKManager): ask for the ad, and grant its energy when it is earned.
+    const auto grant = [self = Ref(this)](bool earned) {
+        if (!earned || !self) return;
+        Count(LIMIT_COUNT);
+        QuestManager::Instance().UpdateQuest(eQUEST_TRIGGER::ads_count, 1);
+        self->Grant(AdsRow());
+        AnalyticsManager::SendTotalEvent("ads", "ads_enery", 1);
+        self->OnEnergyGained();
+        self->Hide();
+    };
+    SDKManager::AdsEvent(grant, eADsType::PLAY_ENERGY);
 }
 
 void UIPopupEnergyOffer::Buy() {
@@ -86,7 +98,8 @@ void UIPopupEnergyOffer::Buy() {
     Count(BUY_COUNT);
     Grant(CashRow());
     GameManager::AddPointOfChurnAction("cash_energy");
-    // TODO(AnalyticsManager): buy_Energy_count.
+    const std::string data = AnalyticsManager::AddString({{"count", ToText(CheckedPrefs::GetInt(BUY_COUNT))}, {"myCash", ToText(GameManager::ACCOUNT::CashTotal())}, {"accLv", ToText(GameManager::ACCOUNT::Lv())}, {"chLast", BattleManager::STAGE_PREV()}});
+    AnalyticsManager::SendCustom("buy_Energy_count", "data", data, true);
     OnEnergyGained();
     Hide();
 }

@@ -1,6 +1,7 @@
 // How a monster is hurt, pushed and killed.
 
 #include "app/GameEdit.h"
+#include "ui/battle/hud/UIDamageManager.h"
 #include "app/Tags.h"
 #include "app/audio/Sound.h"
 #include "battle/BattleManager.h"
@@ -47,13 +48,13 @@ bool MonsterBase::IsHeadShot(const BaseBullet& projectile) const {
 }
 
 void MonsterBase::ShowDamage(int dmg, bool isCritical) const {
-    // TODO(UIDamageManager): UIDamageManager::Show(Position(), dmg, isCritical, zoneUnitIndex);
+    UIDamageManager::Show(Position(), dmg, isCritical, zoneUnitIndex);
 }
 
 void MonsterBase::OnTakeDamage(BaseBullet& projectile) {
     if (!CanBeHurt()) return;
     if (IsHeadShot(projectile)) {
-        // TODO(UIDamageManager): UIDamageManager::ShowHeadShot(Position());
+        UIDamageManager::ShowHeadShot(Position());
         SetHp(m_hp - m_maxHp);
         GameManager::PlayFX("Eff_skill_headshot");
     } else {

@@ -2,6 +2,7 @@
 
 #include "units/player/PlayerBase.h"
 
+#include "ui/battle/hud/UIDamageManager.h"
 #include "account/CDBBattle.h"
 #include "account/CDBCharEnhance.h"
 #include "account/CDBItem.h"
@@ -173,7 +174,7 @@ void PlayerBase::SetHp(int value) {
 void PlayerBase::Heal(int value) {
     // Only a revive brings the fallen back: it also gets them up again.
     if (value <= 0 || !IsAlive()) return;
-    // TODO(UIDamageManager): ShowPlayerHeal at the player, with value.
+    UIDamageManager::ShowPlayerHeal(Position(), value);
     if (Hp() != MaxHp()) SetHp(std::min(Math::SaturatingAdd(Hp(), value), MaxHp()));
 }
 

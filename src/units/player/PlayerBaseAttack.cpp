@@ -1,6 +1,7 @@
 // The player's magazine, the shape of a volley and the damage of each shot.
 
 #include "app/audio/Sound.h"
+#include "ui/battle/hud/UIDamageManager.h"
 #include "battle/abilities/AbilityManager.h"
 #include "battle/effects/EffectManager.h"
 #include "engine/audio/AudioClip.h"
@@ -104,7 +105,7 @@ Task PlayerBase::ActiveWeapondistance(bool isActive) {
 void PlayerBase::CheckMovingShot() {
     const bool hasTalent = hashTalent.at(eTALENT_TYPE::MOVIN_SHOT) > 0;
     isMovingShot = hasTalent && std::abs(m_attackElapsed) <= AttackDelay() * kMovingShotWindow;
-    // TODO(UIDamageManager): if (isMovingShot) ShowPlayerMovingShot at the player.
+    if (isMovingShot) UIDamageManager::ShowPlayerMovingShot(Position());
 }
 
 void PlayerBase::AddTargetList(Ref<UnitBase> unit) {

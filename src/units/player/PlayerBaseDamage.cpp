@@ -1,6 +1,7 @@
 // How the player is hurt, and what protects it.
 
 #include "account/missions/MissionManager.h"
+#include "ui/battle/hud/UIDamageManager.h"
 #include "app/GameEdit.h"
 #include "app/audio/Sound.h"
 #include "battle/BattleState.h"
@@ -57,7 +58,7 @@ bool PlayerBase::AdmitsHit() {
 
 bool PlayerBase::CheckEvasion() {
     if (!RollPercent(Dodge())) return false;
-    // TODO(UIDamageManager): ShowPlayerMiss at the player.
+    UIDamageManager::ShowPlayerMiss(Position());
     Recovery(dataChar.dodge_recovery * 0.01f);
     return true;
 }
@@ -68,7 +69,7 @@ void PlayerBase::ApplyDamage(int damage, Vec3 numberOffset) {
     if (damage <= 0) return;
 
     SetHp(Hp() - damage);
-    // TODO(UIDamageManager): ShowPlayer at Position() + numberOffset, with damage.
+    UIDamageManager::ShowPlayer(Position() + numberOffset, damage);
     m_hitElapsed = dataChar.ImmuneTime;
     StartTask(coFlash());
     if (!IsAlive()) {

@@ -1,7 +1,9 @@
 // Commands that get into the lobby and around it.
 
 #include "app/navigation/PanelManager.h"
-#include "app/navigation/SceneLoadManager.h"
+#include "account/GameManager.h"
+#include "engine/ui/Rect.h"
+#include "playtest/Hand.h"
 #include "app/popups/PopupManager.h"
 #include "lobby/SceneLobby.h"
 #include "playtest/Command.h"
@@ -17,14 +19,32 @@ bool IsShown(const std::string& name) {
     return Sight::IsShown(Sight::Find(name));
 }
 
+/// Gives the title the answer of a new player who plays as a guest, if it is waiting for one.
+void AnswerTitle(Driver& driver) {
+    for (const char* name : {"UIPopupGDPR_v2.btnAgree", "UIPopupMessage.btnY", "UIPopupSocialLogin.btnGuest", "UIPopupTitle.btnTitle"}) {
+        const Ref<Object> button = Sight::Find(name);
+        if (!button || !Sight::WhyNotTappable(*button).empty()) continue;
+        return Hand::Tap(driver, Sight::RectOf(*button).ScreenArea().Center());
+    }
+}
+
+void PassTitle(Driver& driver) {
+    const auto passed = [&] {
+        if (Scenes::IsLoaded(GameManager::SCENE_LOBBY)) return true;
+        if (IsShown("UIPopupMessage.btnOK")) Fail("the title could not log in");
+        AnswerTitle(driver);
+        return false;
+    };
+    driver.RunUntil(passed, Driver::kPatience, "the title to lead to the lobby");
+}
+
 } // namespace
 
 COMMAND("lobby") {
     const bool skipTutorial = args.Flag("skip-tutorial");
-    // TODO(UIPopupTitle): go through the title instead.
-    SceneLoadManager::Instance().LoadLobby(PANEL::MAIN);
     // TODO(SceneLobbyTutorials): with skipTutorial, store both tutorials as finished.
 
+    PassTitle(driver);
     driver.RunUntil([] { return SceneLobby::Instance() && !IsShown("SceneLobby.fadeCanvas"); }, Driver::kPatience,
                     "the lobby");
     driver.RunFrame();

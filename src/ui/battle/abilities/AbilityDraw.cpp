@@ -1,6 +1,9 @@
 #include "ui/battle/abilities/AbilityDraw.h"
 
-//INC
+#include "account/Chapter.h"
+#include "app/CChanceData.h"
+#include "battle/abilities/AbilityManager.h"
+#include "data/TableManager.h"
 
 namespace game {
 

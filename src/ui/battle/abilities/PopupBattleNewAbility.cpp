@@ -1,6 +1,13 @@
 #include "ui/battle/abilities/PopupBattleNewAbility.h"
 
-//INC
+#include "engine/ui/widgets/Label.h"
+#include "app/EngineExtensions.h"
+#include "backend/AnalyticsManager.h"
+#include "backend/ads/RewardedAdService.h"
+#include "backend/ads/SDKManager.h"
+#include "data/text/STR.h"
+#include "engine/content/Register.h"
+#include "engine/ui/widgets/Button.h"
 
 namespace game {
 

@@ -1,6 +1,9 @@
 #include "ui/battle/abilities/UIPopupHealFloorOffer.h"
 
-//INC
+#include "backend/ads/RewardedAdService.h"
+#include "battle/BattleManager.h"
+#include "battle/abilities/AbilityManager.h"
+#include "engine/content/Register.h"
 
 namespace game {
 namespace {

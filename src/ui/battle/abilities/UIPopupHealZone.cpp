@@ -1,6 +1,11 @@
 #include "ui/battle/abilities/UIPopupHealZone.h"
 
-//INC
+#include "engine/ui/widgets/Label.h"
+#include "app/EngineExtensions.h"
+#include "battle/abilities/AbilityManager.h"
+#include "data/text/STR.h"
+#include "engine/content/Register.h"
+#include "ui/battle/abilities/AbilityDraw.h"
 
 namespace game {
 

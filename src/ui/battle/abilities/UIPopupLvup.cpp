@@ -1,6 +1,25 @@
 #include "ui/battle/abilities/UIPopupLvup.h"
 
-//INC
+#include "account/Account.h"
+#include "app/EngineExtensions.h"
+#include "app/audio/Sound.h"
+#include "app/popups/PopupManager.h"
+#include "backend/AnalyticsManager.h"
+#include "backend/ads/RewardedAdService.h"
+#include "backend/ads/SDKManager.h"
+#include "battle/BattleManager.h"
+#include "battle/abilities/AbilityManager.h"
+#include "data/TableManager.h"
+#include "data/text/STR.h"
+#include "engine/content/Register.h"
+#include "engine/text/Format.h"
+#include "engine/ui/UiCodecs.h"
+#include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/Label.h"
+#include "engine/ui/widgets/Slider.h"
+#include "ui/battle/abilities/AbilityDraw.h"
+#include "ui/battle/abilities/UIAbilityFace.h"
+#include "ui/battle/abilities/UIPopupSkillMileage.h"
 
 namespace game {
 namespace {

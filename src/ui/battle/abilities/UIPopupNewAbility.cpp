@@ -1,6 +1,9 @@
 #include "ui/battle/abilities/UIPopupNewAbility.h"
 
-//INC
+#include "app/EngineExtensions.h"
+#include "engine/content/Register.h"
+#include "engine/ui/widgets/Button.h"
+#include "ui/battle/abilities/UIAbilityFace.h"
 
 namespace game {
 

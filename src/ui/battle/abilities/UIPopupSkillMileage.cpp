@@ -1,6 +1,19 @@
 #include "ui/battle/abilities/UIPopupSkillMileage.h"
 
-//INC
+#include "account/Talent.h"
+#include "app/EngineExtensions.h"
+#include "backend/ads/RewardedAdService.h"
+#include "battle/BattleManager.h"
+#include "battle/abilities/AbilityManager.h"
+#include "data/TableExtensions.h"
+#include "data/TableManager.h"
+#include "data/text/STR.h"
+#include "engine/content/Register.h"
+#include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/Label.h"
+#include "ui/battle/abilities/AbilityDraw.h"
+#include "ui/battle/abilities/UISkillAbility.h"
+#include "units/player/PlayerBase.h"
 
 namespace game {
 namespace {

@@ -1,6 +1,12 @@
 #include "ui/battle/abilities/UISkillAbility.h"
 
-//INC
+#include "app/EngineExtensions.h"
+#include "app/popups/UIPopupMessage.h"
+#include "data/TableManager.h"
+#include "data/text/STR.h"
+#include "engine/content/Register.h"
+#include "engine/ui/widgets/Button.h"
+#include "ui/battle/abilities/UIAbilityFace.h"
 
 namespace game {
 namespace {

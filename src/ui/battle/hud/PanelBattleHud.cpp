@@ -1,6 +1,22 @@
 #include "ui/battle/hud/PanelBattleHud.h"
 
-//INC
+#include "account/Grant.h"
+#include "account/missions/MissionManager.h"
+#include "app/EngineExtensions.h"
+#include "app/popups/PopupManager.h"
+#include "battle/BattleRewards.h"
+#include "battle/BattleState.h"
+#include "battle/abilities/AbilityManager.h"
+#include "engine/content/Register.h"
+#include "engine/text/Format.h"
+#include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/Label.h"
+#include "engine/ui/widgets/Slider.h"
+#include "ui/battle/hud/PanelBattleHud_Item.h"
+#include "ui/battle/hud/UIBossHp.h"
+#include "ui/battle/pause/UIPopupPause.h"
+#include "units/monsters/MonsterBase.h"
+#include "units/player/PlayerBase.h"
 
 namespace game {
 namespace {
@@ -53,10 +69,14 @@ void PanelBattleHud::SetExpValue(float value) {
     barExp->SetValue(value);
 }
 
-void PanelBattleHud::ShowBossHp(bool tf, const std::vector<Ref<MonsterBase>>* listMon) {
+void PanelBattleHud::ShowBossHp(bool tf) {
     goBossbar->SetActive(tf);
-    if (listMon) barBossHp->SetTarget(*listMon);
     ShowExpBar(!tf);
+}
+
+void PanelBattleHud::ShowBossHp(bool tf, const std::vector<Ref<MonsterBase>>& listMon) {
+    ShowBossHp(tf);
+    barBossHp->SetTarget(listMon);
 }
 
 void PanelBattleHud::SetCrystal(int cnt) {

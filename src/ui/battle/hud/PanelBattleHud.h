@@ -1,7 +1,7 @@
 #pragma once
 
 #include "account/missions/BattleMission.h"
-#include "app/Prelude.h"
+#include "app/Singleton.h"
 
 namespace engine {
 class Button;
@@ -20,16 +20,18 @@ struct Data_ItemRow;
 
 /// What stands over the fight: level, coins, the boss's bar, missions and the pause button. It keeps nothing of the run:
 /// whoever changes a value tells it. `BattleManager::BattleHud` finds it.
-class PanelBattleHud final : public Component {
-    COMPONENT(PanelBattleHud, Component);
+class PanelBattleHud final : public StaticUI<PanelBattleHud> {
+    COMPONENT(PanelBattleHud, StaticUI<PanelBattleHud>);
 
 public:
     void SetLv(int lv);
     void SetExpValue(float min, float max, float value);
     void SetExpValue(float value);
     void ShowExpBar(bool tf) { goExpbar->SetActive(tf); }
-    /// The boss's bar takes the place of the experience bar. A list, if one is given, is what it sums from now on.
-    void ShowBossHp(bool tf, const std::vector<Ref<MonsterBase>>* listMon = nullptr);
+    /// The boss's bar takes the place of the experience bar.
+    void ShowBossHp(bool tf);
+    /// And sums these monsters from now on.
+    void ShowBossHp(bool tf, const std::vector<Ref<MonsterBase>>& listMon);
     void ShowBossAlert() { goBossBattle->SetActive(true); }
     void HideBossAlert() { goBossBattle->SetActive(false); }
 

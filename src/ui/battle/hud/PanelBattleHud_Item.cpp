@@ -1,6 +1,11 @@
 #include "ui/battle/hud/PanelBattleHud_Item.h"
 
-//INC
+#include "app/EngineExtensions.h"
+#include "data/TableExtensions.h"
+#include "engine/content/Register.h"
+#include "engine/ui/layout/Group.h"
+#include "engine/ui/widgets/Image.h"
+#include "engine/ui/widgets/Label.h"
 
 namespace game {
 namespace {

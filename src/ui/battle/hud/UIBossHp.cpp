@@ -1,6 +1,10 @@
 #include "ui/battle/hud/UIBossHp.h"
 
-//INC
+#include "engine/content/Register.h"
+#include "engine/text/Format.h"
+#include "engine/ui/widgets/Label.h"
+#include "engine/ui/widgets/Slider.h"
+#include "units/monsters/MonsterBase.h"
 
 namespace game {
 namespace {
@@ -33,7 +37,7 @@ void UIBossHp::SetTarget(const std::vector<Ref<MonsterBase>>& listMon) {
     State<BossBarSlot>().bossHp = this;
     m_listMon = listMon;
     m_nStackHp = m_nMaxHp = 0;
-    for (const Ref<MonsterBase> mon : listMon) m_nMaxHp += mon ? mon->MaxHp : 0;
+    for (const Ref<MonsterBase> mon : listMon) m_nMaxHp += mon ? mon->MaxHp() : 0;
     shownHp = backHp = static_cast<float>(GetHP());
     fBackTarget.reset();
     elapsedHpTime = 0;
@@ -44,12 +48,12 @@ void UIBossHp::AddTarget(Ref<MonsterBase> mon) {
 }
 
 void UIBossHp::RemoveTarget(Ref<MonsterBase> mon) {
-    if (std::erase(m_listMon, mon) > 0) m_nStackHp += mon->MaxHp;
+    if (std::erase(m_listMon, mon) > 0) m_nStackHp += mon->MaxHp();
 }
 
 int UIBossHp::GetHP() const {
     int hp = m_nMaxHp - m_nStackHp;
-    for (const Ref<MonsterBase> mon : m_listMon) hp += mon ? std::max(mon->Hp(), 0) - mon->MaxHp : 0;
+    for (const Ref<MonsterBase> mon : m_listMon) hp += mon ? std::max(mon->Hp(), 0) - mon->MaxHp() : 0;
     return hp;
 }
 

@@ -1,6 +1,9 @@
 #include "ui/battle/hud/UIDamageItem.h"
 
-//INC
+#include "engine/content/Register.h"
+#include "engine/render/Camera.h"
+#include "engine/text/Format.h"
+#include "engine/ui/widgets/Label.h"
 
 namespace game {
 namespace {

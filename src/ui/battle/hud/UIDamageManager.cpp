@@ -1,6 +1,7 @@
 #include "ui/battle/hud/UIDamageManager.h"
 
-//INC
+#include "engine/content/Register.h"
+#include "ui/battle/hud/UIDamageItem.h"
 
 namespace game {
 namespace {

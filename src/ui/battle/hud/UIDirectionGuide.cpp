@@ -1,6 +1,9 @@
 #include "ui/battle/hud/UIDirectionGuide.h"
 
-//INC
+#include "engine/content/Register.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/widgets/Stick.h"
+#include "units/player/PlayerBase.h"
 
 namespace game {
 

@@ -1,6 +1,12 @@
 #include "ui/battle/hud/UIMonsterHp.h"
 
-//INC
+#include "engine/content/Register.h"
+#include "engine/render/paint/Sprite.h"
+#include "engine/ui/layout/Group.h"
+#include "engine/ui/widgets/Image.h"
+#include "engine/ui/widgets/Slider.h"
+#include "units/monsters/MonsterBase.h"
+#include "units/monsters/MonsterDebuff.h"
 
 namespace game {
 namespace {
@@ -38,19 +44,19 @@ void UIMonsterHp::OnAfterFrame() {
 }
 
 void UIMonsterHp::UpdateHp() {
-    if (target->MaxHp <= 0) return;
+    if (target->MaxHp() <= 0) return;
     if (m_currHp != target->Hp()) {
         m_currHp = target->Hp();
         m_prevValue = slider->Value();
         m_elapsedHp = 0;
     }
     m_elapsedHp += Time::Delta() * HP_DOWN_SPEED;
-    slider->SetValue(static_cast<float>(m_currHp) / target->MaxHp);
+    slider->SetValue(static_cast<float>(m_currHp) / target->MaxHp());
     slider_Back->SetValue(Math::Lerp(m_prevValue, slider->Value(), m_elapsedHp));
 }
 
 void UIMonsterHp::UpdateCondition() {
-    const int status = static_cast<int>(target->Debuff().GetLastStaus());
+    const int status = static_cast<int>(target->Debuff()->GetLastStaus());
     img_Condition->SetActive(status != 0);
     if (status != 0 && status <= std::ssize(debuffIconList)) img_Condition->SetSprite(debuffIconList[status - 1]);
 }

@@ -1,6 +1,8 @@
 #include "ui/battle/hud/UIMonsterHpManager.h"
 
-//INC
+#include "engine/content/Register.h"
+#include "ui/battle/hud/UIMonsterHp.h"
+#include "units/monsters/MonsterBase.h"
 
 namespace game {
 

@@ -1,6 +1,11 @@
 #include "ui/battle/hud/UIPlayerHp.h"
 
-//INC
+#include "engine/content/Register.h"
+#include "engine/text/Format.h"
+#include "engine/ui/UiCodecs.h"
+#include "engine/ui/widgets/Label.h"
+#include "engine/ui/widgets/Slider.h"
+#include "units/player/PlayerBase.h"
 
 namespace game {
 namespace {

@@ -1,6 +1,9 @@
 #include "ui/battle/hud/UIPopupSkip.h"
 
-//INC
+#include "app/EngineExtensions.h"
+#include "engine/animation/Timeline.h"
+#include "engine/content/Register.h"
+#include "engine/ui/widgets/Button.h"
 
 namespace game {
 

@@ -1,6 +1,9 @@
 #include "ui/battle/hud/UIPopupStart.h"
 
-//INC
+#include "battle/BattleManager.h"
+#include "data/text/STR.h"
+#include "engine/content/Register.h"
+#include "engine/ui/widgets/Label.h"
 
 namespace game {
 namespace {

@@ -1,6 +1,6 @@
 #include "ui/battle/hud/UIRespawnManager.h"
 
-//INC
+#include "engine/content/Register.h"
 
 namespace game {
 

@@ -1,6 +1,9 @@
 #include "ui/battle/missions/UIPopupBattleMission.h"
 
-//INC
+#include "app/EngineExtensions.h"
+#include "engine/content/Register.h"
+#include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/Label.h"
 
 namespace game {
 namespace {

@@ -1,6 +1,18 @@
 #include "ui/battle/missions/UIPopupBattleRecentRecord.h"
 
-//INC
+#include "account/Record.h"
+#include "account/missions/CDBMission.h"
+#include "account/missions/MissionManager.h"
+#include "app/EngineExtensions.h"
+#include "battle/Selection.h"
+#include "data/TableManager.h"
+#include "data/text/STR.h"
+#include "engine/content/Register.h"
+#include "engine/text/Format.h"
+#include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/Label.h"
+#include "lobby/StartRun.h"
+#include "ui/battle/result/RunFigures.h"
 
 namespace game {
 

@@ -1,6 +1,15 @@
 #include "ui/battle/missions/UIPopupStageInfo.h"
 
-//INC
+#include "account/missions/CDBMission.h"
+#include "account/missions/MissionManager.h"
+#include "app/EngineExtensions.h"
+#include "battle/Selection.h"
+#include "data/TableManager.h"
+#include "data/text/STR.h"
+#include "engine/content/Register.h"
+#include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/Image.h"
+#include "engine/ui/widgets/Label.h"
 
 namespace game {
 

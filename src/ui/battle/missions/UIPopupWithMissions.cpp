@@ -1,6 +1,12 @@
 #include "ui/battle/missions/UIPopupWithMissions.h"
 
-//INC
+#include "account/missions/CDBMission.h"
+#include "account/missions/MissionManager.h"
+#include "battle/Selection.h"
+#include "data/TableManager.h"
+#include "engine/content/Register.h"
+#include "engine/text/Format.h"
+#include "engine/ui/widgets/Label.h"
 
 namespace game {
 

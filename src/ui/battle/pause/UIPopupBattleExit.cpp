@@ -1,6 +1,12 @@
 #include "ui/battle/pause/UIPopupBattleExit.h"
 
-//INC
+#include "account/GameManager.h"
+#include "app/EngineExtensions.h"
+#include "app/popups/PopupManager.h"
+#include "battle/BattleState.h"
+#include "engine/content/Register.h"
+#include "engine/ui/widgets/Button.h"
+#include "ui/battle/pause/UIPopupPause.h"
 
 namespace game {
 

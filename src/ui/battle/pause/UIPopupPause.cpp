@@ -1,6 +1,22 @@
 #include "ui/battle/pause/UIPopupPause.h"
 
-//INC
+#include "account/GameManager.h"
+#include "account/missions/BattleMission.h"
+#include "account/missions/MissionManager.h"
+#include "app/EngineExtensions.h"
+#include "app/audio/Sound.h"
+#include "app/audio/TamAudio.h"
+#include "app/popups/PopupManager.h"
+#include "battle/BattleManager.h"
+#include "battle/abilities/AbilityManager.h"
+#include "engine/content/Register.h"
+#include "engine/render/Screen.h"
+#include "engine/store/Store.h"
+#include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/Label.h"
+#include "engine/ui/widgets/Toggle.h"
+#include "ui/battle/pause/UIPopupBattleExit.h"
+#include "ui/battle/pause/UIPopupPauseAbilityItem.h"
 
 namespace game {
 namespace {

@@ -1,6 +1,11 @@
 #include "ui/battle/pause/UIPopupPauseAbilityItem.h"
 
-//INC
+#include "app/EngineExtensions.h"
+#include "data/TableExtensions.h"
+#include "data/TableManager.h"
+#include "engine/content/Register.h"
+#include "engine/ui/widgets/Button.h"
+#include "ui/battle/abilities/UIAbilityFace.h"
 
 namespace game {
 

@@ -1,6 +1,8 @@
 #include "ui/battle/result/RunFigures.h"
 
-//INC
+#include "data/text/STR.h"
+#include "engine/text/Format.h"
+#include "engine/text/Text.h"
 
 namespace game {
 

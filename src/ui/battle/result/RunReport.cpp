@@ -1,6 +1,15 @@
 #include "ui/battle/result/RunReport.h"
 
-//INC
+#include "account/Account.h"
+#include "account/CDBItem.h"
+#include "account/Talent.h"
+#include "account/events/CDBEvent.h"
+#include "account/quests/QuestManager.h"
+#include "backend/AnalyticsManager.h"
+#include "battle/BattleManager.h"
+#include "battle/Selection.h"
+#include "data/TableManager.h"
+#include "engine/text/Format.h"
 
 namespace game {
 

@@ -1,6 +1,9 @@
 #include "ui/battle/result/UIPopupBattleClear.h"
 
-//INC
+#include "app/audio/Sound.h"
+#include "battle/BattleState.h"
+#include "engine/content/Register.h"
+#include "ui/battle/result/UIPopupBattleResult.h"
 
 namespace game {
 

@@ -1,6 +1,31 @@
 #include "ui/battle/result/UIPopupBattleResult.h"
 
-//INC
+#include "equipment/icons/UIIconItem.h"
+#include "equipment/icons/UIIconMaterials.h"
+#include "account/CDBBattle.h"
+#include "account/PointOfChurn.h"
+#include "account/Rewards.h"
+#include "account/missions/MissionManager.h"
+#include "app/EngineExtensions.h"
+#include "app/audio/Sound.h"
+#include "app/popups/PopupManager.h"
+#include "app/popups/UIPopupLoading.h"
+#include "backend/ads/RewardedAdService.h"
+#include "battle/BattleManager.h"
+#include "battle/BattleRewards.h"
+#include "battle/Selection.h"
+#include "data/TableManager.h"
+#include "data/text/STR.h"
+#include "engine/content/Register.h"
+#include "engine/text/Format.h"
+#include "engine/ui/UiCodecs.h"
+#include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/Label.h"
+#include "engine/ui/widgets/Slider.h"
+#include "equipment/icons/UIIconAssets.h"
+#include "ui/battle/result/RunFigures.h"
+#include "ui/battle/result/RunReport.h"
+#include "ui/battle/result/UIPopupBattleResultEnhance.h"
 
 namespace game {
 

@@ -1,6 +1,12 @@
 #include "ui/battle/result/UIPopupBattleResultEnhance.h"
 
-//INC
+#include "account/Talent.h"
+#include "app/EngineExtensions.h"
+#include "app/navigation/PANEL.h"
+#include "app/popups/PopupManager.h"
+#include "engine/content/Register.h"
+#include "engine/ui/widgets/Button.h"
+#include "ui/battle/result/UIPopupBattleResult.h"
 
 namespace game {
 

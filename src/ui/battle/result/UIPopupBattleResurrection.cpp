@@ -1,6 +1,18 @@
 #include "ui/battle/result/UIPopupBattleResurrection.h"
 
-//INC
+#include "account/Account.h"
+#include "account/PointOfChurn.h"
+#include "account/quests/QuestManager.h"
+#include "app/EngineExtensions.h"
+#include "backend/AnalyticsManager.h"
+#include "backend/ads/SDKManager.h"
+#include "battle/BattleState.h"
+#include "data/TableManager.h"
+#include "engine/content/Register.h"
+#include "engine/text/Format.h"
+#include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/Image.h"
+#include "engine/ui/widgets/Label.h"
 
 namespace game {
 namespace {

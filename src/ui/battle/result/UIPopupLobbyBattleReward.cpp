@@ -1,6 +1,9 @@
 #include "ui/battle/result/UIPopupLobbyBattleReward.h"
 
-//INC
+#include "app/audio/Sound.h"
+#include "battle/BattleManager.h"
+#include "engine/content/Register.h"
+#include "engine/ui/widgets/Image.h"
 
 namespace game {
 namespace {

@@ -1,6 +1,14 @@
 #include "ui/battle/supplies/UIOfferSlot.h"
 
-//INC
+#include "battle/abilities/AbilityManager.h"
+#include "data/TableExtensions.h"
+#include "data/TableManager.h"
+#include "engine/content/Register.h"
+#include "engine/ui/layout/Group.h"
+#include "engine/ui/widgets/Label.h"
+#include "equipment/icons/UIIconAssets.h"
+#include "equipment/icons/UIIconItem.h"
+#include "ui/battle/abilities/UIAbilityFace.h"
 
 namespace game {
 

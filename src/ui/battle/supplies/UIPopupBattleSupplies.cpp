@@ -1,6 +1,22 @@
 #include "ui/battle/supplies/UIPopupBattleSupplies.h"
 
-//INC
+#include "data/TableManager.h"
+#include "account/JSONDate.h"
+#include "app/EngineExtensions.h"
+#include "app/audio/Sound.h"
+#include "backend/AnalyticsManager.h"
+#include "backend/ServiceManager.h"
+#include "backend/ads/RewardedAdService.h"
+#include "backend/ads/SDKManager.h"
+#include "battle/BattleManager.h"
+#include "battle/BattleRewards.h"
+#include "battle/abilities/AbilityManager.h"
+#include "engine/content/Register.h"
+#include "engine/json/Record.h"
+#include "engine/store/Store.h"
+#include "engine/ui/widgets/Button.h"
+#include "lobby/Refusals.h"
+#include "ui/battle/supplies/UIOfferSlot.h"
 
 namespace game {
 namespace {
@@ -70,10 +86,7 @@ void UIPopupBattleSupplies::OnCompleteButtonTween() {
 }
 
 void UIPopupBattleSupplies::WatchAd() {
-    if (!NetworkBase::isConnect()) {
-        UIPopupMessage::ShowOK(STR::TXT_NETWORK_ERROR());
-        return;
-    }
+    if (!RequireOnline()) return;
     const auto grant = [self = Ref(this)](bool earned) {
         if (earned && self && self->goAdsButton->ActiveInHierarchy()) self->GrantAdReward();
     };

@@ -1,6 +1,19 @@
 #include "ui/battle/supplies/UIPopupDroneShop.h"
 
-//INC
+#include "account/Account.h"
+#include "account/CDBItem.h"
+#include "account/CDBMail.h"
+#include "app/EngineExtensions.h"
+#include "app/popups/UIPopupMessage.h"
+#include "backend/AnalyticsManager.h"
+#include "battle/abilities/AbilityManager.h"
+#include "data/TableManager.h"
+#include "data/text/STR.h"
+#include "engine/content/Register.h"
+#include "engine/text/Format.h"
+#include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/Label.h"
+#include "ui/battle/supplies/UIOfferSlot.h"
 
 namespace game {
 namespace {
