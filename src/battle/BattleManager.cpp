@@ -1,6 +1,5 @@
 #include "battle/BattleManager.h"
 
-#include "ui/battle/hud/PanelBattleHud.h"
 #include "account/Account.h"
 #include "account/Energy.h"
 #include "account/GameManager.h"
@@ -14,6 +13,7 @@
 #include "battle/effects/EffectManager.h"
 #include "data/TableExtensions.h"
 #include "engine/store/Store.h"
+#include "ui/battle/hud/PanelBattleHud.h"
 #include "units/monsters/MonsterBase.h"
 #include "units/player/PlayerBase.h"
 #include "units/projectiles/BaseBullet.h"
@@ -106,7 +106,7 @@ bool IsSurvival() {
 }
 
 Ref<PanelBattleHud> BattleHud() {
-return PanelBattleHud::Instance();
+    return PanelBattleHud::Instance();
 }
 
 void StartBattle(int chapterTableIndex, bool isCount, int nStage, bool isContinue, bool isUseEnergy, bool addExp) {

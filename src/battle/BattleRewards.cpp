@@ -1,13 +1,13 @@
 #include "battle/BattleRewards.h"
 
-#include "ui/battle/hud/PanelBattleHud.h"
-#include "app/popups/PopupManager.h"
-#include "ui/battle/abilities/UIPopupLvup.h"
 #include "account/CDBCharEnhance.h"
 #include "app/CChanceData.h"
+#include "app/popups/PopupManager.h"
 #include "battle/BattleManager.h"
 #include "battle/abilities/AbilityManager.h"
 #include "data/TableExtensions.h"
+#include "ui/battle/abilities/UIPopupLvup.h"
+#include "ui/battle/hud/PanelBattleHud.h"
 #include "units/player/PlayerBase.h"
 
 namespace game::BattleManager {
@@ -107,9 +107,9 @@ void AddExp(float exp) {
         if (IsSurvival()) PopupManager::ActivePopup<UIPopupLvup>();
     }
     if (const auto hud = BattleHud(); hud && IsSurvival()) {
-hud->SetExpValue(0, static_cast<float>(NeedExp()), record.currentExp);
-hud->SetLv(record.playerLevel);
-}
+        hud->SetExpValue(0, static_cast<float>(NeedExp()), record.currentExp);
+        hud->SetLv(record.playerLevel);
+    }
 }
 
 int GetRewardIndex(int group) {

@@ -2,12 +2,12 @@
 
 #include "account/CDBItem.h"
 #include "app/popups/PopupManager.h"
-#include "ui/battle/result/UIPopupBattleResurrection.h"
-#include "ui/battle/result/UIPopupBattleResult.h"
-#include "ui/battle/result/UIPopupBattleClear.h"
 #include "battle/BattleManager.h"
 #include "battle/BattleReferee.h"
 #include "battle/effects/EffectManager.h"
+#include "ui/battle/result/UIPopupBattleClear.h"
+#include "ui/battle/result/UIPopupBattleResult.h"
+#include "ui/battle/result/UIPopupBattleResurrection.h"
 #include "units/pets/PetBase.h"
 #include "units/player/PlayerBase.h"
 

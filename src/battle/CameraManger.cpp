@@ -1,10 +1,10 @@
 #include "battle/CameraManger.h"
 
-#include "ui/battle/hud/UIPlayerHp.h"
 #include "engine/camera/ImpulseSource.h"
 #include "engine/content/Register.h"
 #include "engine/core/Scenes.h"
 #include "engine/physics/Collider.h"
+#include "ui/battle/hud/UIPlayerHp.h"
 
 namespace game {
 namespace {

@@ -1,11 +1,5 @@
 #include "lobby/SceneLobby.h"
 
-#include "battle/effects/EffectManager.h"
-#include "backend/Request.h"
-#include "services/Services.h"
-#include "services/storefront/StoreFront.h"
-#include "ui/battle/abilities/UIPopupNewAbility.h"
-#include "ui/battle/result/UIPopupLobbyBattleReward.h"
 #include "account/Account.h"
 #include "account/CDBBattle.h"
 #include "account/CDBCharEnhance.h"
@@ -23,11 +17,13 @@
 #include "app/popups/PopupManager.h"
 #include "app/popups/UIPopupMessage.h"
 #include "backend/NetworkBase.h"
+#include "backend/Request.h"
 #include "backend/ServiceManager.h"
 #include "backend/SyncManager.h"
 #include "backend/legacy/LoginManager.h"
 #include "battle/BattleManager.h"
 #include "battle/abilities/AbilityManager.h"
+#include "battle/effects/EffectManager.h"
 #include "data/TableManager.h"
 #include "data/text/STR.h"
 #include "engine/json/Record.h"
@@ -37,6 +33,10 @@
 #include "engine/ui/layout/Group.h"
 #include "engine/ui/tween/Tweens.h"
 #include "lobby/chapters/PanelChapter.h"
+#include "services/Services.h"
+#include "services/storefront/StoreFront.h"
+#include "ui/battle/abilities/UIPopupNewAbility.h"
+#include "ui/battle/result/UIPopupLobbyBattleReward.h"
 
 namespace game {
 namespace {
@@ -155,8 +155,8 @@ Task SceneLobby::coCheckNewChapterOpen() {
     if (std::ranges::count(kReviewChapters, newChapter) == 0) co_return;
     co_await Wait::Seconds(kReviewDelaySeconds);
     services::Services::Get().storeFront->RequestReview([](bool allowed) {
-if (allowed) services::Services::Get().storeFront->LaunchReview({});
-});
+        if (allowed) services::Services::Get().storeFront->LaunchReview({});
+    });
 }
 
 Task SceneLobby::coUpdateCoinResult() {

@@ -1,11 +1,11 @@
 #include "account/missions/CDBMissionBattleData.h"
 
-#include "ui/battle/hud/PanelBattleHud.h"
-#include "battle/BattleManager.h"
 #include "account/missions/CDBMission.h"
+#include "battle/BattleManager.h"
 #include "engine/json/Record.h"
 #include "engine/store/Store.h"
 #include "engine/text/Text.h"
+#include "ui/battle/hud/PanelBattleHud.h"
 
 namespace game {
 

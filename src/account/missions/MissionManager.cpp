@@ -1,8 +1,8 @@
 #include "account/missions/MissionManager.h"
 
-#include "ui/battle/hud/PanelBattleHud.h"
-#include "battle/BattleManager.h"
 #include <map>
+#include "battle/BattleManager.h"
+#include "ui/battle/hud/PanelBattleHud.h"
 
 #include "account/CDBItem.h"
 #include "account/Record.h"
@@ -156,9 +156,9 @@ void MissionManager::CheckStartMission(int nFloor) {
     mission->currentMissionIndex = row->m_missionIndex;
     SetBattleMission(*row);
     if (const auto hud = BattleManager::BattleHud(); hud && nFloor != 0) {
-hud->SetMission(listActiveMisison());
-hud->UpdateStar();
-}
+        hud->SetMission(listActiveMisison());
+        hud->UpdateStar();
+    }
 }
 
 void MissionManager::CheckEndMisison(int nFloor) {
@@ -206,9 +206,9 @@ void MissionManager::UpdateMission(bool isEnd) {
     }
     if (!hasNewStar) return;
     if (const auto hud = BattleManager::BattleHud()) {
-hud->UpdateStar();
-hud->SetMissionClear(listActiveMisison());
-}
+        hud->UpdateStar();
+        hud->SetMissionClear(listActiveMisison());
+    }
 }
 
 bool MissionManager::UpdateEndMission(BattleMission& mission) {

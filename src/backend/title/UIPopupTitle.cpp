@@ -53,7 +53,8 @@ void Quit() {
 
 } // namespace
 
-REGISTER(UIPopupTitle, goSplash, goTapToEnter, goLoading, titleImages, txtProgress, txtStatus, txtVersion, sliderProgress, btnTitle, buildAssets, msgBox, popupConsent, popupLogin, OnSplashOff, OnFinishedLogo);
+REGISTER(UIPopupTitle, goSplash, goTapToEnter, goLoading, titleImages, txtProgress, txtStatus, txtVersion,
+         sliderProgress, btnTitle, buildAssets, msgBox, popupConsent, popupLogin, OnSplashOff, OnFinishedLogo);
 
 void UIPopupTitle::OnWake() {
     Log::SetEnabled(false);
@@ -65,7 +66,8 @@ void UIPopupTitle::OnStart() {
     txtVersion->SetText(Format("Version {0}", ApplicationVersion()));
     txtStatus->SetActive(false);
     for (const Ref<Object> image : titleImages) image->SetActive(false);
-    const bool isHigh = Device::Current().memoryMegabytes >= kHighQualityMegabytes && GameSetting::Inst().Graphic() == GameSetting::kHigh;
+    const bool isHigh = Device::Current().memoryMegabytes >= kHighQualityMegabytes &&
+                        GameSetting::Inst().Graphic() == GameSetting::kHigh;
     Screen::SetQuality(isHigh ? Quality::High : Quality::Low);
     Screen::SetFrameLimit(Store::GetInt("targetFrameRate", kDefaultFrameRate));
     SetProgress(0);
@@ -192,7 +194,9 @@ void UIPopupTitle::UpdateApplication(bool update) {
 
 void UIPopupTitle::CheckVersion() {
     constexpr std::string_view kVersionKey = "GAME_VERSION_NEW";
-    if (!buildAssets->DATA_RESET || !buildAssets->DEBUG_BUILD || Store::GetString(kVersionKey) == buildAssets->GAME_VERSION()) return;
+    if (!buildAssets->DATA_RESET || !buildAssets->DEBUG_BUILD ||
+        Store::GetString(kVersionKey) == buildAssets->GAME_VERSION())
+        return;
     GameManager::WipeAccount();
     Store::SetString(kVersionKey, buildAssets->GAME_VERSION());
 }

@@ -1,5 +1,6 @@
 #include "battle/drops/Drops.h"
 
+#include "ui/battle/hud/PanelBattleHud.h"
 #include "app/audio/Sound.h"
 #include "battle/BattleManager.h"
 #include "battle/BattleRewards.h"
@@ -47,7 +48,7 @@ void DropGold::OnCreate() {
 
 void DropGold::OnItemGet() {
     GameManager::PlayFX("Eff_get_soul");
-    // TODO(PanelBattleHud): AddCrystal(cnt) on BattleManager::BattleHud(), if there is one.
+    if (const auto hud = BattleManager::BattleHud()) hud->AddCrystal(cnt);
     if (!isBoss) BattleManager::SetCoinCount(Math::SaturatingAdd(BattleManager::GetCoinCount(), cnt));
     const Ref<MapZone> zone = MapZoneManager::PlayZone();
     if (isFromLuckyBag && zone && zone->LuckyBagManager()) zone->LuckyBagManager()->SaveTotalGold(false);

@@ -1,5 +1,7 @@
 #include "battle/drops/IngameDropObject.h"
 
+#include "ui/battle/hud/PanelBattleHud.h"
+#include "battle/BattleManager.h"
 #include "app/GlobalUtil.h"
 #include "battle/effects/EffectBase.h"
 #include "battle/effects/EffectManager.h"
@@ -80,7 +82,7 @@ void IngameDropObject::PickUp() {
     EffectManager::Play(pickupEffect, Position());
     SetActive(false);
     isGetStart = false;
-    // TODO(PanelBattleHud): AddItem(m_row) on BattleManager::BattleHud(), if there is one.
+    if (const auto hud = BattleManager::BattleHud()) hud->AddItem(m_row);
     OnItemGet();
 }
 

@@ -1,5 +1,6 @@
 #include "battle/zones/MapLoader.h"
 
+#include "ui/battle/hud/PanelBattleHud.h"
 #include "app/navigation/SceneLoadManager.h"
 #include "app/popups/PopupManager.h"
 #include "battle/BattleManager.h"
@@ -33,7 +34,7 @@ Task MapLoader::coLoad() {
 
     while (!PlayerBase::Main() || !PlayerBase::Main()->isReady) co_await Wait::Frame();
     if (std::exchange(Run().needAbilityLoad, false)) RestoreRun();
-    // TODO(PanelBattleHud): UpdatePlayerHitEff(PlayerBase::Main()), if there is a HUD.
+    if (const auto hud = BattleHud()) hud->UpdatePlayerHitEff(PlayerBase::Main());
 
     co_await Wait::EndOfFrame();
     for (const Ref<Object>& child : Owner().Children()) child->SetActive(false);
@@ -53,8 +54,12 @@ void MapLoader::ActiveZone() {
 }
 
 void MapLoader::FillHud() {
-    // TODO(PanelBattleHud): ShowBossHp(false), SetCrystal(GetCoinCount()), SetExpValue(0, NeedExp(), currentExp),
-    // SetLv(playerLevel), if there is a HUD.
+    const auto hud = BattleHud();
+if (!hud) return;
+hud->ShowBossHp(false);
+hud->SetCrystal(GetCoinCount());
+hud->SetExpValue(0, static_cast<float>(NeedExp()), BattleData().currentExp);
+hud->SetLv(BattleData().playerLevel);
 }
 
 void MapLoader::RestoreRun() {

@@ -1,4 +1,9 @@
 #include "app/audio/Sound.h"
+#include "ui/battle/hud/PanelBattleHud.h"
+#include "ui/battle/abilities/UIPopupLvup.h"
+#include "ui/battle/abilities/UIPopupSkillMileage.h"
+#include "ui/battle/supplies/UIPopupDroneShop.h"
+#include "ui/battle/supplies/UIPopupBattleSupplies.h"
 #include "app/popups/PopupManager.h"
 #include "battle/BattleManager.h"
 #include "battle/BattleRewards.h"
@@ -46,12 +51,15 @@ Task MapZone::coUpdateExp() {
     float shown = BattleData().currentExp / static_cast<float>(std::max(NeedExp(), 1));
     AddExp(gained);
     const int nextLv = BattleData().playerLevel;
-    // TODO(PanelBattleHud): ShowBossHp(false), ShowExpBar(true).
+    if (const auto hud = BattleHud()) hud->ShowBossHp(false);
 
     for (int level = prevLv + 1; level <= nextLv; ++level) {
         co_await coFillExpBar(shown, 1, 1, (1 - shown) / levelUpExpSpeed);
         shown = 0;
-        // TODO(PanelBattleHud): SetLv(level), SetExpValue(0).
+        if (const auto hud = BattleHud()) {
+hud->SetLv(level);
+hud->SetExpValue(0);
+}
         const Ref<PlayerBase> player = PlayerBase::Main();
         if (player) EffectManager::Play(player->templateLevelUpEffect, &player->Owner(), true);
         co_await Wait::Seconds(0.6f);
@@ -68,16 +76,17 @@ Task MapZone::coUpdateExp() {
 
 Task MapZone::coFillExpBar(float from, float to, float max, float seconds) {
     for (float elapsed = 0; elapsed < seconds; elapsed += Time::Delta()) {
-        // TODO(PanelBattleHud): SetExpValue(0, max, Math::Lerp(from, to, elapsed / seconds)).
+        if (const auto hud = BattleHud()) hud->SetExpValue(0, max, Math::Lerp(from, to, elapsed / seconds));
         co_await Wait::Frame();
     }
-    // TODO(PanelBattleHud): SetExpValue(0, max, to).
+    if (const auto hud = BattleHud()) hud->SetExpValue(0, max, to);
 }
 
 Task MapZone::coLevelUpChoice(bool offerReroll) {
-    // TODO(UIPopupLvup): open it, UpdateCashReset() if offerReroll, co_await coAwait(it), then coAwait the
-    // UIPopupSkillMileage that PopupManager::Get finds.
-    co_return;
+    const Ref<UIPopupLvup> popup = PopupManager::ActivePopup<UIPopupLvup>();
+if (popup && offerReroll) popup->UpdateCashReset();
+co_await coAwait(popup);
+co_await coAwait(PopupManager::Get<UIPopupSkillMileage>());
 }
 
 Task MapZone::coAwait(Ref<UIPopupBase> popup) {
@@ -94,7 +103,9 @@ Task MapZone::coUpdateDroneShop() {
     }
     if (!products.empty()) {
         co_await coDroneArrives(false);
-        // TODO(UIPopupDroneShop): unless IsOver(), open it with the products and co_await coAwait(it).
+        UIPopupDroneShop::Params params;
+params.products = products;
+if (!IsOver()) co_await coAwait(PopupManager::ActivePopup<UIPopupDroneShop>(params));
         co_await coDroneLeaves();
     }
     co_await Wait::Seconds(0.2f);
@@ -105,9 +116,11 @@ Task MapZone::coClearReward(bool nomiss) {
     co_await coDroneArrives(nomiss);
     KillAllMonster();
     if (IsReward() && !IsOver()) {
-        [[maybe_unused]] const auto* rowNoMiss = nomiss ? GetgStageRewardRow(NomissReward()) : nullptr;
-        [[maybe_unused]] const auto rowRewardList = GetgStageRewardRowList();
-        // TODO(UIPopupBattleSupplies): open it with nomiss and these two, and co_await coAwait(it).
+        UIPopupBattleSupplies::Params params;
+params.isNomiss = nomiss;
+params.rowNoMiss = nomiss ? GetgStageRewardRow(NomissReward()) : nullptr;
+        params.rowRewardList = GetgStageRewardRowList();
+        co_await coAwait(PopupManager::ActivePopup<UIPopupBattleSupplies>(params));
     }
     co_await coDroneLeaves();
 }

@@ -1,4 +1,10 @@
 #include "account/Talent.h"
+#include "ui/battle/hud/PanelBattleHud.h"
+#include "app/popups/PopupManager.h"
+#include "ui/battle/abilities/UIPopupLvup.h"
+#include "ui/battle/abilities/UIPopupSkillMileage.h"
+#include "ui/battle/hud/UIPopupStart.h"
+#include "ui/battle/hud/UIPopupSkip.h"
 #include "app/audio/Sound.h"
 #include "backend/NetworkBase.h"
 #include "battle/BattleManager.h"
@@ -36,11 +42,11 @@ void BlockMovement(bool blocked) {
 }
 
 void AllowPause(bool allowed) {
-    // TODO(PanelBattleHud): isActivatableBtnPause = allowed.
+    if (const auto hud = BattleHud()) hud->isActivatableBtnPause = allowed;
 }
 
 void HideBossBar() {
-    // TODO(PanelBattleHud): ShowBossHp(false).
+    if (const auto hud = BattleHud()) hud->ShowBossHp(false);
 }
 
 } // namespace
@@ -61,12 +67,15 @@ Task MapZone::coBattleStart() {
     co_await Wait::Seconds(1);
     co_await coCatchUp();
     if (GameManager::TALENT::GetLevel(eTALENT_TYPE::HONOR) > 0) {
-        // TODO(UIPopupLvup): open it, call UpdateReset() if NetworkBase::isConnect(), and co_await coAwait(it).
+        const Ref<UIPopupLvup> popup = PopupManager::ActivePopup<UIPopupLvup>();
+if (popup && NetworkBase::isConnect()) popup->UpdateReset();
+co_await coAwait(popup);
+co_await coAwait(PopupManager::Get<UIPopupSkillMileage>());
         co_await Wait::Seconds(0.2f);
     }
     ZoneClear();
     co_await coHidePotal();
-    // TODO(UIPopupStart): open it.
+    PopupManager::ActivePopup<UIPopupStart>();
 }
 
 Task MapZone::coUpdateBattle() {
@@ -92,10 +101,14 @@ Task MapZone::coUpdateBattleRespawn() {
     co_await coOpeningPause();
     co_await coReleaseWave(1);
     const int last = LastWave();
-    // TODO(PanelBattleHud): ShowResapwnUI(true), SetResPawnWave(1, last), SetRespawnTime(m_stageRow->m_RespawnTime).
+    if (const auto hud = BattleHud()) {
+hud->ShowResapwnUI(true);
+hud->SetResPawnWave(1, last);
+hud->SetRespawnTime(static_cast<float>(m_stageRow->m_RespawnTime));
+}
     co_await coWaveTimer();
     for (int wave = 2; wave <= last; ++wave) {
-        // TODO(PanelBattleHud): SetResPawnWave(wave, last).
+        if (const auto hud = BattleHud()) hud->SetResPawnWave(wave, last);
         co_await coReleaseWave(wave);
         co_await coWaveTimer();
     }
@@ -107,19 +120,19 @@ Task MapZone::coUpdateBattleRespawn() {
         ParkHealDrone();
         co_await coHealDrone();
     }
-    // TODO(PanelBattleHud): ShowResapwnUI(false).
+    if (const auto hud = BattleHud()) hud->ShowResapwnUI(false);
     OpenWay();
 }
 
 Task MapZone::coUpdateEliteZone() {
     HideBossBar();
-    // TODO(PanelBattleHud): ShowBossAlert().
+    if (const auto hud = BattleHud()) hud->ShowBossAlert();
     co_await Wait::EndOfFrame();
     ActiveMonster(true);
     co_await Wait::Seconds(1);
     UpdateEliteMonsterHP();
     co_await Wait::Seconds(1);
-    // TODO(PanelBattleHud): HideBossAlert().
+    if (const auto hud = BattleHud()) hud->HideBossAlert();
     co_await coCatchUp();
     const int hitsBefore = HitsTaken();
     ReadyMonster();
@@ -140,7 +153,7 @@ Task MapZone::coUpdateBossZone() {
     co_await Wait::Seconds(0.5f);
     Monsters listMon = MonsterList();
     std::erase_if(listMon, [](const Ref<MonsterBase>& monster) { return !monster || !monster->IsBoss(); });
-    // TODO(PanelBattleHud): if (!listMon.empty()) ShowBossHp(true, listMon).
+    if (const auto hud = BattleHud(); hud && !listMon.empty()) hud->ShowBossHp(true, listMon);
     co_await Wait::Seconds(1);
     HoldHazards(Owner(), true);
     co_await coCatchUp();
@@ -196,7 +209,7 @@ Task MapZone::coWaveTimer() {
     const double timeUp = Time::Real() + m_stageRow->m_RespawnTime;
     while (true) {
         const auto left = static_cast<float>(timeUp - Time::Real());
-        // TODO(PanelBattleHud): SetRespawnTime(std::max(left, 0.0f)).
+        if (const auto hud = BattleHud()) hud->SetRespawnTime(std::max(left, 0.0f));
         if (left < 0) co_return;
         if (!IsAliveMonster(false)) break;
         co_await Wait::Seconds(1);
@@ -271,8 +284,9 @@ Task MapZone::coEndCutScene() {
 Task MapZone::coPlayCutScene(Ref<Object> instance, std::optional<float> seconds) {
     const Ref<Timeline> timeline = instance ? instance->GetComponent<Timeline>() : nullptr;
     if (!timeline) co_return;
-    // TODO(UIPopupSkip): in place of this wait, open it, SetDirctor(timeline, these seconds) and co_await coAwait(it).
-    co_await Wait::Seconds(seconds.value_or(timeline->Duration()));
+    const Ref<UIPopupSkip> skip = PopupManager::Get<UIPopupSkip>();
+    skip->SetDirctor(timeline, seconds.value_or(timeline->Duration()));
+    co_await coAwait(skip);
     timeline->SeekToEnd();
 }
 

@@ -1,4 +1,8 @@
 #include "app/CChanceData.h"
+#include "ui/battle/hud/PanelBattleHud.h"
+#include "battle/BattleManager.h"
+#include "ui/battle/hud/UIMonsterHpManager.h"
+#include "ui/battle/hud/UIRespawnManager.h"
 #include "battle/BattleRewards.h"
 #include "battle/effects/EffectManager.h"
 #include "battle/zones/MapZone.h"
@@ -137,7 +141,7 @@ void MapZone::ReadyMonster() {
 void MapZone::Release(MonsterBase& monster) {
     monster.SetActive(true);
     monster.Ready();
-    // TODO(UIMonsterHpManager): UIMonsterHpManager::Show(monster);
+    UIMonsterHpManager::Show(&monster);
 }
 
 bool MapZone::IsAliveMonster(bool isBoss) {
@@ -163,7 +167,7 @@ void MapZone::UpdateEliteMonsterHP() {
     std::erase_if(elites, [](const Ref<MonsterBase>& monster) {
         return !monster->DataRow() || monster->DataRow()->m_Type != eMONSTR_TYPE::ELITE;
     });
-    // TODO(PanelBattleHud): if (!elites.empty()) ShowBossHp(true, elites).
+    if (const auto hud = BattleManager::BattleHud(); hud && !elites.empty()) hud->ShowBossHp(true, elites);
 }
 
 int MapZone::LastWave() const {
@@ -219,9 +223,9 @@ Task MapZone::coRespawnMonster() {
 }
 
 Task MapZone::coRespawnMonster(const Data_Wave_MonRow* row, Ref<Object> child) {
-    // TODO(UIRespawnManager): show its marker at child's position for this wait, and hide it also if this task is
-    // stopped.
-    co_await Wait::Seconds(0.8f);
+    constexpr float kWarningSeconds = 0.8f;
+if (const auto markers = UIRespawnManager::Instance()) markers->Show(child->Position(), kWarningSeconds);
+    co_await Wait::Seconds(kWarningSeconds);
     EffectManager::Play(kSpawnEffect, child->Position());
     const Ref<MonsterBase> monster = PlaceMonster(*row, *child);
     if (!monster) co_return;

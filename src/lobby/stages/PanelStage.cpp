@@ -1,13 +1,12 @@
 #include "lobby/stages/PanelStage.h"
 
-#include "app/popups/PopupManager.h"
-#include "ui/battle/missions/UIPopupStageInfo.h"
 #include "account/Chapter.h"
 #include "account/Grant.h"
 #include "account/missions/MissionManager.h"
 #include "app/EngineExtensions.h"
 #include "app/navigation/PANEL.h"
 #include "app/navigation/PanelManager.h"
+#include "app/popups/PopupManager.h"
 #include "battle/Selection.h"
 #include "data/TableManager.h"
 #include "data/text/STR.h"
@@ -19,6 +18,7 @@
 #include "lobby/StartRun.h"
 #include "lobby/stages/PanelStageGroup.h"
 #include "lobby/stages/PanelStageRewardBox.h"
+#include "ui/battle/missions/UIPopupStageInfo.h"
 
 namespace game {
 namespace {

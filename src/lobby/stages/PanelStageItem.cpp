@@ -1,6 +1,5 @@
 #include "lobby/stages/PanelStageItem.h"
 
-#include "ui/battle/missions/UIPopupBattleRecentRecord.h"
 #include "account/missions/CDBMission.h"
 #include "account/missions/MissionManager.h"
 #include "app/EngineExtensions.h"
@@ -14,6 +13,7 @@
 #include "engine/ui/widgets/Label.h"
 #include "lobby/ShowOnly.h"
 #include "lobby/stages/PanelStage.h"
+#include "ui/battle/missions/UIPopupBattleRecentRecord.h"
 #include "ui/battle/rewards/UIPopupRewardListFirst.h"
 
 namespace game {

@@ -1,8 +1,5 @@
 #include "shop/energy/UIPopupEnergyOffer.h"
 
-#include "backend/ads/SDKManager.h"
-#include "backend/AnalyticsManager.h"
-#include "battle/Selection.h"
 #include "account/Account.h"
 #include "account/CheckedPrefs.h"
 #include "account/Energy.h"
@@ -10,7 +7,10 @@
 #include "account/quests/QuestManager.h"
 #include "app/EngineExtensions.h"
 #include "app/popups/UIPopupMessage.h"
+#include "backend/AnalyticsManager.h"
 #include "backend/ServiceManager.h"
+#include "backend/ads/SDKManager.h"
+#include "battle/Selection.h"
 #include "data/TableManager.h"
 #include "data/text/STR.h"
 #include "engine/content/Register.h"
@@ -98,7 +98,10 @@ void UIPopupEnergyOffer::Buy() {
     Count(BUY_COUNT);
     Grant(CashRow());
     GameManager::AddPointOfChurnAction("cash_energy");
-    const std::string data = AnalyticsManager::AddString({{"count", ToText(CheckedPrefs::GetInt(BUY_COUNT))}, {"myCash", ToText(GameManager::ACCOUNT::CashTotal())}, {"accLv", ToText(GameManager::ACCOUNT::Lv())}, {"chLast", BattleManager::STAGE_PREV()}});
+    const std::string data = AnalyticsManager::AddString({{"count", ToText(CheckedPrefs::GetInt(BUY_COUNT))},
+                                                          {"myCash", ToText(GameManager::ACCOUNT::CashTotal())},
+                                                          {"accLv", ToText(GameManager::ACCOUNT::Lv())},
+                                                          {"chLast", BattleManager::STAGE_PREV()}});
     AnalyticsManager::SendCustom("buy_Energy_count", "data", data, true);
     OnEnergyGained();
     Hide();

@@ -1,7 +1,6 @@
 // How a monster is hurt, pushed and killed.
 
 #include "app/GameEdit.h"
-#include "ui/battle/hud/UIDamageManager.h"
 #include "app/Tags.h"
 #include "app/audio/Sound.h"
 #include "battle/BattleManager.h"
@@ -12,6 +11,7 @@
 #include "engine/graph/StateMachine.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/physics/Collider.h"
+#include "ui/battle/hud/UIDamageManager.h"
 #include "units/monsters/MonsterBase.h"
 #include "units/player/PlayerBase.h"
 #include "units/projectiles/BaseBullet.h"

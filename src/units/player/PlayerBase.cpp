@@ -2,7 +2,6 @@
 
 #include "units/player/PlayerBase.h"
 
-#include "ui/battle/hud/UIDamageManager.h"
 #include "account/CDBBattle.h"
 #include "account/CDBCharEnhance.h"
 #include "account/CDBItem.h"
@@ -18,6 +17,7 @@
 #include "engine/graph/StateMachine.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/render/Renderer.h"
+#include "ui/battle/hud/UIDamageManager.h"
 #include "units/player/PlayerAssets.h"
 
 namespace game {

@@ -1,11 +1,11 @@
 // The player's magazine, the shape of a volley and the damage of each shot.
 
 #include "app/audio/Sound.h"
-#include "ui/battle/hud/UIDamageManager.h"
 #include "battle/abilities/AbilityManager.h"
 #include "battle/effects/EffectManager.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/render/Renderer.h"
+#include "ui/battle/hud/UIDamageManager.h"
 #include "units/Targeting.h"
 #include "units/player/PlayerAssets.h"
 #include "units/player/PlayerBase.h"

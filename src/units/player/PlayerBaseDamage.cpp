@@ -1,7 +1,6 @@
 // How the player is hurt, and what protects it.
 
 #include "account/missions/MissionManager.h"
-#include "ui/battle/hud/UIDamageManager.h"
 #include "app/GameEdit.h"
 #include "app/audio/Sound.h"
 #include "battle/BattleState.h"
@@ -11,6 +10,7 @@
 #include "engine/graph/StateMachine.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/render/Renderer.h"
+#include "ui/battle/hud/UIDamageManager.h"
 #include "units/Targeting.h"
 #include "units/player/PlayerAssets.h"
 #include "units/player/PlayerBase.h"

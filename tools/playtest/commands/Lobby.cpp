@@ -1,12 +1,12 @@
 // Commands that get into the lobby and around it.
 
-#include "app/navigation/PanelManager.h"
 #include "account/GameManager.h"
-#include "engine/ui/Rect.h"
-#include "playtest/Hand.h"
+#include "app/navigation/PanelManager.h"
 #include "app/popups/PopupManager.h"
+#include "engine/ui/Rect.h"
 #include "lobby/SceneLobby.h"
 #include "playtest/Command.h"
+#include "playtest/Hand.h"
 #include "playtest/Sight.h"
 
 namespace playtest {
@@ -21,7 +21,8 @@ bool IsShown(const std::string& name) {
 
 /// Gives the title the answer of a new player who plays as a guest, if it is waiting for one.
 void AnswerTitle(Driver& driver) {
-    for (const char* name : {"UIPopupGDPR_v2.btnAgree", "UIPopupMessage.btnY", "UIPopupSocialLogin.btnGuest", "UIPopupTitle.btnTitle"}) {
+    for (const char* name :
+         {"UIPopupGDPR_v2.btnAgree", "UIPopupMessage.btnY", "UIPopupSocialLogin.btnGuest", "UIPopupTitle.btnTitle"}) {
         const Ref<Object> button = Sight::Find(name);
         if (!button || !Sight::WhyNotTappable(*button).empty()) continue;
         return Hand::Tap(driver, Sight::RectOf(*button).ScreenArea().Center());

@@ -1,6 +1,5 @@
 #include "ui/battle/abilities/PopupBattleNewAbility.h"
 
-#include "engine/ui/widgets/Label.h"
 #include "app/EngineExtensions.h"
 #include "backend/AnalyticsManager.h"
 #include "backend/ads/RewardedAdService.h"
@@ -8,6 +7,7 @@
 #include "data/text/STR.h"
 #include "engine/content/Register.h"
 #include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/Label.h"
 
 namespace game {
 

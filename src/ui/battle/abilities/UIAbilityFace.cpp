@@ -1,11 +1,11 @@
 #include "ui/battle/abilities/UIAbilityFace.h"
 
-#include "engine/ui/UiCodecs.h"
 #include "app/EngineExtensions.h"
 #include "battle/abilities/AbilityManager.h"
 #include "data/TableManager.h"
 #include "engine/content/Register.h"
 #include "engine/text/Format.h"
+#include "engine/ui/UiCodecs.h"
 #include "engine/ui/widgets/Image.h"
 #include "engine/ui/widgets/Label.h"
 #include "ui/battle/abilities/AbilityDraw.h"

@@ -1,10 +1,10 @@
 #include "ui/battle/abilities/UIPopupHealZone.h"
 
-#include "engine/ui/widgets/Label.h"
 #include "app/EngineExtensions.h"
 #include "battle/abilities/AbilityManager.h"
 #include "data/text/STR.h"
 #include "engine/content/Register.h"
+#include "engine/ui/widgets/Label.h"
 #include "ui/battle/abilities/AbilityDraw.h"
 
 namespace game {

@@ -31,7 +31,9 @@ constexpr float kMileageSeconds = 0.17f, kLingerSeconds = 0.4f;
 
 } // namespace
 
-REGISTER(UIPopupLvup, goAbilityInfo, goSkillMileage, goMileageEnable, goMileageDisable, goReset, goResetCash, txtHoldOnText, txtAbilityName, txtAbilityInfo, txtResetCash, txtResetRemainCount, slider, btnSelect, btnReset, btnResetCash);
+REGISTER(UIPopupLvup, goAbilityInfo, goSkillMileage, goMileageEnable, goMileageDisable, goReset, goResetCash,
+         txtHoldOnText, txtAbilityName, txtAbilityInfo, txtResetCash, txtResetRemainCount, slider, btnSelect, btnReset,
+         btnResetCash);
 
 void UIPopupLvup::OnStart() {
     for (size_t i = 0; i < buttons.size(); ++i) SetEventOnClick(buttons[i], [this, i] { OnClickButton(i); });

@@ -50,7 +50,8 @@ void UIPopupSkillMileage::OnShow(const IParams*) {
     for (size_t i = 0; i < listSkill.size(); ++i) {
         listSkill[i]->SetActive(i < drawn.size());
         if (i >= drawn.size()) continue;
-        listSkill[i]->Set(*drawn[i], *drawn[Random::Index(drawn.size())], [this](const Data_AbilityRow& row) { EventClickAbility(row); });
+        listSkill[i]->Set(*drawn[i], *drawn[Random::Index(drawn.size())],
+                          [this](const Data_AbilityRow& row) { EventClickAbility(row); });
         listSkill[i]->ShowLock(i >= UnlockedCount());
         listSkill[i]->isSelect(nullptr);
     }

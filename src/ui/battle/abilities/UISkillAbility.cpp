@@ -22,7 +22,8 @@ void UISkillAbility::OnStart() {
     SetEventOnClick(btnLock, [] { UIPopupMessage::ShowOK(STR::TXT_TALENT_INFO_LOCKED()); });
 }
 
-void UISkillAbility::Set(const Data_AbilityRow& row, const Data_AbilityRow& decoy, Callback<const Data_AbilityRow&> eve) {
+void UISkillAbility::Set(const Data_AbilityRow& row, const Data_AbilityRow& decoy,
+                         Callback<const Data_AbilityRow&> eve) {
     m_row = &row;
     m_eve = std::move(eve);
     GetComponent<UIAbilityFace>()->ShowPictureOnly(decoy);

@@ -12,7 +12,8 @@ public:
 
     /// A free one, or a new one under `parent`. Activating it is the caller's part.
     Ref<T> Take(const Template<T>& source, Object& parent) {
-        const auto idle = std::ranges::find_if(m_instances, [](Ref<T> instance) { return instance && !instance->ActiveSelf(); });
+        const auto idle =
+            std::ranges::find_if(m_instances, [](Ref<T> instance) { return instance && !instance->ActiveSelf(); });
         return idle != m_instances.end() ? *idle : m_instances.emplace_back(source.Instantiate(&parent));
     }
 

@@ -31,7 +31,10 @@ std::string MinutesAndSeconds(int seconds) {
 
 } // namespace
 
-REGISTER(PanelBattleHud, goExpbar, goBossbar, goAbilityInfo, goBossBattle, goDeathEffect, goRespawnStage, goFadeCanvas, barExp, barBossHp, txtCrystal, txtLv, txtAbilityName, txtAbilityInfo, txtTime, txtResapwnStageWave, txtResapwnStageTime, btnPause, btnStar, item, listStar, listMissionResult, listMissionResultStar, listMissionResultText, HideAbilityLvUp, OnFinishedTweenStar);
+REGISTER(PanelBattleHud, goExpbar, goBossbar, goAbilityInfo, goBossBattle, goDeathEffect, goRespawnStage, goFadeCanvas,
+         barExp, barBossHp, txtCrystal, txtLv, txtAbilityName, txtAbilityInfo, txtTime, txtResapwnStageWave,
+         txtResapwnStageTime, btnPause, btnStar, item, listStar, listMissionResult, listMissionResultStar,
+         listMissionResultText, HideAbilityLvUp, OnFinishedTweenStar);
 
 void PanelBattleHud::OnStart() {
     for (const Ref<Button> button : {btnPause, btnStar}) SetEventOnClick(button, this, &PanelBattleHud::EventTabPause);
@@ -85,7 +88,8 @@ void PanelBattleHud::SetCrystal(int cnt) {
 }
 
 void PanelBattleHud::AddItem(const Data_ItemRow* row) {
-    const auto idle = std::ranges::find_if(item, [](Ref<PanelBattleHud_Item> toast) { return !toast->ActiveInHierarchy(); });
+    const auto idle =
+        std::ranges::find_if(item, [](Ref<PanelBattleHud_Item> toast) { return !toast->ActiveInHierarchy(); });
     if (row && idle != item.end()) (*idle)->Show(*row);
 }
 

@@ -18,8 +18,8 @@ class PlayerBase;
 class UIBossHp;
 struct Data_ItemRow;
 
-/// What stands over the fight: level, coins, the boss's bar, missions and the pause button. It keeps nothing of the run:
-/// whoever changes a value tells it. `BattleManager::BattleHud` finds it.
+/// What stands over the fight: level, coins, the boss's bar, missions and the pause button. It keeps nothing of the
+/// run: whoever changes a value tells it. `BattleManager::BattleHud` finds it.
 class PanelBattleHud final : public StaticUI<PanelBattleHud> {
     COMPONENT(PanelBattleHud, StaticUI<PanelBattleHud>);
 

@@ -69,7 +69,8 @@ void UIBossHp::OnAfterFrame() {
 void UIBossHp::UpdateTrail(int hp) {
     elapsedHpTime += Time::Delta();
     if (elapsedHpTime >= kTrailWaitSeconds && !fBackTarget) fBackTarget = static_cast<float>(hp);
-    const float trail = Math::Lerp(backHp, fBackTarget.value_or(backHp), (elapsedHpTime - kTrailWaitSeconds) * HP_DOWN_SPEED);
+    const float trail =
+        Math::Lerp(backHp, fBackTarget.value_or(backHp), (elapsedHpTime - kTrailWaitSeconds) * HP_DOWN_SPEED);
     slider_Back->SetValue(trail / m_nMaxHp);
     if (elapsedHpTime < kTrailRoundSeconds) return;
     backHp = trail;

@@ -23,7 +23,9 @@ Ref<UIDamageItem> UIDamageManager::Take(Kind kind, int zoneUnitIndex) {
     if (!manager) return {};
     InstancePool<UIDamageItem>& pool = manager->m_queues[kind];
     for (int live = 0; const Ref<UIDamageItem> item : pool.All()) {
-        if (zoneUnitIndex == 0 || !item->ActiveSelf() || item->zoneUnitIndex != zoneUnitIndex || ++live < kMostPerMonster) continue;
+        if (zoneUnitIndex == 0 || !item->ActiveSelf() || item->zoneUnitIndex != zoneUnitIndex ||
+            ++live < kMostPerMonster)
+            continue;
         item->SetActive(false);
         return item;
     }

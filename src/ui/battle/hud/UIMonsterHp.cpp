@@ -63,7 +63,9 @@ void UIMonsterHp::UpdateCondition() {
 
 void UIMonsterHp::UpdateAlpha() {
     const float alpha = canvasGroup->Alpha();
-    if (m_currHp > 0) return canvasGroup->SetAlpha(Math::MoveTowards(alpha, target->IgnoreTarget() ? 0 : 1, Time::Delta() * kVeilSpeed));
+    if (m_currHp > 0)
+        return canvasGroup->SetAlpha(
+            Math::MoveTowards(alpha, target->IgnoreTarget() ? 0 : 1, Time::Delta() * kVeilSpeed));
     if (m_elapsedHp < 1) return;
     canvasGroup->SetAlpha(std::max(alpha - Time::Delta() * HIDE_SPEED, 0.0f));
     if (canvasGroup->Alpha() == 0) SetActive(false);

@@ -6,11 +6,11 @@ namespace game {
 
 REGISTER(UIRespawnManager, marker);
 
-Ref<Object> UIRespawnManager::Show(Vec3 pos) {
+void UIRespawnManager::Show(Vec3 pos, float seconds) {
     const Ref<Object> shown = m_queue.Take(marker, Owner());
     shown->SetPosition(pos);
     shown->SetActive(true);
-    return shown;
+    CallAfter(seconds, [shown] { shown->SetActive(false); });
 }
 
 } // namespace game

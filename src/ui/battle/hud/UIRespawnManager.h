@@ -10,8 +10,7 @@ class UIRespawnManager final : public StaticUI<UIRespawnManager> {
     COMPONENT(UIRespawnManager, StaticUI<UIRespawnManager>);
 
 public:
-    /// The caller deactivates the marker when it has served.
-    Ref<Object> Show(Vec3 pos);
+    void Show(Vec3 pos, float seconds);
 
 private:
     Template<> marker;

@@ -16,7 +16,8 @@
 
 namespace game {
 
-REGISTER(UIPopupBattleRecentRecord, txtStartCost, txtChapter, txtFloor, txtRecordValue, txtMissionIndex, btnOK, btnStart, goStartLock);
+REGISTER(UIPopupBattleRecentRecord, txtStartCost, txtChapter, txtFloor, txtRecordValue, txtMissionIndex, btnOK,
+         btnStart, goStartLock);
 
 void UIPopupBattleRecentRecord::OnStart() {
     SetEventOnClick(btnOK, [this] { Hide(); });
@@ -32,7 +33,8 @@ bool UIPopupBattleRecentRecord::Set(int missionIndex) {
     m_Stage = run->floor;
     txtChapter->SetText(STR::To("TXT_CHAPTER_NAME_", chapter.m_UniqueIndex));
     txtFloor->SetText(RunFigures::Floor(run->floor));
-    txtRecordValue->SetText(RunFigures::Lines(run->clearTime, run->lv, run->continueCount, run->damage, run->damaged, run->heal));
+    txtRecordValue->SetText(
+        RunFigures::Lines(run->clearTime, run->lv, run->continueCount, run->damage, run->damaged, run->heal));
     txtMissionIndex->SetText(StageName(missionIndex));
     txtStartCost->SetText(Format("X{0}", chapter.m_EnergyUse));
     ShowStageMissions(missionIndex);

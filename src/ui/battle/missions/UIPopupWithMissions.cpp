@@ -23,7 +23,8 @@ void UIPopupWithMissions::ShowMission(size_t slot, const std::string& text, bool
 bool UIPopupWithMissions::ShowMissions(const BattleMissions& missions) {
     const bool any = missions.front().nType != 0;
     for (size_t slot = 0; const BattleMission& mission : missions)
-        ShowMission(slot++, any ? MissionManager::GetString(mission.nType, mission.nCondition, false) : "", mission.isClear);
+        ShowMission(slot++, any ? MissionManager::GetString(mission.nType, mission.nCondition, false) : "",
+                    mission.isClear);
     return any;
 }
 
@@ -31,7 +32,8 @@ void UIPopupWithMissions::ShowStageMissions(int missionIndex) {
     const CDBMission& record = *MissionManager::Instance().currentMission();
     const Data_Stage_MissionRow& row = *record.GetMissionRow(missionIndex);
     for (int slot = 0; slot < kMissionsPerGroup; ++slot) {
-        const std::string text = MissionManager::GetString(MissionManager::GetMissionType(row, slot), MissionManager::GetMissionCondition(row, slot), false);
+        const std::string text = MissionManager::GetString(MissionManager::GetMissionType(row, slot),
+                                                           MissionManager::GetMissionCondition(row, slot), false);
         ShowMission(slot, text, record.IsClear(missionIndex, slot));
     }
 }

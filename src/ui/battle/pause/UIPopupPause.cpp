@@ -32,7 +32,8 @@ void ChooseRate(bool on, int rate) {
 
 } // namespace
 
-REGISTER(UIPopupPause, btnConitnue, btnHome, btnSound, tgFrame30, tgFrame60, trSkillList, goSkillInfo, txtAbilityName, txtAbilityComment, abilityItem);
+REGISTER(UIPopupPause, btnConitnue, btnHome, btnSound, tgFrame30, tgFrame60, trSkillList, goSkillInfo, txtAbilityName,
+         txtAbilityComment, abilityItem);
 
 void UIPopupPause::OnStart() {
     SetEventOnClick(btnConitnue, [this] { Hide(); });

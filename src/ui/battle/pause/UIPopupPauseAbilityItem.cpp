@@ -19,7 +19,8 @@ void UIPopupPauseAbilityItem::Set(eABILITY_TYPE type, Callback<eABILITY_TYPE> cb
     m_type = type;
     m_cbSelect = std::move(cb);
     goCheck->SetActive(false);
-    if (const auto* row = TableExtensions::GetRow(TableManager::_DATA_ABILITY(), type)) GetComponent<UIAbilityFace>()->Show(*row);
+    if (const auto* row = TableExtensions::GetRow(TableManager::_DATA_ABILITY(), type))
+        GetComponent<UIAbilityFace>()->Show(*row);
 }
 
 } // namespace game

@@ -32,7 +32,8 @@ std::string DescribeEquipment() {
 std::string DescribeTalents() {
     std::string text;
     for (int talent = 1; talent <= static_cast<int>(eTALENT_TYPE::HONOR); ++talent) {
-        if (const int level = GameManager::TALENT::GetLevel(talent); level > 0) text += Format("{0}_{1},", talent, level);
+        if (const int level = GameManager::TALENT::GetLevel(talent); level > 0)
+            text += Format("{0}_{1},", talent, level);
     }
     return text;
 }
@@ -40,7 +41,8 @@ std::string DescribeTalents() {
 std::string DescribeEventItems() {
     std::string text;
     for (const auto& event : TableManager::_DATA_EVENT()) {
-        if (event.m_eventItemIndex != 0) text += Format("{0}_{1}", event.m_eventItemIndex, CDBItem::GetItemCount(event.m_eventItemIndex));
+        if (event.m_eventItemIndex != 0)
+            text += Format("{0}_{1}", event.m_eventItemIndex, CDBItem::GetItemCount(event.m_eventItemIndex));
     }
     return text;
 }
@@ -56,7 +58,10 @@ void RaiseBest(int floor) {
 
 void ReportRunEnd(bool isClear) {
     const int floor = isClear ? kLastFloor : BattleData().playZoneIndex - 1;
-    const std::string info = Format("{0}:{1}/{2}_{3}/:{4}/:{5}/:{6}/e:{7}t:{8}/event:{9}", GameManager::ACCOUNT::AccountNum(), IsHard() ? 2 : 1, SelectChapter(), floor, STAGE_PREV(), STAGE_HIGH(), GameManager::ACCOUNT::Lv(), DescribeEquipment(), DescribeTalents(), DescribeEventItems());
+    const std::string info =
+        Format("{0}:{1}/{2}_{3}/:{4}/:{5}/:{6}/e:{7}t:{8}/event:{9}", GameManager::ACCOUNT::AccountNum(),
+               IsHard() ? 2 : 1, SelectChapter(), floor, STAGE_PREV(), STAGE_HIGH(), GameManager::ACCOUNT::Lv(),
+               DescribeEquipment(), DescribeTalents(), DescribeEventItems());
     AnalyticsManager::SendCustom("chapterInfo", "info", info, true);
     CDBEvent::ProcessGrowUp(kGrowUpEvent, kGrowUpRunStep);
     RaiseBest(floor);

@@ -1,7 +1,5 @@
 #include "ui/battle/result/UIPopupBattleResult.h"
 
-#include "equipment/icons/UIIconItem.h"
-#include "equipment/icons/UIIconMaterials.h"
 #include "account/CDBBattle.h"
 #include "account/PointOfChurn.h"
 #include "account/Rewards.h"
@@ -23,6 +21,8 @@
 #include "engine/ui/widgets/Label.h"
 #include "engine/ui/widgets/Slider.h"
 #include "equipment/icons/UIIconAssets.h"
+#include "equipment/icons/UIIconItem.h"
+#include "equipment/icons/UIIconMaterials.h"
 #include "ui/battle/result/RunFigures.h"
 #include "ui/battle/result/RunReport.h"
 #include "ui/battle/result/UIPopupBattleResultEnhance.h"
@@ -56,7 +56,8 @@ Rewards ItemsWon() {
 
 } // namespace
 
-REGISTER(UIPopupBattleResult, btnExit, btnEnhance, txtClearResult, txtChapter, txtFloor, txtAccountLv, txtAccountExp, txtRecordValue, txtStage, sldExp, grid, goHard, goRoot, iconAssets);
+REGISTER(UIPopupBattleResult, btnExit, btnEnhance, txtClearResult, txtChapter, txtFloor, txtAccountLv, txtAccountExp,
+         txtRecordValue, txtStage, sldExp, grid, goHard, goRoot, iconAssets);
 
 void UIPopupBattleResult::Open(eBATTLE_STATE state) {
     Params params;
@@ -111,7 +112,8 @@ void UIPopupBattleResult::ShowRun(bool isClear) {
     goHard->SetActive(IsHard());
     txtChapter->SetText(STR::To("TXT_CHAPTER_NAME_", run.playChapter));
     txtFloor->SetText(RunFigures::Floor(run.playZoneIndex));
-    txtRecordValue->SetText(RunFigures::Lines(run.fClearTime, static_cast<float>(run.playerLevel), run.fContinue, run.fTotalDamage, run.fTotalDamaged, run.fTotalHeal));
+    txtRecordValue->SetText(RunFigures::Lines(run.fClearTime, static_cast<float>(run.playerLevel), run.fContinue,
+                                              run.fTotalDamage, run.fTotalDamaged, run.fTotalHeal));
     const BattleMissions& missions = MissionManager::Instance().listActiveMisison();
     txtStage->SetActive(ShowMissions(missions));
     txtStage->SetText(StageName(missions.front().nMissionGroupIndex));

@@ -10,7 +10,6 @@ class Label;
 
 namespace game {
 
-
 /// Offers a fallen player a revive, for rubies or an ad. It stops the game, and gives up after five real seconds.
 class UIPopupBattleResurrection final : public UIPopupBase {
     COMPONENT(UIPopupBattleResurrection, UIPopupBase);

@@ -28,7 +28,8 @@ void UIPopupLobbyBattleReward::OnActivated() {
         const Vec2 start{burst.x, burst.y};
         const Vec2 away = Vec2{Random::Range(-5.0f, 5.0f), Random::Range(-1.0f, -0.5f)}.Normalized();
         const Vec2 turn = start + away * Random::Range(kBurstRadius / 2, kBurstRadius);
-        StartTask(coFly(coin, {start, Vec2::Lerp(start, turn, 0.3f) + Vec2{0, away.y * kBurstRadius}, turn, {target.x, target.y}}));
+        StartTask(coFly(
+            coin, {start, Vec2::Lerp(start, turn, 0.3f) + Vec2{0, away.y * kBurstRadius}, turn, {target.x, target.y}}));
     }
     StartTask(coClose());
 }

@@ -1,6 +1,5 @@
 #include "ui/battle/supplies/UIPopupBattleSupplies.h"
 
-#include "data/TableManager.h"
 #include "account/JSONDate.h"
 #include "app/EngineExtensions.h"
 #include "app/audio/Sound.h"
@@ -11,6 +10,7 @@
 #include "battle/BattleManager.h"
 #include "battle/BattleRewards.h"
 #include "battle/abilities/AbilityManager.h"
+#include "data/TableManager.h"
 #include "engine/content/Register.h"
 #include "engine/json/Record.h"
 #include "engine/store/Store.h"
@@ -42,7 +42,8 @@ void CountAd() {
 
 } // namespace
 
-REGISTER(UIPopupBattleSupplies, btnExit, btnClose, btnAds, rewardItemList, goRandom, goPerfectAni, txtPerfect, goAdsButton, txtLocTabExit, OnCompleteButtonTween);
+REGISTER(UIPopupBattleSupplies, btnExit, btnClose, btnAds, rewardItemList, goRandom, goPerfectAni, txtPerfect,
+         goAdsButton, txtLocTabExit, OnCompleteButtonTween);
 
 void UIPopupBattleSupplies::OnStart() {
     for (const Ref<Button> button : {btnExit, btnClose}) SetEventOnClick(button, [this] { Hide(); });
@@ -99,7 +100,8 @@ void UIPopupBattleSupplies::GrantAdReward() {
     txtLocTabExit->SetActive(true);
     btnExit->SetInteractable(true);
 
-    const auto* row = BattleManager::GetgStageAdsRewardRow(BattleManager::GetAdsRewardIndex(BattleManager::Run().dataStage->m_AdsReward));
+    const auto* row = BattleManager::GetgStageAdsRewardRow(
+        BattleManager::GetAdsRewardIndex(BattleManager::Run().dataStage->m_AdsReward));
     if (!row) return;
     if (row->m_itemtype == kItemReward) rewardItemList[INDEX_ADS]->ShowItem(row->m_ItemIndex, row->m_Count);
     if (row->m_itemtype == kAbilityReward) {

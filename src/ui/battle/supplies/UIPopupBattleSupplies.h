@@ -11,8 +11,8 @@ namespace game {
 class UIOfferSlot;
 struct Data_Stage_RewardRow;
 
-/// Shows the rewards that the drone drops after a strong monster, and offers one more for an ad. The rewards are already
-/// in the run's record.
+/// Shows the rewards that the drone drops after a strong monster, and offers one more for an ad. The rewards are
+/// already in the run's record.
 class UIPopupBattleSupplies final : public UIPopupBase {
     COMPONENT(UIPopupBattleSupplies, UIPopupBase);
 

@@ -26,7 +26,8 @@ void Deliver(const Data_Drone_StageShopRow& row) {
     } else if (!CDBItem::IsFull()) {
         CDBItem::MakeNewItem(row.m_ItemIndex, row.m_Count, 0);
     } else {
-        CDBMail::SetData("TXT_INVENTORY_MAX_MAIL_TITLE", "TXT_INVENTORY_MAX_MAIL_BODY", CDBMail::InAMonth().ToString(), row.m_ItemIndex, row.m_Count, true);
+        CDBMail::SetData("TXT_INVENTORY_MAX_MAIL_TITLE", "TXT_INVENTORY_MAX_MAIL_BODY", CDBMail::InAMonth().ToString(),
+                         row.m_ItemIndex, row.m_Count, true);
         UIPopupMessage::ShowOK(STR::TXT_INVENTORY_MAX_MAIL_SEND());
     }
 }
@@ -44,7 +45,7 @@ void UIPopupDroneShop::OnShow(const IParams* p) {
     Params params;
     KeepParams(p, params);
     params.products.resize(products.size());
-    for (size_t i = 0; ProductInfo& product : products) {
+    for (size_t i = 0; ProductInfo & product : products) {
         const auto* row = product.row = TableManager::_DATA_DRONE_STAGESHOP().GetRow(params.products[i++]);
         product.btnBuy->SetInteractable(row != nullptr);
         product.btnBuy->Caption()->SetText(row ? ToText(row->m_PriceRuby) : "");
