@@ -1,6 +1,5 @@
 #include "battle/drops/Drops.h"
 
-#include "ui/battle/hud/PanelBattleHud.h"
 #include "app/audio/Sound.h"
 #include "battle/BattleManager.h"
 #include "battle/BattleRewards.h"
@@ -12,6 +11,7 @@
 #include "engine/content/Register.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
+#include "ui/battle/hud/PanelBattleHud.h"
 #include "units/player/PlayerBase.h"
 
 namespace game {

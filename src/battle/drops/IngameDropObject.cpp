@@ -1,12 +1,12 @@
 #include "battle/drops/IngameDropObject.h"
 
-#include "ui/battle/hud/PanelBattleHud.h"
-#include "battle/BattleManager.h"
 #include "app/GlobalUtil.h"
+#include "battle/BattleManager.h"
 #include "battle/effects/EffectBase.h"
 #include "battle/effects/EffectManager.h"
 #include "engine/content/Register.h"
 #include "engine/nav/Navigation.h"
+#include "ui/battle/hud/PanelBattleHud.h"
 #include "units/player/PlayerBase.h"
 
 namespace game {

@@ -1,6 +1,5 @@
 #include "battle/zones/MapLoader.h"
 
-#include "ui/battle/hud/PanelBattleHud.h"
 #include "app/navigation/SceneLoadManager.h"
 #include "app/popups/PopupManager.h"
 #include "battle/BattleManager.h"
@@ -9,6 +8,7 @@
 #include "battle/zones/MapZoneManager.h"
 #include "engine/content/Register.h"
 #include "engine/render/Camera.h"
+#include "ui/battle/hud/PanelBattleHud.h"
 #include "units/player/PlayerBase.h"
 
 namespace game {
@@ -55,11 +55,11 @@ void MapLoader::ActiveZone() {
 
 void MapLoader::FillHud() {
     const auto hud = BattleHud();
-if (!hud) return;
-hud->ShowBossHp(false);
-hud->SetCrystal(GetCoinCount());
-hud->SetExpValue(0, static_cast<float>(NeedExp()), BattleData().currentExp);
-hud->SetLv(BattleData().playerLevel);
+    if (!hud) return;
+    hud->ShowBossHp(false);
+    hud->SetCrystal(GetCoinCount());
+    hud->SetExpValue(0, static_cast<float>(NeedExp()), BattleData().currentExp);
+    hud->SetLv(BattleData().playerLevel);
 }
 
 void MapLoader::RestoreRun() {

@@ -1,9 +1,4 @@
 #include "app/audio/Sound.h"
-#include "ui/battle/hud/PanelBattleHud.h"
-#include "ui/battle/abilities/UIPopupLvup.h"
-#include "ui/battle/abilities/UIPopupSkillMileage.h"
-#include "ui/battle/supplies/UIPopupDroneShop.h"
-#include "ui/battle/supplies/UIPopupBattleSupplies.h"
 #include "app/popups/PopupManager.h"
 #include "battle/BattleManager.h"
 #include "battle/BattleRewards.h"
@@ -13,6 +8,11 @@
 #include "battle/zones/DroneProducts.h"
 #include "battle/zones/MapZone.h"
 #include "data/rows/StageRows.h"
+#include "ui/battle/abilities/UIPopupLvup.h"
+#include "ui/battle/abilities/UIPopupSkillMileage.h"
+#include "ui/battle/hud/PanelBattleHud.h"
+#include "ui/battle/supplies/UIPopupBattleSupplies.h"
+#include "ui/battle/supplies/UIPopupDroneShop.h"
 #include "units/monsters/MonsterBase.h"
 #include "units/player/PlayerBase.h"
 
@@ -57,9 +57,9 @@ Task MapZone::coUpdateExp() {
         co_await coFillExpBar(shown, 1, 1, (1 - shown) / levelUpExpSpeed);
         shown = 0;
         if (const auto hud = BattleHud()) {
-hud->SetLv(level);
-hud->SetExpValue(0);
-}
+            hud->SetLv(level);
+            hud->SetExpValue(0);
+        }
         const Ref<PlayerBase> player = PlayerBase::Main();
         if (player) EffectManager::Play(player->templateLevelUpEffect, &player->Owner(), true);
         co_await Wait::Seconds(0.6f);
@@ -84,9 +84,9 @@ Task MapZone::coFillExpBar(float from, float to, float max, float seconds) {
 
 Task MapZone::coLevelUpChoice(bool offerReroll) {
     const Ref<UIPopupLvup> popup = PopupManager::ActivePopup<UIPopupLvup>();
-if (popup && offerReroll) popup->UpdateCashReset();
-co_await coAwait(popup);
-co_await coAwait(PopupManager::Get<UIPopupSkillMileage>());
+    if (popup && offerReroll) popup->UpdateCashReset();
+    co_await coAwait(popup);
+    co_await coAwait(PopupManager::Get<UIPopupSkillMileage>());
 }
 
 Task MapZone::coAwait(Ref<UIPopupBase> popup) {
@@ -104,8 +104,8 @@ Task MapZone::coUpdateDroneShop() {
     if (!products.empty()) {
         co_await coDroneArrives(false);
         UIPopupDroneShop::Params params;
-params.products = products;
-if (!IsOver()) co_await coAwait(PopupManager::ActivePopup<UIPopupDroneShop>(params));
+        params.products = products;
+        if (!IsOver()) co_await coAwait(PopupManager::ActivePopup<UIPopupDroneShop>(params));
         co_await coDroneLeaves();
     }
     co_await Wait::Seconds(0.2f);
@@ -117,8 +117,8 @@ Task MapZone::coClearReward(bool nomiss) {
     KillAllMonster();
     if (IsReward() && !IsOver()) {
         UIPopupBattleSupplies::Params params;
-params.isNomiss = nomiss;
-params.rowNoMiss = nomiss ? GetgStageRewardRow(NomissReward()) : nullptr;
+        params.isNomiss = nomiss;
+        params.rowNoMiss = nomiss ? GetgStageRewardRow(NomissReward()) : nullptr;
         params.rowRewardList = GetgStageRewardRowList();
         co_await coAwait(PopupManager::ActivePopup<UIPopupBattleSupplies>(params));
     }

@@ -1,11 +1,6 @@
 #include "account/Talent.h"
-#include "ui/battle/hud/PanelBattleHud.h"
-#include "app/popups/PopupManager.h"
-#include "ui/battle/abilities/UIPopupLvup.h"
-#include "ui/battle/abilities/UIPopupSkillMileage.h"
-#include "ui/battle/hud/UIPopupStart.h"
-#include "ui/battle/hud/UIPopupSkip.h"
 #include "app/audio/Sound.h"
+#include "app/popups/PopupManager.h"
 #include "backend/NetworkBase.h"
 #include "battle/BattleManager.h"
 #include "battle/BattleRewards.h"
@@ -15,6 +10,11 @@
 #include "battle/zones/MapZone.h"
 #include "data/rows/StageRows.h"
 #include "engine/animation/Timeline.h"
+#include "ui/battle/abilities/UIPopupLvup.h"
+#include "ui/battle/abilities/UIPopupSkillMileage.h"
+#include "ui/battle/hud/PanelBattleHud.h"
+#include "ui/battle/hud/UIPopupSkip.h"
+#include "ui/battle/hud/UIPopupStart.h"
 #include "units/monsters/MonsterBase.h"
 #include "units/player/PlayerBase.h"
 
@@ -68,9 +68,9 @@ Task MapZone::coBattleStart() {
     co_await coCatchUp();
     if (GameManager::TALENT::GetLevel(eTALENT_TYPE::HONOR) > 0) {
         const Ref<UIPopupLvup> popup = PopupManager::ActivePopup<UIPopupLvup>();
-if (popup && NetworkBase::isConnect()) popup->UpdateReset();
-co_await coAwait(popup);
-co_await coAwait(PopupManager::Get<UIPopupSkillMileage>());
+        if (popup && NetworkBase::isConnect()) popup->UpdateReset();
+        co_await coAwait(popup);
+        co_await coAwait(PopupManager::Get<UIPopupSkillMileage>());
         co_await Wait::Seconds(0.2f);
     }
     ZoneClear();
@@ -102,10 +102,10 @@ Task MapZone::coUpdateBattleRespawn() {
     co_await coReleaseWave(1);
     const int last = LastWave();
     if (const auto hud = BattleHud()) {
-hud->ShowResapwnUI(true);
-hud->SetResPawnWave(1, last);
-hud->SetRespawnTime(static_cast<float>(m_stageRow->m_RespawnTime));
-}
+        hud->ShowResapwnUI(true);
+        hud->SetResPawnWave(1, last);
+        hud->SetRespawnTime(static_cast<float>(m_stageRow->m_RespawnTime));
+    }
     co_await coWaveTimer();
     for (int wave = 2; wave <= last; ++wave) {
         if (const auto hud = BattleHud()) hud->SetResPawnWave(wave, last);

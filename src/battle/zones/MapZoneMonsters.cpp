@@ -1,14 +1,14 @@
 #include "app/CChanceData.h"
-#include "ui/battle/hud/PanelBattleHud.h"
 #include "battle/BattleManager.h"
-#include "ui/battle/hud/UIMonsterHpManager.h"
-#include "ui/battle/hud/UIRespawnManager.h"
 #include "battle/BattleRewards.h"
 #include "battle/effects/EffectManager.h"
 #include "battle/zones/MapZone.h"
 #include "battle/zones/SpawnSystem.h"
 #include "data/TableExtensions.h"
 #include "engine/text/Text.h"
+#include "ui/battle/hud/PanelBattleHud.h"
+#include "ui/battle/hud/UIMonsterHpManager.h"
+#include "ui/battle/hud/UIRespawnManager.h"
 #include "units/monsters/MonsterBase.h"
 #include "units/player/PlayerBase.h"
 
@@ -224,7 +224,7 @@ Task MapZone::coRespawnMonster() {
 
 Task MapZone::coRespawnMonster(const Data_Wave_MonRow* row, Ref<Object> child) {
     constexpr float kWarningSeconds = 0.8f;
-if (const auto markers = UIRespawnManager::Instance()) markers->Show(child->Position(), kWarningSeconds);
+    if (const auto markers = UIRespawnManager::Instance()) markers->Show(child->Position(), kWarningSeconds);
     co_await Wait::Seconds(kWarningSeconds);
     EffectManager::Play(kSpawnEffect, child->Position());
     const Ref<MonsterBase> monster = PlaceMonster(*row, *child);
