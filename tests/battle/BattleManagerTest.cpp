@@ -82,6 +82,7 @@ TEST_F(BattleManagerTest, ARecordThatTheTablesDoNotFitIsNotContinued) {
 
 TEST_F(BattleManagerTest, TheSettlementPaysWhatWasDrawnAndSkipsRowsThatAreGone) {
     Start(1);
+    const int goldBefore = ACCOUNT::Coin();
     BattleData().AddRewardData({99});
     EXPECT_EQ(GetRewardIndex(1), 1);
     EXPECT_EQ(GetRewardIndex(2), 2);
@@ -89,7 +90,7 @@ TEST_F(BattleManagerTest, TheSettlementPaysWhatWasDrawnAndSkipsRowsThatAreGone) 
     EXPECT_EQ(GetAdsRewardIndex(1), 1);
     SetState(eBATTLE_STATE::DEFEAT2);
     Settle();
-    EXPECT_EQ(ACCOUNT::Coin(), 70);
+    EXPECT_EQ(ACCOUNT::Coin(), goldBefore + 70);
     EXPECT_EQ(CDBItem::GetItemCount(1001), 3);
     EXPECT_FALSE(CHAPTER::IsClearNormal(1));
     EXPECT_FALSE(CDBBattle::Load().isBattle);
