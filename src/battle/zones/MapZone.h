@@ -95,6 +95,7 @@ private:
     static void ReadyMonster();
     static void Release(MonsterBase& monster);
     static bool IsAliveMonster(bool isBoss);
+    static Ref<MonsterBase> FirstBoss();
     static int GetAliveMonster();
     static void KillAllMonster();
     int LastWave() const;
@@ -157,7 +158,7 @@ private:
     Ref<Object> spawnPoint;
     OptionalRef<Object> dronPoint;
     std::string playCutInFX = "Eff_scene_boss_op";
-    /// Timelines, made at the zone's place.
+    /// Timelines. The first is made where the boss will appear, the second in the zone's middle.
     Template<> templateCutsceneIn, templateCutsceneOut;
     float exitCutsceneTime = 3.5f;
     /// The ends of the supply drone's flight, in the zone's space.

@@ -177,8 +177,7 @@ Task MapZone::coHealDrone() {
 
 Task MapZone::coClearChapter() {
     MissionCheck(false);
-    const auto found = std::ranges::find_if(MonsterList(), [](auto monster) { return monster && monster->IsBoss(); });
-    const Ref<MonsterBase> boss = found == MonsterList().end() ? nullptr : *found;
+    const Ref<MonsterBase> boss = FirstBoss();
     const int coin = DrawClearCoins();
     if (boss) IngameDropManager::DropGold(boss->Position(), kBossGoldPieces, boss->stageTableIdx, coin, true);
     while (boss && boss->IsColorDeath()) co_await Wait::Frame();

@@ -268,7 +268,8 @@ Task MapZone::coStartCutScene() {
     if (!templateCutsceneIn) co_return;
     CheckTime(false);
     GameManager::PlayFX(playCutInFX);
-    const Ref<Object> intro = templateCutsceneIn.Instantiate(Position());
+    const Ref<MonsterBase> boss = FirstBoss();
+    const Ref<Object> intro = templateCutsceneIn.Instantiate(boss ? boss->Position() : Position());
     co_await coPlayCutScene(intro, std::nullopt);
     if (intro) intro->Destroy();
     CheckTime(true);

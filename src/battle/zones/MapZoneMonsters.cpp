@@ -150,6 +150,11 @@ bool MapZone::IsAliveMonster(bool isBoss) {
     });
 }
 
+Ref<MonsterBase> MapZone::FirstBoss() {
+    const auto found = std::ranges::find_if(MonsterList(), [](auto monster) { return monster && monster->IsBoss(); });
+    return found == MonsterList().end() ? nullptr : *found;
+}
+
 int MapZone::GetAliveMonster() {
     return static_cast<int>(std::ranges::count_if(MonsterList(), [](const Ref<MonsterBase>& monster) {
         return IsPresent(monster) && !monster->IsEliteOrBoss();
