@@ -18,6 +18,7 @@ public:
         Bar
     };
 
+    Form Shape() const { return shape; }
     /// Its width and length, before the object's scale.
     Vec2 Size() const { return size; }
     void SetSize(Vec2 widthAndLength) { size = widthAndLength; }
