@@ -10,6 +10,8 @@
 #include "battle/zones/MapZone.h"
 #include "data/rows/StageRows.h"
 #include "engine/animation/Timeline.h"
+#include "ui/battle/abilities/PopupBattleNewAbility.h"
+#include "ui/battle/abilities/UIPopupHealZone.h"
 #include "ui/battle/abilities/UIPopupLvup.h"
 #include "ui/battle/abilities/UIPopupSkillMileage.h"
 #include "ui/battle/hud/PanelBattleHud.h"
@@ -189,12 +191,12 @@ Task MapZone::coCheckNPC() {
     co_await drone->coMove(true);
     co_await Wait::Seconds(0.5f);
     GameManager::PlayFX("Eff_stage_npc");
-    // TODO(UIPopupHealZone): open it, and co_await coAwait(it).
+    co_await coAwait(PopupManager::ActivePopup<UIPopupHealZone>());
     drone->SetMove(false);
 
     if (!vendor || !vendor->IsShow()) co_return;
     co_await Wait::Seconds(0.5f);
-    // TODO(PopupBattleNewAbility): open it, and co_await coAwait(it).
+    co_await coAwait(PopupManager::ActivePopup<PopupBattleNewAbility>());
     vendor->Show(false);
 }
 

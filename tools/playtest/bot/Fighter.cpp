@@ -73,8 +73,8 @@ Vec3 Fighter::Wish(const PlayerBase& player) {
     if (!target) return {};
 
     const float range = now - m_lastHit > kPatienceSeconds ? kCloseShot : kLongestShot;
-    const bool canHit = Vec3::Distance(here, target->Position()) < range && player.IsEnableDistance(target->Position()) &&
-                        HasClearShot(here, target->Position());
+    const bool canHit = Vec3::Distance(here, target->Position()) < range &&
+                        player.IsEnableDistance(target->Position()) && HasClearShot(here, target->Position());
     return canHit ? Vec3::Zero : m_route.Heading(here, target->Position(), now);
 }
 

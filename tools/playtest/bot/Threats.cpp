@@ -24,7 +24,8 @@ Threat Strip(Component& source, Vec3 middle, Vec3 halfLength, float radius) {
 Threat Outline(Collider& collider) {
     const ContactShape& shape = collider.WorldShape();
     if (shape.kind != ContactShape::Kind::Box) {
-        return Strip(collider, shape.center, shape.kind == ContactShape::Kind::Capsule ? shape.half : Vec3(), shape.radius);
+        return Strip(collider, shape.center, shape.kind == ContactShape::Kind::Capsule ? shape.half : Vec3(),
+                     shape.radius);
     }
     const bool isWide = shape.half.x > shape.half.z;
     const float width = std::min(shape.half.x, shape.half.z);
@@ -85,7 +86,8 @@ std::vector<Threat> Eyes::Look(double now) {
     if (!m_glances.empty() && now > m_glances.back().time) {
         const Glance& before = m_glances.back();
         for (Threat& threat : glance.threats) {
-            const auto same = std::ranges::find_if(before.threats, [&](const Threat& old) { return old.source == threat.source; });
+            const auto same =
+                std::ranges::find_if(before.threats, [&](const Threat& old) { return old.source == threat.source; });
             if (same == before.threats.end()) continue;
             const Vec3 moved = (threat.from + threat.to - same->from - same->to) / 2;
             const Vec3 velocity = moved / static_cast<float>(now - before.time);

@@ -24,40 +24,37 @@ class Watchdog {
 public:
     void Check() {
         const std::pair progress = {BattleData().playZoneIndex, BattleData().fTotalDamage};
-        if (std::exchange(m_progress, progress) != progress) m_since = Time::RealNow();
-        if (Time::RealNow() - m_since < kStallSeconds) return;
+        if (std::exchange(m_progress, progress) != progress) m_since = Time::Real();
+        if (Time::Real() - m_since < kStallSeconds) return;
         Fail(fmt::format("the run has made no progress for {} s in zone {}", kStallSeconds, progress.first));
     }
 
 private:
     std::pair<int, float> m_progress;
-    double m_since = Time::RealNow();
+    double m_since = Time::Real();
 };
-
-/// The stick's direction for a heading on the ground, which the pitched camera foreshortens.
-Vec2 OnScreen(Vec3 heading) {
-    return Vec2{heading.x, heading.z}.Normalized();
-}
 
 } // namespace
 
 // bot S [ZONE]
 COMMAND("bot") {
-    const double end = Time::RealNow() + args.Number();
-    const int lastZone = args.Empty() ? std::numeric_limits<int>::max() : args.Integer();
+    const double end = Time::Real() + args.Number();
+    const int lastZone = args.AtEnd() ? std::numeric_limits<int>::max() : args.Integer();
     if (!PlayerBase::Main()) Fail("no run is being played");
 
     Fighter fighter;
     Watchdog watchdog;
     double nextTap = 0;
-    while (Time::RealNow() < end && BattleState() != eBATTLE_STATE::EXIT && BattleData().playZoneIndex < lastZone &&
+    while (Time::Real() < end && BattleState() != eBATTLE_STATE::EXIT && BattleData().playZoneIndex < lastZone &&
            !driver.HasQuit()) {
-        if (Time::RealNow() >= nextTap) {
-            nextTap = Time::RealNow() + kTapSeconds;
-            if (const Ref<Object> button = ChooseButton()) Hand::Tap(driver, Sight::RectOf(*button).ScreenArea().Center());
+        if (Time::Real() >= nextTap) {
+            nextTap = Time::Real() + kTapSeconds;
+            if (const Ref<Object> button = ChooseButton())
+                Hand::Tap(driver, Sight::RectOf(*button).ScreenArea().Center());
         }
         const Ref<PlayerBase> player = PlayerBase::Main();
-        Hand::HoldStick(player && player->IsAlive() ? OnScreen(fighter.Steer(*player)) : Vec2::Zero);
+        const Vec3 heading = player && player->IsAlive() ? fighter.Steer(*player) : Vec3::Zero;
+        Hand::HoldStick({heading.x, heading.z});
         driver.RunSeconds(kThinkSeconds);
         watchdog.Check();
     }
