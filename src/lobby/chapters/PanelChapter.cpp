@@ -1,5 +1,6 @@
 #include "lobby/chapters/PanelChapter.h"
 
+#include "lobby/PanelLobbyMain.h"
 #include "account/Chapter.h"
 #include "app/EngineExtensions.h"
 #include "app/navigation/PANEL.h"
@@ -39,7 +40,10 @@ void PanelChapter::OnLocalize() {
 
 void PanelChapter::OnDeactivated() {
     // A game that is killed must come back to the same announcement.
-    if (!Engine::Current().IsShuttingDown()) GameManager::CHAPTER::ClearNewChapter();
+    if (Engine::Current().IsShuttingDown() || GameManager::CHAPTER::NewChapter() == 0) return;
+    GameManager::CHAPTER::ClearNewChapter();
+    // That may have sent a gift.
+    if (const auto main = PanelManager::Instance().GetPanel<PanelLobbyMain>()) main->UpdateMailCount();
 }
 
 void PanelChapter::cbSelectChapter(const Data_ChapterRow& row) {

@@ -10,7 +10,7 @@
 namespace game {
 namespace {
 
-constexpr Vec3 kOverHead{0, 25, 0};
+constexpr Vec3 kOverHead{0, 23, 0};
 // Each a share of the way in a second.
 constexpr float kFollowSpeed = 30, HP_DOWN_SPEED = 2;
 constexpr float kLowShare = 0.3f;
