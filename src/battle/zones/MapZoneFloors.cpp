@@ -1,6 +1,4 @@
 #include "account/Talent.h"
-#include "ui/battle/abilities/UIPopupHealZone.h"
-#include "ui/battle/abilities/PopupBattleNewAbility.h"
 #include "app/audio/Sound.h"
 #include "app/popups/PopupManager.h"
 #include "backend/NetworkBase.h"

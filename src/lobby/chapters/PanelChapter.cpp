@@ -1,6 +1,5 @@
 #include "lobby/chapters/PanelChapter.h"
 
-#include "lobby/PanelLobbyMain.h"
 #include "account/Chapter.h"
 #include "app/EngineExtensions.h"
 #include "app/navigation/PANEL.h"
@@ -14,6 +13,7 @@
 #include "engine/ui/layout/ScrollView.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Label.h"
+#include "lobby/PanelLobbyMain.h"
 #include "lobby/chapters/PanelChapterInfo.h"
 #include "lobby/chapters/PanelChapterScrollItem.h"
 

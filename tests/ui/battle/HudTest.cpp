@@ -1,0 +1,148 @@
+#include "account/Account.h"
+#include "app/popups/PopupManager.h"
+#include "battle/abilities/AbilityManager.h"
+#include "data/TableManager.h"
+#include "engine/core/Scenes.h"
+#include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/Label.h"
+#include "equipment/icons/UIIconItem.h"
+#include "support/FieldTest.h"
+#include "ui/battle/abilities/AbilityDraw.h"
+#include "ui/battle/hud/PanelBattleHud.h"
+#include "ui/battle/hud/UIBossHp.h"
+#include "ui/battle/hud/UIDamageItem.h"
+#include "ui/battle/hud/UIDamageManager.h"
+#include "ui/battle/hud/UIMonsterHp.h"
+#include "ui/battle/hud/UIMonsterHpManager.h"
+#include "ui/battle/supplies/UIPopupBattleSupplies.h"
+#include "ui/battle/supplies/UIPopupDroneShop.h"
+#include "units/monsters/MonsterBase.h"
+
+namespace game {
+namespace {
+
+class HudTest : public FieldTest {
+protected:
+    void SetUp() override {
+        FieldTest::SetUp();
+        m_interface = Template<>("UI/Battle/Interface").Instantiate();
+        RunFrames();
+    }
+
+    /// Out of the player's range.
+    static Ref<MonsterBase> Slime(int hp) {
+        const Ref<MonsterBase> monster = MonsterBase::Create("slime", {190, 0, 190});
+        monster->SetDataForce("slime", hp, 1);
+        monster->SetActive(true);
+        return monster;
+    }
+
+    Ref<Object> m_interface;
+};
+
+TEST_F(HudTest, AMonsterShowsThreeNumbersAtMostAndOthersHaveNoLimit) {
+    for (int i = 0; i < 5; ++i) UIDamageManager::Show({}, i, false, 7);
+    EXPECT_EQ(FindComponents<UIDamageItem>().size(), 3u);
+    for (int i = 0; i < 5; ++i) UIDamageManager::Show({}, i, false, 0);
+    EXPECT_EQ(FindComponents<UIDamageItem>().size(), 8u);
+
+    RunSeconds(1.6);
+    EXPECT_TRUE(FindComponents<UIDamageItem>().empty());
+    UIDamageManager::Show({}, 1, false, 7);
+    EXPECT_EQ(FindComponents<UIDamageItem>(Search::All).size(), 8u);
+}
+
+TEST_F(HudTest, AMonstersBarGoesAfterAnOverkillAndServesTheNext) {
+    for (int round = 0; round < 2; ++round) {
+        const Ref<MonsterBase> monster = Slime(100);
+        UIMonsterHpManager::Show(monster);
+        RunSeconds(1);
+        EXPECT_EQ(FindComponents<UIMonsterHp>().size(), 1u);
+        monster->SetHp(-50);
+        RunSeconds(1);
+        EXPECT_TRUE(FindComponents<UIMonsterHp>().empty());
+    }
+    EXPECT_EQ(FindComponents<UIMonsterHp>(Search::All).size(), 1u);
+}
+
+TEST_F(HudTest, TheBossBarCountsEarlierDamageAndNoOverkill) {
+    const Ref<MonsterBase> first = Slime(1000), second = Slime(500);
+    first->SetHp(900);
+    BattleManager::BattleHud()->ShowBossHp(true, {first, second});
+    EXPECT_EQ(UIBossHp::BossHp()->GetHP(), 1400);
+    second->SetHp(-300);
+    EXPECT_EQ(UIBossHp::BossHp()->GetHP(), 900);
+    UIBossHp::BossHp()->RemoveTarget(first);
+    EXPECT_EQ(UIBossHp::BossHp()->GetHP(), 0);
+}
+
+TEST_F(HudTest, TheTimerFollowsTheLastOpenTimeMission) {
+    const Ref<Label> timer = m_interface->Find("btnStar/txtTime")->GetComponent<Label>();
+    const auto within = [](int seconds, bool isClear) {
+        return BattleMission{.nType = MissionType::kWithinSeconds, .nCondition = seconds, .isClear = isClear};
+    };
+    BattleManager::BattleHud()->SetMission({within(30, false), within(125, false), within(10, true)});
+    BattleManager::BattleHud()->SetTime(0);
+    EXPECT_EQ(timer->Text(), "02:05");
+    EXPECT_EQ(timer->GetColor(), Color::White);
+    BattleManager::BattleHud()->SetTime(65);
+    EXPECT_NE(timer->GetColor(), Color::White);
+    BattleManager::BattleHud()->SetTime(125);
+    EXPECT_FALSE(timer->ActiveSelf());
+}
+
+TEST_F(HudTest, ADrawNeverRepeatsAndEndsWhenTheWeightsRunOut) {
+    std::array<Data_AbilityRow, 3> rows;
+    rows[0].m_Percent = 1000000;
+    rows[1].m_Percent = 1;
+    const AbilityRows candidates{&rows[0], &rows[1], &rows[2]};
+    EXPECT_THAT(DrawAbilities(candidates, 3), testing::UnorderedElementsAre(&rows[0], &rows[1]));
+    EXPECT_THAT(DrawAbilities(candidates, 3, 1), testing::UnorderedElementsAreArray(candidates));
+}
+
+TEST_F(HudTest, SuppliesGiveTheThirdSlotToAPerfectClearOnlyIfThatHasAPrize) {
+    Data_Stage_RewardRow ordinary, prize;
+    ordinary.m_ItemIndex = 1001;
+    prize.m_ItemIndex = 21;
+    UIPopupBattleSupplies::Params params;
+    params.isNomiss = true;
+    params.rowRewardList = {&ordinary, &ordinary, &ordinary};
+    const auto lastShown = [&] {
+        return PopupManager::ActivePopup<UIPopupBattleSupplies>(params)
+            ->Owner()
+            .GetComponentsInChildren<UIIconItem>()
+            .back()
+            ->TableIdx();
+    };
+    EXPECT_EQ(lastShown(), 1001);
+    params.rowNoMiss = &prize;
+    EXPECT_EQ(lastShown(), 21);
+}
+
+TEST_F(HudTest, TheDroneSellsEachProductOnceAndOnlyForItsPrice) {
+    const auto& table = TableManager::_DATA_DRONE_STAGESHOP();
+    const auto& product = *std::ranges::find(table, 2, &Data_Drone_StageShopRow::m_itemtype);
+    UIPopupDroneShop::Params params;
+    params.products = {product.m_UniqueIndex, product.m_UniqueIndex};
+    const auto shop = PopupManager::ActivePopup<UIPopupDroneShop>(params);
+    RunFrames();
+    const auto buy = [&](const char* side) {
+        shop->Owner().Find(side)->GetComponentInChildren<Button>()->clicked.Fire();
+    };
+    const auto learned = [&] { return AbilityManager::GetLv(static_cast<eABILITY_TYPE>(product.m_ItemIndex)); };
+
+    GameManager::ACCOUNT::SetCash(2 * product.m_PriceRuby - 1);
+    buy("left");
+    buy("right");
+    GameManager::ACCOUNT::AddCash(1);
+    buy("left");
+    EXPECT_EQ(learned(), 1);
+    EXPECT_TRUE(shop->IsShow());
+    buy("right");
+    EXPECT_EQ(learned(), 2);
+    EXPECT_EQ(GameManager::ACCOUNT::CashTotal(), 0);
+    EXPECT_FALSE(shop->IsShow());
+}
+
+} // namespace
+} // namespace game
