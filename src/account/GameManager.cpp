@@ -5,6 +5,7 @@
 #include "backend/SyncManager.h"
 #include "battle/BattleState.h"
 #include "engine/store/Store.h"
+#include "units/monsters/MonsterBase.h"
 #include "units/player/PlayerBase.h"
 
 namespace game::GameManager {
@@ -40,7 +41,7 @@ void Pause(ePauseType type, bool tf) {
 void ClearData() {
     PlayerBase::ClearData();
     BattleManager::ClearData();
-    // TODO(MonsterBase): MonsterBase::ReturnAll();
+    MonsterBase::ReturnAll();
     CHAPTER::Load();
 }
 

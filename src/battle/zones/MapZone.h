@@ -51,6 +51,8 @@ public:
 
     /// Makes a monster, without stats, that counts toward this floor. Empty if the key makes none.
     Ref<MonsterBase> CreateMonster(const std::string& monsterIndex, Vec3 pos, Quat rot = {});
+    /// Shows a monster that has its stats, readies it and gives it its bar.
+    static void Release(MonsterBase& monster);
     std::vector<Ref<NavObstacle>> GetObstacle() const;
     /// Puts the floor's elites on the boss bar.
     void UpdateEliteMonsterHP();
@@ -93,7 +95,6 @@ private:
     Ref<MonsterBase> PlaceMonster(const Data_Wave_MonRow& row, const Object& point);
     static void ActiveMonster(bool shown);
     static void ReadyMonster();
-    static void Release(MonsterBase& monster);
     static bool IsAliveMonster(bool isBoss);
     static Ref<MonsterBase> FirstBoss();
     static int GetAliveMonster();

@@ -4,7 +4,10 @@
 namespace game {
 namespace {
 
-using namespace testing;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+using testing::UnorderedElementsAre;
 using MonsterAttacksTest = MonsterTest;
 
 TEST_F(MonsterAttacksTest, AFlowerFansThreeShotsRoundThePlayerWhereverItFaces) {

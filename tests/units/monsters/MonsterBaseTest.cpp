@@ -7,7 +7,8 @@
 namespace game {
 namespace {
 
-using namespace testing;
+using testing::ElementsAre;
+using testing::IsEmpty;
 
 class MonsterBaseTest : public MonsterTest {
 protected:

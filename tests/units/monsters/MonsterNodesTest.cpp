@@ -4,7 +4,7 @@
 namespace game {
 namespace {
 
-using namespace testing;
+using testing::ElementsAre;
 
 class MonsterNodesTest : public MonsterTest {
 protected:
@@ -15,10 +15,11 @@ protected:
 
     /// A monster with 1001 hit points, 60 units up from the player and facing them, whose tree is `nodes`.
     void Make(std::string_view nodes) {
-        const Ref<Object> object = Build(fmt::format(R"(<Template extends="Prefabs/Monsters/Base" at="0 0 140" turn="0 180 0">
+        const Ref<Object> object =
+            Build(fmt::format(R"(<Template extends="Prefabs/Monsters/Base" at="0 0 140" turn="0 180 0">
             <Parameters><Int name="ends"/></Parameters>
             <BehaviourTree repeats="false">{}<SetParameter to="$ends" whole="1"/></BehaviourTree></Template>)",
-                                                     nodes));
+                              nodes));
         m_monster = object->GetComponent<MonsterBase>();
         m_monster->SetDataForce("goblin", 1001, 1);
         m_monster->Container().Set("Target", MonsterBase::Target());
@@ -83,14 +84,17 @@ TEST_F(MonsterNodesTest, EachMoveEndsWhereItShould) {
         {R"(<ActionAgentRandomMove _MoveArea="500" _Speed="40"/>)", {0, 0, 60}, 0.1f},
         {R"(<BtreeRush _Direction="0 0 -1" _Speed="60" _StoppingDistance="7"/>)", {0, 0, 10}, 1.5f},
         {R"(<BtreeRush_2 _RushDistance="30" _Speed="60" _TimeLimit="2"/>)", {0, 0, 30}, 1},
-        {R"(<BtreeRushJump _RushDistance="30" _JumpHight="9" _TimeLimit="1" _curveUp="1" _curveDown="1.2"/>)", {0, 0, 30}, 0.5f},
+        {R"(<BtreeRushJump _RushDistance="30" _JumpHight="9" _TimeLimit="1" _curveUp="1" _curveDown="1.2"/>)",
+         {0, 0, 30},
+         0.5f},
         {R"(<BtreeRushCount _Count="1" _Speed="90" _StoppingDistance="10"/>)", {0, 0, -90}, 2},
         {R"(<BtreeRushFish _Count="2" _Wait="0.5" _Speed="90" _StoppingDistance="10"/>)", {0, 0, 90}, 2},
     };
     for (const auto& [node, offset, tolerance] : cases) {
         Make(node);
         EXPECT_TRUE(Play()) << node;
-        EXPECT_LE(Vec3::Distance(Offset(), offset), tolerance) << node << " ended at " << Offset().x << ", " << Offset().z;
+        EXPECT_LE(Vec3::Distance(Offset(), offset), tolerance)
+            << node << " ended at " << Offset().x << ", " << Offset().z;
         m_monster->Owner().DestroyImmediate();
     }
 }

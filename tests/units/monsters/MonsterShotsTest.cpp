@@ -6,7 +6,7 @@
 namespace game {
 namespace {
 
-using namespace testing;
+using testing::ElementsAre;
 
 class MonsterShotsTest : public MonsterTest {
 protected:
@@ -17,7 +17,8 @@ protected:
 
     /// Defines the shot that `Fire` takes from the pool.
     void Define(const std::string& name, std::string_view body) {
-        WriteResource(name + ".xml", fmt::format(R"(<Template extends="Prefabs/MonsterShots/Shot">{}</Template>)", body));
+        WriteResource(name + ".xml",
+                      fmt::format(R"(<Template extends="Prefabs/MonsterShots/Shot">{}</Template>)", body));
         m_template = Template<>(name);
     }
     /// It does 10 damage. `offset` is from the player.
@@ -33,7 +34,8 @@ protected:
 };
 
 TEST_F(MonsterShotsTest, ATimedBombEndedByAHitWarnsAgainNextTime) {
-    Define("Bomb", R"(<BulletCloneBomb fTime="2" goCollider="volume"/><Object name="goAim"/><Object name="goEffect"/>)");
+    Define("Bomb",
+           R"(<BulletCloneBomb fTime="2" goCollider="volume"/><Object name="goAim"/><Object name="goEffect"/>)");
     for (const int lost : {0, 10}) {
         const Ref<BaseBullet> bomb = Fire({});
         RunSeconds(0.65);
@@ -60,7 +62,9 @@ TEST_F(MonsterShotsTest, ARemoteBombWaitsForItsTriggerAndLetsItsBlastFinish) {
 }
 
 TEST_F(MonsterShotsTest, AGroundFireBurnsOnlyWithinItsHours) {
-    Define("Fire", R"(<BulletFireBottom goFireCollider="volume" lifeTime="4" fDelayed="1" fCoolTime="0.8" fColliderTime="3"/>)");
+    Define(
+        "Fire",
+        R"(<BulletFireBottom goFireCollider="volume" lifeTime="4" fDelayed="1" fCoolTime="0.8" fColliderTime="3"/>)");
     const Ref<BaseBullet> fire = Fire({});
     RunSeconds(0.95);
     EXPECT_EQ(HpLost(), 0);
@@ -103,7 +107,8 @@ TEST_F(MonsterShotsTest, ABlockerSwallowsOnlyThePlayersShots) {
     const Ref<BaseBullet> ours = BaseBullet::Get(Template<>("Prefabs/PlayerShots/Bolt"), kMiddle.WithY(5));
     ours->SetData({.owner = m_player, .dir = Vec3::Forward});
     RunSeconds(0.5);
-    EXPECT_THAT((std::array{wall->IsRunning(), theirs->IsRunning(), ours->IsRunning()}), ElementsAre(true, true, false));
+    EXPECT_THAT((std::array{wall->IsRunning(), theirs->IsRunning(), ours->IsRunning()}),
+                ElementsAre(true, true, false));
 }
 
 } // namespace

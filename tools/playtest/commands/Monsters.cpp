@@ -108,7 +108,8 @@ COMMAND("spawn") {
 COMMAND("crowd") {
     const int monsters = args.Integer();
     const int shots = args.Integer();
-    if (monsters < 0 || shots < 0 || (monsters == 0 && shots > 0)) Fail("shots need a monster, and neither is negative");
+    if (monsters < 0 || shots < 0 || (monsters == 0 && shots > 0))
+        Fail("shots need a monster, and neither is negative");
     RequireFight();
     State<Crowd>().Keep(monsters, shots);
     driver.RunFrame();

@@ -17,10 +17,12 @@ protected:
     void Begin() override { Controller()->Follow(_Target.Get(), _Speed.Get(), _StopDistance.Get()); }
     void Step() override {
         constexpr float kSecondsBetweenLooks = 0.5f;
+        // The controller stops right on the limit, which rounding may put on either side.
+        constexpr float kSlack = 0.1f;
         if (elapsed < kSecondsBetweenLooks) return;
         elapsed = 0;
         const Ref<Object> target = _Target.Get();
-        if (target && Vec3::Distance(Position(), target->Position()) > _StopDistance.Get()) {
+        if (target && Vec3::Distance(Position(), target->Position()) > _StopDistance.Get() + kSlack) {
             Begin();
             return;
         }

@@ -33,9 +33,7 @@ void BulletFlyingfish::OnHitObjectEffect(Vec3 point) {
     mini->stageTableIdx = mother->stageTableIdx;
     mini->dropExp = 0;
     mini->SetPosition(point.WithY(0) - Direction() * kFromWall);
-    mini->SetActive(true);
-    mini->Ready();
-    // TODO(UIMonsterHpManager): UIMonsterHpManager::Show(mini);
+    MapZone::Release(*mini);
 }
 
 } // namespace game
