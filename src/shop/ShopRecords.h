@@ -30,6 +30,9 @@ struct ShopItemMileageRecord {
 
     int Index = 0, Group = 0, Count = 0, MaxCount = 0;
     FIELDS(Index, Group, Count, MaxCount)
+
+    bool IsFull() const { return Count >= MaxCount; }
+    void Add() { Count = IsFull() ? MaxCount : Count + 1; }
 };
 
 /// Summons, counted toward a cycle of rewards.
@@ -40,6 +43,12 @@ struct ShopSummonMileageRecord {
     std::vector<int> CompleteNumber;
     int RewardCount = 0;
     FIELDS(Group, Count, MaxCount, CompleteNumber, RewardCount)
+
+    bool IsFull() const { return Count >= MaxCount; }
+    void Add() { Count = IsFull() ? MaxCount : Count + 1; }
+    /// Rewards are numbered from 1.
+    bool IsTaken(int number) const { return std::ranges::count(CompleteNumber, number) > 0; }
+    bool IsComplete() const { return std::ssize(CompleteNumber) >= RewardCount; }
 };
 
 /// The packages that have been bought.

@@ -81,6 +81,7 @@ void ScrollView::PaintOver(Painter& painter, Area area) const {
 }
 
 bool ScrollView::TakesDrag(Vec2 direction) const {
+    if (m_locked) return false;
     return direction == Vec2::Zero || (std::abs(direction.x) > std::abs(direction.y)) == horizontal;
 }
 
@@ -101,7 +102,7 @@ void ScrollView::OnDrag(const PointerState& pointer) {
 }
 
 bool ScrollView::OnWheel(float notches) {
-    SetOffset(Offset() - notches * kWheelStep);
+    if (!m_locked) SetOffset(Offset() - notches * kWheelStep);
     return m_range > 0;
 }
 

@@ -22,6 +22,8 @@ public:
     bool IsDragged() const { return m_dragging; }
     /// Puts the middle of a descendant as near to its own middle as it can.
     void ScrollTo(const Rect& descendant);
+    /// While it is locked, only code scrolls it.
+    void SetLocked(bool locked) { m_locked = locked; }
 
     Event<float> onScrolled;
 
@@ -55,7 +57,7 @@ private:
     /// In design units a second.
     float m_velocity = 0;
     float m_draggedThisFrame = 0;
-    bool m_dragging = false, m_onBar = false;
+    bool m_dragging = false, m_onBar = false, m_locked = false;
 };
 
 } // namespace engine

@@ -1,0 +1,80 @@
+#include "shop/Till.h"
+
+#include "account/Account.h"
+#include "account/CDBItem.h"
+#include "app/CChanceData.h"
+#include "app/GlobalUtil.h"
+#include "app/popups/UIPopupMessage.h"
+#include "backend/AnalyticsManager.h"
+#include "backend/NetworkBase.h"
+#include "data/TableExtensions.h"
+#include "data/TableManager.h"
+#include "data/text/STR.h"
+#include "engine/platform/Device.h"
+#include "engine/text/Format.h"
+#include "lobby/SceneLobby.h"
+#include "services/Services.h"
+#include "services/storefront/StoreFront.h"
+#include "lobby/Refusals.h"
+#include "battle/Selection.h"
+
+namespace game {
+
+using namespace GameManager;
+
+bool Till::RequireOnlineTitled() {
+    if (!NetworkBase::isConnect()) UIPopupMessage::ShowOK(STR::TXT_NETWORK_ERROR(), STR::TXT_NETWORK_ERROR());
+    return NetworkBase::isConnect();
+}
+
+bool Till::RequireRubies(int price) {
+    if (ACCOUNT::CashTotal() >= price) return true;
+    ShowNotEnoughCash();
+    return false;
+}
+
+void Till::ReportMissingRow() {
+    UIPopupMessage::ShowOK("WARN", "ERROR-(126)");
+}
+
+std::optional<std::string> Till::CataloguePrice(const Data_Shop_RubyRow* product) {
+    if (!product || !Device::Current().reachable) return std::nullopt;
+    return services::Services::Get().storeFront->LocalizedPrice(product->m_store_id_android);
+}
+
+std::string Till::PriceText(const Data_Shop_RubyRow* product, const std::string& fallback) {
+    return CataloguePrice(product).value_or(GlobalUtil::GetPrice(fallback));
+}
+
+std::vector<const Data_Shop_BoxItemRow*> Till::Draw(int group, int count) {
+    CChanceData<const Data_Shop_BoxItemRow*> picker;
+    for (const auto* row : TableExtensions::GetRows(TableManager::_DATA_SHOP_BOXITEM(), group))
+        picker.AddData(row, row->m_Chance);
+    std::vector<const Data_Shop_BoxItemRow*> drawn;
+    for (int i = 0; i < count && picker.Count() > 0; ++i) drawn.push_back(picker.GetRandom());
+    return drawn;
+}
+
+std::string Till::NameWithCount(int grant, int count) {
+    return Format("{0} x{1}", TableExtensions::GetName(TableManager::_DATA_TOTALINDEX().GetRow(grant)), count);
+}
+
+bool Till::IsInventoryFull() {
+    return std::ssize(CDBItem::GetItemList()) >= ACCOUNT::INVENTORY_MAX;
+}
+
+void Till::UpdateLobbyBadges() {
+    if (const Ref<SceneLobby> lobby = SceneLobby::Instance()) lobby->UpdateBdged();
+}
+
+void Till::ReportPurchase(int grant) {
+    const std::string buyer = AnalyticsManager::AddString({{"Index", ToText(grant)},
+                                                           {"type", "coin"},
+                                                           {"accLv", ToText(ACCOUNT::Lv())},
+                                                           {"chLast", BattleManager::STAGE_PREV()},
+                                                           {"myCash", ToText(ACCOUNT::CashTotal())},
+                                                           {"myCoin", ToText(ACCOUNT::Coin())}});
+    AnalyticsManager::SendCustom("buy_item", "buy_Item_info", buyer, true);
+}
+
+} // namespace game

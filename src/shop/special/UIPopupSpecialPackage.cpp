@@ -1,0 +1,32 @@
+#include "shop/special/UIPopupSpecialPackage.h"
+
+#include "account/CheckedPrefs.h"
+#include "app/EngineExtensions.h"
+#include "app/navigation/PanelManager.h"
+#include "backend/NetworkBase.h"
+#include "backend/ServiceManager.h"
+#include "engine/content/Register.h"
+#include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/Label.h"
+
+namespace game {
+
+REGISTER(UIPopupSpecialPackage, txtTitle, txtDesc, btnDetail, btnClose);
+
+bool UIPopupSpecialPackage::isAvailable() {
+    constexpr std::string_view kDayKey = "UIPopupSpecialPackage";
+    const int today = ServiceManager::TIME().DayOfYear();
+    if (!NetworkBase::isConnect() || CheckedPrefs::GetInt(kDayKey) == today) return false;
+    CheckedPrefs::SetInt(kDayKey, today);
+    return true;
+}
+
+void UIPopupSpecialPackage::OnStart() {
+    SetEventOnClick(btnClose, [this] { Hide(); });
+    SetEventOnClick(btnDetail, [this] {
+        PanelManager::Instance().ChangePanel(PANEL::SHOP);
+        Hide();
+    });
+}
+
+} // namespace game
