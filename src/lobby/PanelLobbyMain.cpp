@@ -11,6 +11,7 @@
 #include "app/EngineExtensions.h"
 #include "app/navigation/PANEL.h"
 #include "app/navigation/PanelManager.h"
+#include "app/popups/PopupManager.h"
 #include "app/popups/UIPopupMessage.h"
 #include "backend/NetworkBase.h"
 #include "backend/ServiceManager.h"
@@ -22,6 +23,7 @@
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Label.h"
 #include "lobby/StartRun.h"
+#include "shop/special/UIPopupSpecialPackageDetail.h"
 
 namespace game {
 namespace {
@@ -70,7 +72,7 @@ void PanelLobbyMain::WireOffers() {
     // TODO(UIPopupChristmasEvent): btnChristmasEvent opens it if CDBEvent::Load(1004).
     // TODO(UIPopupNewYearEvent): btnNewYearEvent opens it if CDBEvent::Load(1005).
     // TODO(UIPopupAttendanceEvent): btnAttend opens it if CDBAttendance::Load().
-    // TODO(UIPopupSpecialPackageDetail): btnSpecialPackage opens it.
+    SetEventOnClick(btnSpecialPackage, [] { PopupManager::ActivePopup<UIPopupSpecialPackageDetail>(); });
     // TODO(UIPopupWanted): btnWanted calls CDBWanted::Reset() and opens it.
 }
 

@@ -14,6 +14,7 @@
 #include "engine/ui/widgets/Toggle.h"
 #include "equipment/talents/Training.h"
 #include "lobby/PanelLobbyMain.h"
+#include "shop/PanelLobbyShop.h"
 #include "units/player/PlayerAssets.h"
 
 namespace game {
@@ -66,7 +67,7 @@ void SceneLobby::OnTabChanged(Tab tab, bool on) {
 }
 
 void SceneLobby::MoveShopTab(int scroll) {
-    // TODO(PanelLobbyShop): store `scroll` as its scroll_tab.
+    PanelLobbyShop::scroll_tab() = scroll;
     PanelManager::Instance().ChangePanel(PANEL::SHOP);
 }
 
@@ -94,7 +95,8 @@ void SceneLobby::UpdateInfo(PANEL t) {
 
 void SceneLobby::UpdateBdged() {
     bdgedTalent->SetActive(Training::CanAffordTalent() || Training::CanAffordEnhancement());
-    // TODO(PanelLobbyShop): bdgedShop is on when the registered panel's SettingLobbyBadge() is true.
+    const Ref<PanelLobbyShop> shop = PanelLobbyShop::Find();
+    bdgedShop->SetActive(shop && shop->SettingLobbyBadge());
     bdgedQuest->SetActive(QuestManager::Instance().HasCompleteQuest());
 }
 

@@ -10,6 +10,7 @@
 #include "account/Record.h"
 #include "account/events/CDBWanted.h"
 #include "account/missions/MissionManager.h"
+#include "account/passes/CDBSpecialPackage.h"
 #include "account/quests/QuestManager.h"
 #include "app/audio/Sound.h"
 #include "app/navigation/PanelLobby.h"
@@ -35,6 +36,9 @@
 #include "lobby/chapters/PanelChapter.h"
 #include "services/Services.h"
 #include "services/storefront/StoreFront.h"
+#include "shop/PanelLobbyShop.h"
+#include "shop/special/UIPopupSpecialPackage.h"
+#include "shop/special/UIPopupSpecialPackageDetail.h"
 #include "ui/battle/abilities/UIPopupNewAbility.h"
 #include "ui/battle/result/UIPopupLobbyBattleReward.h"
 
@@ -80,7 +84,7 @@ Task SceneLobby::coEnter() {
     PanelManager::Instance().AddPanelRange(panelObject->GetComponentsInChildren<PanelLobby>(Search::All));
     if (!Store::HasKey(kFirstStartKey)) Store::SetString(kFirstStartKey, Clock::Uptime().ToString());
     BuildRecords();
-    // TODO(PanelLobbyShop): UpdateShopInfo() on the registered panel.
+    PanelLobbyShop::Find()->UpdateShopInfo();
     CreateCharacter();
     UpdateWeapon();
     UpdatePet();
@@ -177,8 +181,12 @@ Task SceneLobby::coUpdateCoinResult() {
 Task SceneLobby::coShowOffers() {
     // TODO(SceneLobbyTutorials): no offers while a step is proceeding, or before EQUIP_COMPOSE is reached.
     // TODO(UIPopupAttendanceEvent): once a launch, if CDBAttendance loads and is available, open it and coWhileShown.
-    // TODO(UIPopupSpecialPackage): online, the detail popup if the package is active and available, else this offer.
-    co_return;
+    if (!NetworkBase::isConnect()) co_return;
+    if (CDBSpecialPackage::IsActive()) {
+        if (CDBSpecialPackage::IsAvailable()) PopupManager::ActivePopup<UIPopupSpecialPackageDetail>();
+    } else if (UIPopupSpecialPackage::isAvailable()) {
+        PopupManager::ActivePopup<UIPopupSpecialPackage>();
+    }
 }
 
 } // namespace game

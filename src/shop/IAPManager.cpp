@@ -12,8 +12,6 @@
 #include "data/TableExtensions.h"
 #include "data/TableManager.h"
 #include "data/text/STR.h"
-#include "account/CDBMail.h"
-#include "account/passes/CDBPass.h"
 #include "engine/content/Register.h"
 #include "engine/text/Format.h"
 #include "engine/text/Text.h"

@@ -10,7 +10,6 @@
 #include "backend/ServiceManager.h"
 #include "data/TableEnums.h"
 #include "data/TableManager.h"
-#include "account/CDBItem.h"
 #include "engine/content/Register.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/layout/ScrollView.h"

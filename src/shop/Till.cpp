@@ -7,16 +7,16 @@
 #include "app/popups/UIPopupMessage.h"
 #include "backend/AnalyticsManager.h"
 #include "backend/NetworkBase.h"
+#include "battle/Selection.h"
 #include "data/TableExtensions.h"
 #include "data/TableManager.h"
 #include "data/text/STR.h"
 #include "engine/platform/Device.h"
 #include "engine/text/Format.h"
+#include "lobby/Refusals.h"
 #include "lobby/SceneLobby.h"
 #include "services/Services.h"
 #include "services/storefront/StoreFront.h"
-#include "lobby/Refusals.h"
-#include "battle/Selection.h"
 
 namespace game {
 

@@ -8,9 +8,9 @@
 #include "engine/text/Format.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Label.h"
+#include "lobby/Refusals.h"
 #include "shop/IAPManager.h"
 #include "shop/Till.h"
-#include "lobby/Refusals.h"
 
 namespace game {
 namespace {

@@ -14,16 +14,15 @@
 #include "backend/ads/SDKManager.h"
 #include "data/TableEnums.h"
 #include "data/TableManager.h"
-#include "account/CDBItem.h"
 #include "engine/content/Register.h"
 #include "engine/text/Format.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Label.h"
+#include "lobby/Refusals.h"
 #include "lobby/ShowOnly.h"
 #include "shop/Till.h"
 #include "shop/box/UIPopupShopBuyResult.h"
 #include "shop/box/UIPopupSummonHelp.h"
-#include "lobby/Refusals.h"
 
 namespace game {
 namespace {
@@ -132,7 +131,8 @@ void PanelLobbyShop_Box::Purchase(int count, bool isRe) {
     if (!Till::RequireRubies(price)) return;
 
     ACCOUNT::UseCash(price);
-    EventOpenBox(Till::Draw(row->m_boxItemGroup, count), TYPE::CASH, [this, count](bool again) { Purchase(count, again); });
+    EventOpenBox(Till::Draw(row->m_boxItemGroup, count), TYPE::CASH,
+                 [this, count](bool again) { Purchase(count, again); });
     AnalyticsManager::SendTotalEvent("use_cash", "use_cash_box", firstPrice);
     AddPointOfChurnAction(Format("cash_box{0}", count));
 }
@@ -179,7 +179,8 @@ void PanelLobbyShop_Box::EventOpenBox(const Drawn& listItem, TYPE type, Callback
     result->Set(type, eTOTAL_INDEX::KEY_GOLD, *row, listItem, false);
     result->cbBuy = std::move(cb);
 
-    QuestManager::Instance().UpdateQuest(eQUEST_TRIGGER::box_Open, static_cast<int>(listItem.size()), row->m_UniqueIndex);
+    QuestManager::Instance().UpdateQuest(eQUEST_TRIGGER::box_Open, static_cast<int>(listItem.size()),
+                                         row->m_UniqueIndex);
     UpdateUI();
 }
 

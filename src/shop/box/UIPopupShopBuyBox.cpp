@@ -9,7 +9,6 @@
 #include "data/TableExtensions.h"
 #include "data/TableManager.h"
 #include "data/text/STR.h"
-#include "account/CDBItem.h"
 #include "engine/content/Register.h"
 #include "engine/text/Format.h"
 #include "engine/ui/widgets/Button.h"

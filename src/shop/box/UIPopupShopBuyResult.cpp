@@ -5,8 +5,8 @@
 #include "app/EngineExtensions.h"
 #include "app/audio/Sound.h"
 #include "app/popups/UIPopupMessage.h"
+#include "data/rows/ShopRows.h"
 #include "data/text/STR.h"
-#include "account/CDBItem.h"
 #include "engine/content/Register.h"
 #include "engine/text/Format.h"
 #include "engine/ui/tween/Tween.h"
@@ -16,7 +16,6 @@
 #include "shop/Till.h"
 #include "shop/box/KeyPictures.h"
 #include "shop/box/UIShopBuyResultItem.h"
-#include "data/rows/ShopRows.h"
 
 namespace game {
 namespace {
@@ -28,8 +27,8 @@ constexpr float kKnockPitchStep = 0.15f;
 
 } // namespace
 
-REGISTER(UIPopupShopBuyResult, itemList, itemList2, goOne, goTen, goClosed, goOpened, goSkipHint, boxIcon, knockTweens, listKey,
-         btnSkip, btnBuy, btnBuy_Key, btnExit, txtPrice, txtTicketCount, beatSeconds, secondsBetweenItems);
+REGISTER(UIPopupShopBuyResult, itemList, itemList2, goOne, goTen, goClosed, goOpened, goSkipHint, boxIcon, knockTweens,
+         listKey, btnSkip, btnBuy, btnBuy_Key, btnExit, txtPrice, txtTicketCount, beatSeconds, secondsBetweenItems);
 
 void UIPopupShopBuyResult::Set(TYPE type, int keyType, const Data_Shop_Treasure_BoxRow& row,
                                std::vector<const Data_Shop_BoxItemRow*> listItem, bool) {

@@ -15,7 +15,8 @@ void UIShopCard::OnStart() {
     SetEventOnClick(btnBuy, this, &UIShopCard::OnBuyTapped);
 }
 
-void UIShopCard::ShowGoods(const std::string& nameKey, const std::string& picture, int count, const std::string& price) {
+void UIShopCard::ShowGoods(const std::string& nameKey, const std::string& picture, int count,
+                           const std::string& price) {
     txtName->SetKey(nameKey);
     txtCount->SetText(Format("X{0}", count));
     txtPrice->SetText(price);

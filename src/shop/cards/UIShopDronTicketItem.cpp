@@ -7,6 +7,7 @@
 #include "app/popups/UIPopupMessage.h"
 #include "backend/AnalyticsManager.h"
 #include "data/TableEnums.h"
+#include "data/rows/ShopRows.h"
 #include "data/text/STR.h"
 #include "engine/content/Register.h"
 #include "engine/text/Format.h"

@@ -10,6 +10,7 @@
 #include "backend/AnalyticsManager.h"
 #include "backend/ads/SDKManager.h"
 #include "data/TableEnums.h"
+#include "data/rows/ShopRows.h"
 #include "data/text/STR.h"
 #include "engine/content/Register.h"
 #include "engine/text/Format.h"

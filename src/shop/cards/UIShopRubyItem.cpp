@@ -20,7 +20,8 @@ void UIShopRubyItem::Fill(const std::vector<Ref<UIShopRubyItem>>& items, const C
 
 void UIShopRubyItem::SetData(const Data_Shop_RubyRow& row, Callback<> action) {
     m_row = &row;
-    ShowGoods(row.m_name, row.m_icon, row.m_sell_ruby_count, Till::PriceText(&row, STR::To(row.m_localizedPriceString)));
+    ShowGoods(row.m_name, row.m_icon, row.m_sell_ruby_count,
+              Till::PriceText(&row, STR::To(row.m_localizedPriceString)));
     if (action && Till::CataloguePrice(&row)) cb = std::move(action);
 }
 

@@ -26,7 +26,8 @@ std::optional<int> PoolOfLevel(int level) {
 Picker Offers(int pool, int priceType) {
     Picker picker;
     for (const auto& row : TableManager::_DATA_SHOP_ITEM_GROUP()) {
-        if (row.m_GroupIndex == pool && row.m_PriceType == priceType && row.m_Chance != 0) picker.AddData(&row, row.m_Chance);
+        if (row.m_GroupIndex == pool && row.m_PriceType == priceType && row.m_Chance != 0)
+            picker.AddData(&row, row.m_Chance);
     }
     return picker;
 }
@@ -87,7 +88,8 @@ std::optional<ShopItemMileageRecord> DailyList::LoadMileage() {
     if (const auto stored = Till::Load<ShopItemMileageRecord>()) return stored;
     const auto& rows = TableExtensions::GetRows(TableManager::_DATA_SHOP_MILEAGE(), MileageGroup);
     if (rows.empty()) return std::nullopt;
-    return ShopItemMileageRecord{.Index = rows[0]->m_UniqueIndex, .Group = MileageGroup, .MaxCount = rows[0]->m_MilegeCount};
+    return ShopItemMileageRecord{
+        .Index = rows[0]->m_UniqueIndex, .Group = MileageGroup, .MaxCount = rows[0]->m_MilegeCount};
 }
 
 void DailyList::Save(const ShopItemMileageRecord& mileage) {

@@ -16,18 +16,17 @@
 #include "backend/ads/SDKManager.h"
 #include "data/TableManager.h"
 #include "data/text/STR.h"
-#include "account/CDBItem.h"
 #include "engine/content/Register.h"
 #include "engine/text/Format.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Label.h"
 #include "engine/ui/widgets/Slider.h"
+#include "lobby/Refusals.h"
 #include "shop/Till.h"
 #include "shop/UIPopupShopBuyProduct.h"
 #include "shop/daily/DailyList.h"
 #include "shop/daily/UIListItem.h"
 #include "shop/packages/PanelLobbyShop_Package_Item.h"
-#include "lobby/Refusals.h"
 
 namespace game {
 namespace {
@@ -57,7 +56,8 @@ REGISTER(PanelLobbyShop_Item, itemLists, btnResetAd, btnMileageInfo, btnGetMilea
          sMileage, mileageReward, spentColor);
 
 void PanelLobbyShop_Item::OnStart() {
-    for (int i = 0; i < std::ssize(itemLists); ++i) SetEventOnClick(itemLists[i]->btnGet, [this, i] { EventClickGet(i); });
+    for (int i = 0; i < std::ssize(itemLists); ++i)
+        SetEventOnClick(itemLists[i]->btnGet, [this, i] { EventClickGet(i); });
     SetEventOnClick(btnResetAd, this, &PanelLobbyShop_Item::EventClickReset);
     SetEventOnClick(btnMileageInfo, this, &PanelLobbyShop_Item::EventClickMileageInfo);
     SetEventOnClick(btnGetMileageReward, this, &PanelLobbyShop_Item::EventClickGetMileageReward);

@@ -26,7 +26,7 @@ void PanelLobbyShop_Avatar::Show() {
     if (!product) return;
     const std::string end = Date::Parse(product->m_sale_done_date).value_or(Date()).ToString("yyyy-MM-dd");
     txtTitle->SetText(avatarType == eAvatarType::XMAS ? Replace(STR::TXT_SHOP_AVATAR_LIMITED(), "[#AvatarShopEnd]", end)
-                                                : STR::TXT_SHOP_AVATAR());
+                                                      : STR::TXT_SHOP_AVATAR());
     SetTexture(icon, product->m_icon);
     txtDesc01->SetText(STR::To(TableName));
     txtDesc02->SetText(STR::To(TableName + "_DESC"));

@@ -27,7 +27,8 @@ ShopPackageRecord* Load() {
         record = Till::Load<ShopPackageRecord>();
         if (!record) Till::Save(record.emplace());
         std::erase_if(record->listPurchase, [](const Purchase& purchase) {
-            return purchase.type == ClassPackage::kWeekly && purchase.dateActive.GetDateTime() <= ServiceManager::TIME();
+            return purchase.type == ClassPackage::kWeekly &&
+                   purchase.dateActive.GetDateTime() <= ServiceManager::TIME();
         });
     }
     return record ? &*record : nullptr;

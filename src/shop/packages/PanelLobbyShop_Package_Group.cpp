@@ -8,11 +8,11 @@
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Image.h"
 #include "engine/ui/widgets/Label.h"
+#include "lobby/Refusals.h"
 #include "shop/IAPManager.h"
 #include "shop/Till.h"
 #include "shop/packages/PanelLobbyShop_Package.h"
 #include "shop/packages/PanelLobbyShop_Package_Item.h"
-#include "lobby/Refusals.h"
 
 namespace game {
 
@@ -34,7 +34,8 @@ void PanelLobbyShop_Package_Group::ShowPackage(size_t index) {
     const Data_Shop_PackageRow& row = *m_package->row;
     textPackageName->SetText(STR::To(row.m_name));
     txtPrice->SetText(Till::PriceText(Product(), STR::To(row.m_price)));
-    txtFakePrice->SetText(STR::To(row.m_name) + ":" + GlobalUtil::GetPrice(STR::To("TXT_PACKAGE_FAKE_PRICE_", row.m_index)));
+    txtFakePrice->SetText(STR::To(row.m_name) + ":" +
+                          GlobalUtil::GetPrice(STR::To("TXT_PACKAGE_FAKE_PRICE_", row.m_index)));
     if (Product()) SetTexture(imgPackage, Product()->m_icon);
     UpdateItemList();
 }

@@ -10,7 +10,6 @@ class Label;
 
 namespace game {
 
-class ClassPackage;
 class PanelLobbyShop_Package_Item;
 struct Data_Shop_RubyRow;
 

@@ -109,7 +109,8 @@ void PanelLobbyShop_Summon::UpdateUI() {
     for (const auto* reward : MileageData(shown.Group)) {
         const int number = reward->m_GroupIndex;
         if (number >= 1 && number <= std::ssize(MileageRewards))
-            MileageRewards[number - 1]->ShowReward(*reward, shown.Count >= reward->m_MilegeCount, shown.IsTaken(number));
+            MileageRewards[number - 1]->ShowReward(*reward, shown.Count >= reward->m_MilegeCount,
+                                                   shown.IsTaken(number));
     }
 }
 
@@ -119,8 +120,8 @@ void PanelLobbyShop_Summon::OnSummonTapped() {
     const auto onAnswer = [this](bool yes) {
         if (yes) EventClickGet();
     };
-    UIPopupMileageNotice::ShowYN(STR::TXT_SHOP_4_MILEAGE_POPUP_FULL_TITLE(), STR::TXT_SHOP_4_MILEAGE_POPUP_DESC(), onAnswer,
-                                 ToText(Summon()->m_RubyPrice), "");
+    UIPopupMileageNotice::ShowYN(STR::TXT_SHOP_4_MILEAGE_POPUP_FULL_TITLE(), STR::TXT_SHOP_4_MILEAGE_POPUP_DESC(),
+                                 onAnswer, ToText(Summon()->m_RubyPrice), "");
 }
 
 void PanelLobbyShop_Summon::EventClickGet() {

@@ -17,6 +17,7 @@
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Label.h"
 #include "engine/ui/widgets/Slider.h"
+#include "shop/ruby/UIPopupNotEnoughRuby.h"
 #include "ui/battle/abilities/AbilityDraw.h"
 #include "ui/battle/abilities/UIAbilityFace.h"
 #include "ui/battle/abilities/UIPopupSkillMileage.h"
@@ -143,8 +144,8 @@ void UIPopupLvup::ShowRubies() {
 }
 
 void UIPopupLvup::EventClickCash() {
-    // TODO(UIPopupNotEnoughRuby): open it when the rubies are short.
-    if (IsSelect() || !GameManager::ACCOUNT::UseCash(requireCash)) return;
+    if (IsSelect()) return;
+    if (!GameManager::ACCOUNT::UseCash(requireCash)) return UIPopupNotEnoughRuby::Ask([this] { ShowRubies(); });
     AnalyticsManager::SendCustom("reset_ab", "count", 1);
     OnShow(nullptr);
 }

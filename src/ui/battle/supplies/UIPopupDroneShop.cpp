@@ -13,6 +13,7 @@
 #include "engine/text/Format.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Label.h"
+#include "shop/ruby/UIPopupNotEnoughRuby.h"
 #include "ui/battle/supplies/UIOfferSlot.h"
 
 namespace game {
@@ -65,8 +66,8 @@ void UIPopupDroneShop::OnFrame() {
 }
 
 void UIPopupDroneShop::Buy(ProductInfo& product) {
-    // TODO(UIPopupNotEnoughRuby): open it when the rubies are short.
-    if (!product.row || !GameManager::ACCOUNT::UseCash(product.row->m_PriceRuby)) return;
+    if (!product.row) return;
+    if (!GameManager::ACCOUNT::UseCash(product.row->m_PriceRuby)) return UIPopupNotEnoughRuby::Ask({});
     const Data_Drone_StageShopRow& row = *std::exchange(product.row, nullptr);
     product.btnBuy->SetInteractable(false);
     Deliver(row);
