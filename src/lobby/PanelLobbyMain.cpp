@@ -16,6 +16,7 @@
 #include "backend/NetworkBase.h"
 #include "backend/ServiceManager.h"
 #include "battle/Selection.h"
+#include "battle/BattleManager.h"
 #include "data/TableManager.h"
 #include "data/text/STR.h"
 #include "engine/content/Register.h"
@@ -29,7 +30,6 @@ namespace game {
 namespace {
 
 constexpr int kFirstEvent = 1001;
-constexpr int kSurvivalChapter = 1000;
 
 void OpenOnClick(Ref<Button> button, PANEL panel) {
     SetEventOnClick(button, [panel] { PanelManager::Instance().ChangePanel(panel); });
@@ -137,7 +137,7 @@ void PanelLobbyMain::EventTabBattleStart() {
 }
 
 void PanelLobbyMain::EventTabBattleStart_Survival() {
-    if (const auto* survival = TableManager::_DATA_CHAPTER().GetRow(kSurvivalChapter)) StartRun(*survival, false);
+    if (const auto* survival = TableManager::_DATA_CHAPTER().GetRow(BattleManager::kSurvivalChapter)) StartRun(*survival, false);
 }
 
 } // namespace game

@@ -39,10 +39,7 @@ Task MapLoader::coLoad() {
     co_await Wait::EndOfFrame();
     for (const Ref<Object>& child : Owner().Children()) child->SetActive(false);
     co_await Wait::EndOfFrame();
-    if (!Run().dataStage) co_return;
-    ActiveZone();
-    BattleData().playerCurrentHp = PlayerBase::Main()->MaxHp();
-    BattleData().Save();
+    if (Run().dataStage) ActiveZone();
 }
 
 void MapLoader::CreateZone() {
@@ -51,6 +48,8 @@ void MapLoader::CreateZone() {
 
 void MapLoader::ActiveZone() {
     MapZoneManager::Instance()->ActiveZone(*Run().dataStage);
+    BattleData().playerCurrentHp = PlayerBase::Main()->MaxHp();
+    BattleData().Save();
 }
 
 void MapLoader::FillHud() {

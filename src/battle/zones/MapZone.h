@@ -89,7 +89,6 @@ private:
     // MapZoneMonsters.cpp
     void CreateWave();
     void CreateMapObject(const Data_Wave_GroupRow& row);
-    const Data_Wave_GroupRow* DrawWave() const;
     Ref<Object> FindSpawnPoint(const Data_Wave_MonRow& row) const;
     /// With its stats, and hidden.
     Ref<MonsterBase> PlaceMonster(const Data_Wave_MonRow& row, const Object& point);

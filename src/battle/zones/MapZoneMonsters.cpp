@@ -1,9 +1,9 @@
-#include "app/CChanceData.h"
 #include "battle/BattleManager.h"
 #include "battle/BattleRewards.h"
 #include "battle/effects/EffectManager.h"
 #include "battle/zones/MapZone.h"
 #include "battle/zones/SpawnSystem.h"
+#include "battle/zones/Waves.h"
 #include "data/TableExtensions.h"
 #include "engine/text/Text.h"
 #include "ui/battle/hud/PanelBattleHud.h"
@@ -18,16 +18,11 @@ namespace {
 using namespace TableManager;
 
 constexpr const char* kWarningEffect = "Prefabs/Effect/common/ef_reSpawn_monster";
-constexpr const char* kSpawnEffect = "Prefabs/Effect/common/ef_spawn_monster";
 
 struct Floor {
     int ZONE_UNIT_INDEX = 0;
     MapZone::Monsters m_monsterList;
 };
-
-const Rows<Data_Wave_MonRow>& MonstersOf(const Data_Wave_GroupRow& wave) {
-    return TableExtensions::GetRows(_DATA_WAVE_MON(), wave.m_LinkWaveMon);
-}
 
 bool PassesChance(const Data_Wave_MonRow& row) {
     return Random::Range(0, 1000) <= row.m_Chance;
@@ -36,11 +31,6 @@ bool PassesChance(const Data_Wave_MonRow& row) {
 bool IsMinion(const Data_Wave_MonRow& row) {
     const Data_MonsterRow* monster = _DATA_MONSTER().GetRow(row.m_MonsterIndex);
     return monster && monster->m_Type != eMONSTR_TYPE::ELITE && monster->m_Type != eMONSTR_TYPE::BOSS;
-}
-
-/// Alive, or still dying.
-bool IsPresent(const Ref<MonsterBase>& monster) {
-    return monster && (monster->IsAlive() || !monster->IsExit());
 }
 
 /// A copy, since a monster may add others to the list while it is walked.
@@ -78,7 +68,7 @@ void MapZone::CreateWave() {
     EditMonsterList().clear();
     // The last floor's hazards must not stand on one that has no wave.
     if (m_goMapObject) m_goMapObject->Destroy();
-    const Data_Wave_GroupRow* wave = DrawWave();
+    const Data_Wave_GroupRow* wave = DrawWave(*m_stageRow);
     if (!wave) return;
 
     for (const Data_Wave_MonRow* row : MonstersOf(*wave)) {
@@ -89,14 +79,6 @@ void MapZone::CreateWave() {
     for (const Ref<MonsterBase>& monster : placed)
         monster->dropExp = static_cast<float>(GetExp(m_stageRow)) / static_cast<float>(placed.size());
     CreateMapObject(*wave);
-}
-
-const Data_Wave_GroupRow* MapZone::DrawWave() const {
-    if (m_stageRow->m_LinkWaveGroup == "0") return nullptr;
-    CChanceData<const Data_Wave_GroupRow*> picker;
-    for (const auto* row : TableExtensions::GetRows(_DATA_WAVE_GROUP(), m_stageRow->m_LinkWaveGroup))
-        picker.AddData(row, row->m_Chance);
-    return picker.GetRandom();
 }
 
 void MapZone::CreateMapObject(const Data_Wave_GroupRow& row) {
@@ -214,7 +196,7 @@ Task MapZone::coRespawnMonster() {
         while (type == eRESPAWN_TYPE::MONSTER_ZERO && IsAliveMonster(false)) co_await Wait::EndOfFrame();
         if (type == eRESPAWN_TYPE::NORMAL) co_await Wait::Seconds(m_stageRow->m_RespawnTime);
 
-        const Data_Wave_GroupRow* wave = DrawWave();
+        const Data_Wave_GroupRow* wave = DrawWave(*m_stageRow);
         if (!wave) co_return;
         std::erase_if(m_listCreateMonCoroutine, [](const Task& spawn) { return !spawn.IsRunning(); });
         for (const Data_Wave_MonRow* row : MonstersOf(*wave)) {

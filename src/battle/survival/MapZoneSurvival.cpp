@@ -1,0 +1,127 @@
+#include "battle/survival/MapZoneSurvival.h"
+
+#include "app/audio/Sound.h"
+#include "battle/BattleManager.h"
+#include "battle/CameraManger.h"
+#include "battle/drops/IngameDropManager.h"
+#include "battle/effects/EffectManager.h"
+#include "battle/zones/MapZone.h"
+#include "battle/zones/Waves.h"
+#include "data/TableManager.h"
+#include "engine/content/Register.h"
+#include "ui/battle/hud/UIMonsterHpManager.h"
+#include "units/monsters/MonsterBase.h"
+#include "units/monsters/MonsterDebuff.h"
+#include "units/player/PlayerBase.h"
+#include "units/projectiles/BaseBullet.h"
+
+namespace game {
+namespace {
+
+/// No wave comes while this many live.
+constexpr int kMostMonsters = 50;
+/// Every so many levels, the waves come a second sooner.
+constexpr int kLevelsPerSecond = 5;
+/// How far from the player, sideways and along, a monster may appear.
+constexpr int kSpawnWidth = 150, kSpawnLength = 250;
+constexpr float kPickUpDistance = 15;
+constexpr float kSoftWidth = 0.2f;
+
+Template<MonsterBase> TemplateOf(const std::string& key) {
+    const Data_MonsterRow* row = TableManager::_DATA_MONSTER().GetRow(key);
+    const auto* resource = row ? TableManager::_DATA_MON_RESOURCE().GetRow(row->m_Resource) : nullptr;
+    if (resource) return MonsterBase::GetObejct(resource->m_Resource);
+    Log::Info((row ? "monster resource table not found : " : "monster table not found : ") + key);
+    return {};
+}
+
+} // namespace
+
+REGISTER(MapZoneSurvival, cameraSize, camBox, spawnPoint);
+
+void MapZoneSurvival::Create(const Data_StageRow& stageRow) {
+    m_stageRow = &stageRow;
+    if (stageRow.m_BGM != "0") GameManager::PlayBGM(stageRow.m_BGM);
+}
+
+void MapZoneSurvival::Active() {
+    EffectManager::GC();
+    BaseBullet::GC();
+    MapZone::WarpPlayer(spawnPoint->Position());
+    if (const Ref<CameraManger> camera = CameraManger::Instance()) {
+        camera->EnterZone(camBox, spawnPoint->Position());
+        if (cameraSize > 0) {
+            camera->SetViewSize(cameraSize);
+            camera->BattleCamera().SetSoftZoneWidth(kSoftWidth);
+        }
+    }
+    BattleManager::StartBattle();
+    StartTask(coBattle());
+}
+
+Task MapZoneSurvival::coBattle() {
+    co_await Wait::EndOfFrame();
+    if (const auto drops = IngameDropManager::Instance()) drops->StartDropProcess_Survival();
+    co_await Wait::Seconds(3);
+    while (!BattleManager::IsOver()) {
+        while (LivingCount() >= kMostMonsters) co_await Wait::Frame();
+        const int sooner = BattleManager::BattleData().playerLevel / kLevelsPerSecond;
+        co_await Wait::Seconds(m_stageRow->m_RespawnTime - static_cast<float>(sooner));
+        CreateWave();
+    }
+}
+
+void MapZoneSurvival::CreateWave() {
+    const Data_Wave_GroupRow* wave = DrawWave(*m_stageRow);
+    if (!wave) return;
+    for (const Data_Wave_MonRow* row : MonstersOf(*wave)) CreateMonster(*row);
+}
+
+int MapZoneSurvival::LivingCount() const {
+    return static_cast<int>(std::ranges::count_if(m_monsterList, IsPresent));
+}
+
+Ref<MonsterBase> MapZoneSurvival::ReuseOrMake(const Data_Wave_MonRow& row) {
+    const Template<MonsterBase> prefab = TemplateOf(row.m_MonsterIndex);
+    if (!prefab) return {};
+    const auto free = std::ranges::find_if(m_monsterList, [](const Ref<MonsterBase>& monster) {
+        return monster && !monster->IsRunning() && !IsPresent(monster);
+    });
+    if (free != m_monsterList.end()) return *free;
+
+    const Ref<MonsterBase> monster = prefab.Instantiate();
+    monster->SetActive(false);
+    monster->SetData(row, m_stageRow->m_MonAtkFow, m_stageRow->m_MonHpFow);
+    return m_monsterList.emplace_back(monster);
+}
+
+Ref<MonsterBase> MapZoneSurvival::CreateMonster(const Data_Wave_MonRow& row) {
+    const Ref<PlayerBase> player = PlayerBase::Main();
+    const Ref<MonsterBase> monster = player ? ReuseOrMake(row) : nullptr;
+    if (!monster) return {};
+
+    const auto x = static_cast<float>(Random::Range(-kSpawnWidth, kSpawnWidth));
+    const auto z = static_cast<float>(Random::Range(-kSpawnLength, kSpawnLength));
+    monster->InitData();
+    if (const Ref<MonsterDebuff> debuff = monster->Debuff()) debuff->ReleaseDebuff();
+    monster->SetData(*monster->WaveRow(), m_stageRow->m_MonAtkFow, m_stageRow->m_MonHpFow);
+    monster->stageTableIdx = m_stageRow->m_UniqueIndex;
+    monster->SetPosition(player->Position() + Vec3{x, 0, z});
+    monster->SetActive(true);
+    monster->Ready();
+    UIMonsterHpManager::Show(monster);
+    monster->Owner().LookAt(player->Position());
+    EffectManager::Play(kSpawnEffect, monster->Position());
+    return monster;
+}
+
+void MapZoneSurvival::OnAfterFrame() {
+    const Ref<IngameDropManager> drops = IngameDropManager::Instance();
+    const Ref<PlayerBase> player = PlayerBase::Main();
+    if (!drops || !player) return;
+    for (const Ref<IngameDropObject>& drop : drops->DropQueue()) {
+        if (drop && Vec3::Distance(drop->Position(), player->Position()) < kPickUpDistance) drop->StartItemGet();
+    }
+}
+
+} // namespace game
