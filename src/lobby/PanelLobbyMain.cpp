@@ -15,8 +15,8 @@
 #include "app/popups/UIPopupMessage.h"
 #include "backend/NetworkBase.h"
 #include "backend/ServiceManager.h"
-#include "battle/Selection.h"
 #include "battle/BattleManager.h"
+#include "battle/Selection.h"
 #include "data/TableManager.h"
 #include "data/text/STR.h"
 #include "engine/content/Register.h"
@@ -137,7 +137,8 @@ void PanelLobbyMain::EventTabBattleStart() {
 }
 
 void PanelLobbyMain::EventTabBattleStart_Survival() {
-    if (const auto* survival = TableManager::_DATA_CHAPTER().GetRow(BattleManager::kSurvivalChapter)) StartRun(*survival, false);
+    if (const auto* survival = TableManager::_DATA_CHAPTER().GetRow(BattleManager::kSurvivalChapter))
+        StartRun(*survival, false);
 }
 
 } // namespace game
