@@ -49,8 +49,10 @@ void main() {
     vec4 own = color * vec4(2.0, 2.0, 2.0, 1.0) * palette[int(slotAndLit.x * 255.0 + 0.5)] * tint;
 #if defined(LIT)
     bool lit = slotAndLit.y > 0.0;
-    paint = vec4(min(own.rgb + added.rgb, 1.0), 1.0) * own.a;
-    shade = lit ? min(own.rgb * vec3(0.60, 0.62, 0.80) + added.rgb, 1.0) * own.a : paint.rgb;
+    // Weakened, so that a model under steady fire can still be made out.
+    vec3 flash = added.rgb * 0.5;
+    paint = vec4(min(own.rgb + flash, 1.0), 1.0) * own.a;
+    shade = lit ? min(own.rgb * vec3(0.60, 0.62, 0.80) + flash, 1.0) * own.a : paint.rgb;
     facing = lit ? dot(outward, light) : 0.8;
 #elif defined(HULL)
     // The outline of a thing that shrinks away goes with it.
