@@ -1,5 +1,6 @@
 #include "units/UnitAnimator.h"
 
+#include "app/audio/Sound.h"
 #include "battle/CameraManger.h"
 #include "engine/animation/Animator.h"
 #include "engine/content/Register.h"
@@ -8,7 +9,7 @@
 namespace game {
 
 REGISTER(UnitAnimator, tsmEffectStart, tsmEffectEnd, goEffectStart, goEffectEnd, oae, AnimatorEventAttackEnd,
-         OnAttackStart, OnEffectStart, OnEffectEnd, oai, oaa1, oaa2, oaa3, oaa4, oape, shake);
+         OnAttackStart, OnEffectStart, OnEffectEnd, oai, oaa1, oaa2, oaa3, oaa4, oape, shake, sound);
 
 Ref<Animator> UnitAnimator::GetAnimator() {
     if (!m_animator) m_animator = GetComponent<Animator>();
@@ -21,6 +22,10 @@ void UnitAnimator::oape(const std::string& effect) {
     } else {
         OnAnimationPlayAsset(effect);
     }
+}
+
+void UnitAnimator::sound(const std::string& key) {
+    GameManager::PlayFX(key);
 }
 
 void UnitAnimator::shake(float force) {

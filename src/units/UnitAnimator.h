@@ -53,6 +53,8 @@ private:
     void oaa4() { OnAnimationAttack04(); }
     void oape(const std::string& effect);
     void shake(float force);
+    /// A key of the sound table.
+    void sound(const std::string& key);
 
     Ref<Animator> m_animator;
 };

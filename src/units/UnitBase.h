@@ -16,6 +16,11 @@ namespace game {
 
 class BaseBullet;
 
+/// About the vertical; positive is to the right.
+inline Vec3 Turned(Vec3 direction, float degrees) {
+    return Quat::AngleAxis(degrees, Vec3::Up) * direction;
+}
+
 /// Anything that fights: the player, a pet or a monster. Its root stands at height 0 and carries its collider.
 class UnitBase : public UnitAnimator {
     COMPONENT(UnitBase, UnitAnimator);

@@ -48,7 +48,7 @@ Ref<MonsterBase> RangeTest::Dummy(float x, float z, int hp) {
     monster->SetActive(true);
     monster->Ready();
     for (const Ref<Graph>& graph : monster->Owner().GetComponents<Graph>()) graph->SetEnabled(false);
-    monster->m_hp = hp;
+    monster->SetHp(hp);
     return monster;
 }
 

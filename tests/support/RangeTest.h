@@ -22,7 +22,7 @@ protected:
     static void Learn(eABILITY_TYPE type, int levels = 1);
     /// A monster that stands still and does nothing.
     Ref<MonsterBase> Dummy(float x, float z, int hp = kTough);
-    static int Taken(Ref<MonsterBase> dummy) { return kTough - dummy->m_hp; }
+    static int Taken(Ref<MonsterBase> dummy) { return kTough - dummy->Hp(); }
     /// One of the player's shots, from above the origin.
     Ref<BaseBullet> Shoot(Vec3 direction = Vec3::Forward);
     /// A plain monster's shot.

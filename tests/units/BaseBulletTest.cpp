@@ -74,7 +74,7 @@ TEST_F(BaseBulletTest, AMonstersShotPassesMonstersAndEndsWithItsShooter) {
     RunSeconds(0.6);
     EXPECT_EQ(Taken(between), 0);
     EXPECT_TRUE(shot->IsRunning());
-    shooter->m_hp = 0;
+    shooter->SetHp(0);
     RunFrames();
     EXPECT_FALSE(shot->IsRunning());
 }
@@ -84,7 +84,7 @@ TEST_F(BaseBulletTest, ABallHurtsAgainAndAgainAndSurvivesItsKills) {
     StopOrbits();
     const auto weak = Dummy(-4, 17, 60), alsoWeak = Dummy(4, 17, 60);
     RunFrames(2);
-    EXPECT_EQ(weak->m_hp, 20);
+    EXPECT_EQ(weak->Hp(), 20);
     RunSeconds(0.3);
     EXPECT_FALSE(weak->IsAlive());
     EXPECT_FALSE(alsoWeak->IsAlive());

@@ -30,9 +30,9 @@ protected:
     std::vector<double> HitTimes(Ref<MonsterBase> dummy, double seconds) {
         std::vector<double> times;
         for (const double start = Time::Now(); Time::Now() < start + seconds;) {
-            const int before = dummy->m_hp;
+            const int before = dummy->Hp();
             RunFrames();
-            if (dummy->m_hp != before) times.push_back(Time::Now() - start);
+            if (dummy->Hp() != before) times.push_back(Time::Now() - start);
         }
         return times;
     }
@@ -186,7 +186,7 @@ TEST_F(PlayerAttackTest, WithoutAWeaponItOnlyStands) {
 TEST_F(PlayerAttackTest, ThePetFightsAndFollows) {
     Enter({kBlaster, kPet});
     const auto dummy = Dummy(0, 40, 60);
-    EXPECT_TRUE(RunUntil([&] { return dummy->m_hp == 30; }, 1));
+    EXPECT_TRUE(RunUntil([&] { return dummy->Hp() == 30; }, 1));
     EXPECT_TRUE(RunUntil([&] { return !dummy->IsAlive(); }, 6));
     m_player->SetPosition({70, 0, -60});
     const Ref<Object> pet = FindObject("pet");

@@ -5,6 +5,7 @@
 #include "battle/BattleManager.h"
 #include "data/TableManager.h"
 #include "engine/content/Register.h"
+#include "units/monsters/props/MonsterLuckyBag.h"
 
 namespace game {
 
@@ -13,6 +14,8 @@ REGISTER(MapLuckyBagManager);
 namespace {
 
 constexpr const char* kBagTemplate = "Prefabs/Monster/5_Color/Purple/Event_LuckyBag";
+constexpr const char* kBagKey = "1ch_18_g1_n_bug_p";
+constexpr float kBagFactor = 10;
 
 const Data_EventRow* EventRow() {
     return TableManager::_DATA_EVENT().GetRow(CDBEvent::kNewYear);
@@ -34,22 +37,23 @@ void MapLuckyBagManager::CreateLuckyBag(Object& spawnRoot, const Data_StageRow& 
     GameManager::ACCOUNT::SetLeftLuckyBagCount(--BattleManager::Run().eventObjectNum);
 }
 
-bool MapLuckyBagManager::Spawn(Object& spawnRoot, [[maybe_unused]] const Data_StageRow& stageRow) {
-    const auto templateLuckyBag = Template<Object>::Find(kBagTemplate);
+bool MapLuckyBagManager::Spawn(Object& spawnRoot, const Data_StageRow& stageRow) {
+    const auto templateLuckyBag = Template<MonsterLuckyBag>::Find(kBagTemplate);
     if (!templateLuckyBag || spawnRoot.ChildCount() == 0) return false;
     luckyBag = templateLuckyBag.Instantiate(spawnRoot.Child(Random::Range(0, spawnRoot.ChildCount())).Position());
-    // TODO(MonsterLuckyBag): its SetData("1ch_18_g1_n_bug_p", 10, 10), manager = this and stageTableIdx =
-    // stageRow.m_UniqueIndex.
+    luckyBag->SetData(kBagKey, kBagFactor, kBagFactor);
+    luckyBag->luckyBagManager = this;
+    luckyBag->stageTableIdx = stageRow.m_UniqueIndex;
     return true;
 }
 
 void MapLuckyBagManager::Clear() {
-    // TODO(MonsterLuckyBag): if there is a bag, its ShowDisappearEffect().
+    if (luckyBag) luckyBag->ShowDisappearEffect();
     DestroyLuckyBac();
 }
 
 void MapLuckyBagManager::DestroyLuckyBac() {
-    if (const Ref<Object> bag = std::exchange(luckyBag, nullptr)) bag->Destroy();
+    if (const Ref<MonsterLuckyBag> bag = std::exchange(luckyBag, nullptr)) bag->Owner().Destroy();
 }
 
 void MapLuckyBagManager::SaveTotalGold(bool /*isIncludeStageTotal*/) {

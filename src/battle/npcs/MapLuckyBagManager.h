@@ -4,6 +4,7 @@
 
 namespace game {
 
+class MonsterLuckyBag;
 struct Data_StageRow;
 
 /// Hides a lucky bag in a zone during the new-year event. The bag stays until it is taken or the fight ends.
@@ -32,7 +33,7 @@ public:
     void AddGoldToTotal();
 
 private:
-    Ref<Object> luckyBag;
+    Ref<MonsterLuckyBag> luckyBag;
     int total = 0;
 };
 

@@ -19,6 +19,7 @@
 #include "units/monsters/MonsterBase.h"
 #include "units/pets/PetBase.h"
 #include "units/player/PlayerBase.h"
+#include "units/monsters/snakes/MonsterSnakeElite.h"
 
 namespace game {
 
@@ -56,6 +57,7 @@ int MapZone::StageIndex() const {
 void MapZone::Prepare() {
     PlayBGM();
     MonsterBase::ReleaseBoss();
+    MonsterSnakeElite::ResetTotalCount();
     CreateWave();
     if (luckyBagManager && m_spawnSystem) luckyBagManager->CreateLuckyBag(m_spawnSystem->Owner(), *m_stageRow);
     SetNextCollider(false);

@@ -36,7 +36,7 @@ int Scaled(int value, float fow) {
 } // namespace
 
 REGISTER(MonsterEffectAssets, death, death_diss, move, giveDamage, oapeLists);
-REGISTER(MonsterBase, effectAssets, listSkill, dissolveWaitTime, dissolveExitTime);
+REGISTER(MonsterBase, effectAssets, dissolveWaitTime, dissolveExitTime);
 
 const std::vector<Ref<MonsterBase>>& MonsterBase::MonsterList() {
     return State<Monsters>().monsterList;

@@ -15,13 +15,6 @@ struct Data_Mon_ResourceRow;
 struct Data_MonsterRow;
 struct Data_Wave_MonRow;
 
-/// What one of a boss's skills fires and shows, and where.
-struct MonsterSkillData {
-    Template<> goAttack, goEffect, goEffect2, goEffect3;
-    OptionalRef<Object> tsm;
-    FIELDS(goAttack, goEffect, goEffect2, goEffect3, tsm)
-};
-
 /// The base of every monster, and by itself one that hurts only by touch. Its road is `Create`, `SetData`, activation
 /// and `Ready`; its death ends in deactivation, which leaves it in the pool. See docs/monsters.md.
 ///
@@ -172,7 +165,6 @@ protected:
     const Data_Wave_MonRow* mWaveRow = nullptr;
     const Data_Mon_ResourceRow* mResRow = nullptr;
     Asset<MonsterEffectAssets> effectAssets;
-    std::vector<MonsterSkillData> listSkill;
     MOVE_STATUS MoveStatus = MOVE_STATUS::Stop;
     /// In seconds: how long its body lies, and how long that takes to dissolve.
     float dissolveWaitTime = 2, dissolveExitTime = 2;

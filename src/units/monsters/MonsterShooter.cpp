@@ -46,4 +46,12 @@ Ref<BaseBullet> MonsterShooter::Attach(const Template<BaseBullet>& prefab, Objec
     return shot;
 }
 
+void MonsterShooter::FacePlayer() {
+    if (const Ref<Object> target = Target()) Owner().LookAt(target->Position());
+}
+
+Vec3 MonsterShooter::RingDirection(int i, int count) {
+    return Vec3::FromYaw(static_cast<float>(90 - 360 / count * i));
+}
+
 } // namespace game

@@ -27,6 +27,12 @@ protected:
     /// A shot that hangs from `holder` and moves with it.
     Ref<BaseBullet> Attach(const Template<BaseBullet>& prefab, Object& holder, const BaseBullet::BulletParam& param);
 
+    /// At once. Does nothing without a player.
+    void FacePlayer();
+    /// The way to the `i`th of `count` places on a ring, from +x toward +z. They are whole degrees apart, so an
+    /// uneven count leaves a gap.
+    static Vec3 RingDirection(int i, int count);
+
     Template<BaseBullet> templateAttack01;
     Ref<Object> m_shotPoint01;
 };

@@ -50,10 +50,6 @@ std::vector<float> SideAngles() {
     return angles;
 }
 
-Vec3 Turned(Vec3 direction, float degrees) {
-    return Quat::AngleAxis(degrees, Vec3::Up) * direction;
-}
-
 } // namespace
 
 bool PlayerBase::Wields(eWEAPON_TYPE type) const {

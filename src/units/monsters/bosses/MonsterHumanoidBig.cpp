@@ -83,7 +83,7 @@ Task MonsterHumanoidBig::coDetonate() {
     while (!bullets.empty() && Hp() > 0) {
         const Ref<BulletHumanoidBig> bomb = bullets.front();
         bullets.pop_front();
-        if (bomb && bomb->IsRunning()) bomb->StartTask(bomb->coExplosiveTirgger());
+        if (bomb && bomb->IsRunning()) StartTask(bomb->coExplosiveTirgger());
         co_await Wait::Seconds(attackDelay02);
     }
 }

@@ -118,8 +118,4 @@ void MonsterTurtle::OnDeath() {
     if (effect) effect->SetActive(false);
 }
 
-void MonsterTurtle::FacePlayer() {
-    if (const Ref<Object> target = Target()) Owner().LookAt(target->Position());
-}
-
 } // namespace game

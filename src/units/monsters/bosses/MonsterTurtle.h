@@ -33,7 +33,6 @@ private:
     /// Rock `i` of a volley, unless it would fall within `spacing` of an earlier one. Notes its place in `points`.
     void DropRock(const Template<BaseBullet>& rock, std::span<Vec3> points, size_t i, float spacing);
     void ShootRing(int count, float firstAngle, float speed);
-    void FacePlayer();
 
     /// The spin's hit box, the burst's shot, the wall's rock and the rings' shot. The first attack's is the rain's
     /// rock.

@@ -59,8 +59,7 @@ void MonsterEliteBat::ShootRing() {
         const Vec3 outward = RingDirection(i, bulletCount);
         const Vec3 place = middle.Position() + outward * pattern_2_radius;
         const auto shot = Shoot(templateAttack02, place, middle.Rotation(), ShotParam(Forward(), attackDamage)).As<BulletBat>();
-        // The shot's own task ends with its flight, and so cannot turn a later one.
-        if (shot) shot->StartTask(shot->SpreadBullet(spreadTime, outward));
+        if (shot) StartTask(shot->SpreadBullet(spreadTime, outward));
     }
 }
 

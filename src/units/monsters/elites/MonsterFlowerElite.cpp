@@ -80,7 +80,7 @@ void MonsterFlowerElite::GatherWreath() {
     for (int i = 0; i < pattern_3_count; ++i) {
         const Vec3 place = middle + RingDirection(i, pattern_3_count) * pattern_3_radius;
         const auto shot = Shoot(templateAttackSp01, *sources[i % sources.size()], aim).As<BulletFlower>();
-        if (shot) shot->StartTask(shot->coGatherToCenterAndShot(gatherTime, place));
+        if (shot) StartTask(shot->coGatherToCenterAndShot(gatherTime, place));
     }
 }
 

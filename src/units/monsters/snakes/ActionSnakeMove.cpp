@@ -1,5 +1,6 @@
 #include "engine/content/Register.h"
 #include "engine/graph/GraphCodecs.h"
+#include "units/UnitBase.h"
 #include "units/monsters/ai/MoveAction.h"
 
 namespace game {
@@ -38,7 +39,7 @@ void ActionSnakeMove::Step() {
     const float width = Math::InverseLerp(0, _MaxDistanceAngle.Get(), way.Length());
     const float side = Math::PingPong(elapsedTurn + 1, kHalfWeave) < 1 ? -1 : 1;
     const Vec3 straight = way.Normalized();
-    const Vec3 widest = Quat::Euler(0, width * side * _RotateValue.Get(), 0) * straight;
+    const Vec3 widest = Turned(straight, width * side * _RotateValue.Get());
     Owner().LookAt(Position() + Vec3::Lerp(straight, widest, rotMoveCurve.Evaluate(Math::PingPong(elapsedTurn, 1))));
 
     Follow(Position() + Owner().Forward() * kLookAhead, _StoppingDistance.Get());

@@ -2,6 +2,7 @@
 
 #include "data/rows/BattleRows.h"
 #include "engine/content/Register.h"
+#include "ui/battle/hud/UIBossHp.h"
 
 namespace game {
 namespace {
@@ -45,11 +46,12 @@ void MonsterSnakeElite::Ready() {
     if (TotalCount() != 0) return;
     TotalCount() = FamilySize(kSplits);
     // Each generation has the first one's health between them.
-    // TODO(UIBossHp): the bar's m_nMaxHp = MaxHp() * (kSplits + 1).
+    if (const auto bar = UIBossHp::BossHp()) bar->SetMaxHP(MaxHp() * (kSplits + 1));
 }
 
 void MonsterSnakeElite::OnDeath() {
-    // TODO(UIBossHp): RemoveTarget(*this).
+    const Ref<UIBossHp> bar = UIBossHp::BossHp();
+    if (bar) bar->RemoveTarget(this);
     int gone = 1;
     for (int idx = 0; m_splitCnt > 0 && idx < 2; ++idx) {
         const Ref<MonsterSnakeElite> child = MakeChild().As<MonsterSnakeElite>();
@@ -61,7 +63,7 @@ void MonsterSnakeElite::OnDeath() {
         child->SetDataForce(mRow->m_UniqueIndex, std::max(1, MaxHp() / 2), attackDamage / 2);
         child->SetSacle(Owner().LocalScale().x, kChildScale);
         child->SplitMonster(idx, m_splitCnt - 1);
-        // TODO(UIBossHp): AddTarget(*child).
+        if (bar) bar->AddTarget(child);
     }
     TotalCount() = std::max(0, TotalCount() - gone);
     if (m_splitCnt > 0) dropExp = 0;
