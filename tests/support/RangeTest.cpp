@@ -42,12 +42,13 @@ void RangeTest::Learn(eABILITY_TYPE type, int levels) {
     for (int i = 0; i < levels; ++i) AbilityManager::Lvup(type);
 }
 
-Ref<MonsterBase> RangeTest::Dummy(float x, float z, int hp) {
-    const Ref<MonsterBase> monster = MonsterBase::Create("slime", {x, 0, z});
-    monster->SetData("slime", 0, 0);
+Ref<MonsterBase> RangeTest::Dummy(float x, float z, int hp, const std::string& key) {
+    const Ref<MonsterBase> monster = MonsterBase::Create(key, {x, 0, z});
+    monster->SetData(key, 0, 0);
     monster->SetActive(true);
     monster->Ready();
     for (const Ref<Graph>& graph : monster->Owner().GetComponents<Graph>()) graph->SetEnabled(false);
+    monster->isReady = true;
     monster->SetHp(hp);
     return monster;
 }

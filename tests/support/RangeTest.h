@@ -21,7 +21,7 @@ protected:
     void Enter(const std::vector<int>& worn = {kBlaster}, bool fires = false);
     static void Learn(eABILITY_TYPE type, int levels = 1);
     /// A monster that stands still and does nothing.
-    Ref<MonsterBase> Dummy(float x, float z, int hp = kTough);
+    Ref<MonsterBase> Dummy(float x, float z, int hp = kTough, const std::string& key = "slime");
     static int Taken(Ref<MonsterBase> dummy) { return kTough - dummy->Hp(); }
     /// One of the player's shots, from above the origin.
     Ref<BaseBullet> Shoot(Vec3 direction = Vec3::Forward);

@@ -102,7 +102,7 @@ TEST_F(PlayerAttackTest, ItFiresSteadilyAtTheNearestAndWastesNothingOnTheDead) {
     EXPECT_EQ(Taken(far), 0);
 
     const auto times = HitTimes(far, 3);
-    ASSERT_EQ(times.size(), 4);
+    ASSERT_THAT(times, testing::SizeIs(4));
     EXPECT_LT(times[0], 0.9);
     EXPECT_NEAR(times[3] - times[2], 0.55, 0.06);
 }
