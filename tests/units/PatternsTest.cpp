@@ -119,10 +119,9 @@ TEST_F(PatternsTest, TheBoarsChargeTearsTheGroundAndEndsOnThePlayer) {
     std::vector<int> places;
     for (const auto& strike : Shots()) places.push_back(Math::RoundToInt((strike->Position().z + 60) / 15));
     EXPECT_THAT(places, ElementsAre(1, 2, 3));
-    EXPECT_THAT(Volley(boar, "oaa1"), Fan(7, -54, 18));
 }
 
-TEST_F(PatternsTest, TheElitesFansStepInWholeDegrees) {
+TEST_F(PatternsTest, FansHaveTheirCountsAndAngles) {
     const auto gunner = After("Gunner", "bazooka_elite", R"(<ActionHumanoidBazPattern angle="60" bulletCount="5"/>)");
     EXPECT_THAT(Volley(gunner, "oaa1"), Fan(3, -20, 20));
     EXPECT_THAT(Volley(gunner, "oaa2"), Fan(5, -30, 12));
@@ -130,6 +129,7 @@ TEST_F(PatternsTest, TheElitesFansStepInWholeDegrees) {
     EXPECT_THAT(Volley(lion, "oaa2"), Fan(3, -24, 25));
     const auto fish = After("Swordfish", "fish_elite", R"(<ActionFlyingFishPattern angle="25" bulletCount="2"/>)");
     EXPECT_THAT(Volley(fish, "oaa1"), Fan(2, -12.5f, 25));
+    EXPECT_THAT(Volley(Behind("boar"), "oaa1"), Fan(7, -54, 18));
 }
 
 TEST_F(PatternsTest, TheBatsRingFliesTogetherAndThenBursts) {

@@ -101,7 +101,7 @@ TEST_F(PlayerAttackTest, ItFiresSteadilyAtTheNearestAndWastesNothingOnTheDead) {
     ASSERT_TRUE(RunUntil([&] { return !near->IsAlive(); }, 1.2));
     EXPECT_EQ(Taken(far), 0);
 
-    const auto times = HitTimes(far, 3);
+    const auto times = HitTimes(far, 2.7);
     ASSERT_THAT(times, testing::SizeIs(4));
     EXPECT_LT(times[0], 0.9);
     EXPECT_NEAR(times[3] - times[2], 0.55, 0.06);

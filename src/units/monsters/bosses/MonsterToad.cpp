@@ -158,13 +158,14 @@ void MonsterToad::OnAnimationJump() {
 }
 
 void MonsterToad::OnAnimationJumpEnd() {
+    const Ref<EffectBase> mark = EffectManager::Play(listSkill.at(kLeap).goEffect2, Position());
+    if (!mark) return;
     std::erase(m_listEffect, nullptr);
-    if (m_listEffect.size() == kMostMarks) {
-        EffectManager::Play(listSkill.at(kLeap).goEffect3, m_listEffect.front()->Position());
-        m_listEffect.front()->Stop(true);
-        m_listEffect.pop_front();
-    }
-    if (const auto mark = EffectManager::Play(listSkill.at(kLeap).goEffect2, Position())) m_listEffect.push_back(mark);
+    m_listEffect.push_back(mark);
+    if (m_listEffect.size() <= kMostMarks) return;
+    EffectManager::Play(listSkill.at(kLeap).goEffect3, m_listEffect.front()->Position());
+    m_listEffect.front()->Stop(true);
+    m_listEffect.pop_front();
 }
 
 void MonsterToad::OnDeactivated() {
