@@ -11,12 +11,13 @@
 namespace game {
 
 RangeTest::RangeTest() {
-    WriteTable("Data_Character", "UniqueIndex,Resource,MaxHp,DefaultAtk,Cri_c,Cri_p,dodge,def_near,def_collision,ImmuneTime",
+    WriteTable("Data_Character",
+               "UniqueIndex,Resource,MaxHp,DefaultAtk,Cri_c,Cri_p,dodge,def_near,def_collision,ImmuneTime",
                {"1,Prefabs/Hero/Pip,1000,100,-1,200,-1,5,10,0.5"});
     WriteTable("Data_ItemAbility", "index,group,reload,BulletSpd,bulletCount,bulletCountDelay,damage,cri,petAttSpeed",
                {"1,10102,0.5,130,0,0,0,0,0", "2,10103,2,130,2,0.3,0,0,0", "3,10104,0.5,130,0,0,0,0,0",
                 "4,40101,0,0,0,0,30,-1,1"});
-    std::vector<std::string> levels{"1,12,1,30,0", "2,20,1,2,50", "3,201,1,0,1", "4,202,1,0,2", "5,304,1,1,1",
+    std::vector<std::string> levels{"1,12,1,30,0", "2,20,1,2,50",  "3,201,1,0,1",  "4,202,1,0,2", "5,304,1,1,1",
                                     "6,304,2,0,0", "7,308,1,0,70", "8,401,1,0,40", "9,5,1,100,0"};
     WriteTable("Data_SkillAbility", "UniqueIndex,Group,Lv,Avalue,Rvalue", levels);
     WriteResource("PlainShot.xml", R"(

@@ -39,7 +39,8 @@ protected:
     }
     /// Runs one node on the monster.
     Ref<MonsterBase> After(const std::string& prefab, const std::string& key, const std::string& node) {
-        WriteResource("Graphs/Monsters/" + prefab + ".xml", "<Graph>" + node + R"(<WaitSeconds seconds="99"/></Graph>)");
+        WriteResource("Graphs/Monsters/" + prefab + ".xml",
+                      "<Graph>" + node + R"(<WaitSeconds seconds="99"/></Graph>)");
         const Ref<MonsterBase> monster = Behind(key);
         LetFight(monster);
         RunSeconds(1.5);
@@ -58,7 +59,8 @@ TEST_F(PatternsTest, TheToadsRingsKeepTheirAimThroughACycle) {
     EXPECT_THAT(Volley(toad, "oaa2"), Fan(18, 0, 20));
     EXPECT_THAT(Volley(toad, "oaa2"), Fan(18, -10, 20));
     EXPECT_THAT(Volley(toad, "oaa2"), Fan(36, 40, 10));
-    for (const float swing : {0.0f, -6.25f, 12.5f}) EXPECT_THAT(Volley(toad, "oaa3"), Fan(16, 45 + 12.5f + swing, 22.5f));
+    for (const float swing : {0.0f, -6.25f, 12.5f})
+        EXPECT_THAT(Volley(toad, "oaa3"), Fan(16, 45 + 12.5f + swing, 22.5f));
 }
 
 TEST_F(PatternsTest, TheToadIsOutOfReachUntilItLandsAndKeepsSixMarks) {
@@ -108,7 +110,8 @@ TEST_F(PatternsTest, EachOfTheSnailsAttacksHasItsOwnDamage) {
         Volley(snail, event);
         damages.push_back(Shots().at(0)->AttackDamage());
     }
-    EXPECT_THAT(damages, ElementsAre(snail->attackDamage, snail->attackDamage2, snail->attackDamage3, snail->attackDamage4));
+    EXPECT_THAT(damages,
+                ElementsAre(snail->attackDamage, snail->attackDamage2, snail->attackDamage3, snail->attackDamage4));
 }
 
 TEST_F(PatternsTest, TheBoarsChargeTearsTheGroundAndEndsOnThePlayer) {
@@ -133,7 +136,8 @@ TEST_F(PatternsTest, FansHaveTheirCountsAndAngles) {
 }
 
 TEST_F(PatternsTest, TheBatsRingFliesTogetherAndThenBursts) {
-    const auto bat = After("BatCount", "bat_elite", R"(<ActionBatPattern patternNumber="3" bulletCount="7" radius="5" spreadTime="0.3"/>)");
+    const auto bat = After("BatCount", "bat_elite",
+                           R"(<ActionBatPattern patternNumber="3" bulletCount="7" radius="5" spreadTime="0.3"/>)");
     EXPECT_THAT(Volley(bat, "oaa1"), Fan(7, 0, 0));
     RunSeconds(0.4);
     ASSERT_EQ(Shots().size(), 7);
@@ -141,7 +145,9 @@ TEST_F(PatternsTest, TheBatsRingFliesTogetherAndThenBursts) {
 }
 
 TEST_F(PatternsTest, TheFlowerGathersAWreath) {
-    const auto flower = After("FlowerQueen", "flower_elite", R"(<ActionFlowerPattern patternNumber="3" bulletCount="4" radius="7" gatherTime="0.5"/>)");
+    const auto flower =
+        After("FlowerQueen", "flower_elite",
+              R"(<ActionFlowerPattern patternNumber="3" bulletCount="4" radius="7" gatherTime="0.5"/>)");
     EXPECT_EQ(Volley(flower, "oaa1").size(), 4);
     RunSeconds(0.7);
     const auto shots = Shots();

@@ -20,8 +20,9 @@ protected:
         m_player->OnAnimationAttack01();
         Shape shape;
         for (const Ref<BaseBullet>& shot : Shots()) {
-            shape.emplace_back(std::abs(shot->Direction().Yaw()) > 179 ? 180 : Math::RoundToInt(shot->Direction().Yaw()),
-                               Math::RoundToInt(shot->Position().x - m_player->GetShotPoint(0)->Position().x));
+            shape.emplace_back(
+                std::abs(shot->Direction().Yaw()) > 179 ? 180 : Math::RoundToInt(shot->Direction().Yaw()),
+                Math::RoundToInt(shot->Position().x - m_player->GetShotPoint(0)->Position().x));
         }
         return shape;
     }

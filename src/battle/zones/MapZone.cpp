@@ -17,9 +17,9 @@
 #include "engine/render/TextRenderer.h"
 #include "engine/text/Format.h"
 #include "units/monsters/MonsterBase.h"
+#include "units/monsters/snakes/MonsterSnakeElite.h"
 #include "units/pets/PetBase.h"
 #include "units/player/PlayerBase.h"
-#include "units/monsters/snakes/MonsterSnakeElite.h"
 
 namespace game {
 

@@ -13,7 +13,8 @@ void MonsterWildPig::OnAnimationAttack01() {
 }
 
 void MonsterWildPig::Attack02() {
-    bulletDash = Attach(templateAttack02, *ShotPointOf(templateAttack02), {.owner = this, .dmg = attackDamage2, .dir = Forward()});
+    bulletDash = Attach(templateAttack02, *ShotPointOf(templateAttack02),
+                        {.owner = this, .dmg = attackDamage2, .dir = Forward()});
     MonsterBase::OnAnimationAttack02();
 }
 

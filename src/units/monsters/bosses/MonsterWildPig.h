@@ -6,7 +6,8 @@ namespace game {
 
 class FollowPosition;
 
-/// The boar boss: a fan of shots, and a charge that tears up the ground. WildPigActions.cpp has the nodes that drive it.
+/// The boar boss: a fan of shots, and a charge that tears up the ground. WildPigActions.cpp has the nodes that drive
+/// it.
 class MonsterWildPig final : public MonsterShooter {
     COMPONENT(MonsterWildPig, MonsterShooter);
 

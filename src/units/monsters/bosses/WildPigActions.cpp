@@ -116,9 +116,11 @@ void BossWildPigPattern2::OnExecute() {
 bool BossWildPigPattern2::IsBlocked() const {
     const Vec3 from = Owner().Position() + (Vec3::Up + Owner().Forward()) * kLookout;
     const float reach = _StoppingDistance.Get();
-    return std::ranges::any_of(Physics::SphereCastAll(from, _Radius.Get(), forward, {.maxDistance = reach}), [&](const RayHit& hit) {
-        return hit.distance < reach && (hit.collider->HasTag(Tags::Player) || hit.collider->HasTag(Tags::map_object));
-    });
+    return std::ranges::any_of(
+        Physics::SphereCastAll(from, _Radius.Get(), forward, {.maxDistance = reach}), [&](const RayHit& hit) {
+            return hit.distance < reach &&
+                   (hit.collider->HasTag(Tags::Player) || hit.collider->HasTag(Tags::map_object));
+        });
 }
 
 void BossWildPigPattern2::Exit() {

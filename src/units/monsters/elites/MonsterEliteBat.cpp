@@ -47,7 +47,8 @@ REGISTER(ActionBatPattern, patternNumber, bulletCount, radius, spreadTime);
 void MonsterEliteBat::OnAnimationAttack01() {
     if (patternIndex == kSingle) Shoot(templateAttack01, *m_shotPoint01, Forward());
     if (patternIndex == kPair) {
-        for (const float angle : {-kPairDegrees, kPairDegrees}) Shoot(templateAttack01, *m_shotPoint01, Turned(Forward(), angle));
+        for (const float angle : {-kPairDegrees, kPairDegrees})
+            Shoot(templateAttack01, *m_shotPoint01, Turned(Forward(), angle));
     }
     if (patternIndex == kRing) ShootRing();
     MonsterBase::OnAnimationAttack01();
@@ -58,7 +59,8 @@ void MonsterEliteBat::ShootRing() {
     for (int i = 0; i < bulletCount; ++i) {
         const Vec3 outward = RingDirection(i, bulletCount);
         const Vec3 place = middle.Position() + outward * pattern_2_radius;
-        const auto shot = Shoot(templateAttack02, place, middle.Rotation(), ShotParam(Forward(), attackDamage)).As<BulletBat>();
+        const auto shot =
+            Shoot(templateAttack02, place, middle.Rotation(), ShotParam(Forward(), attackDamage)).As<BulletBat>();
         if (shot) StartTask(shot->SpreadBullet(spreadTime, outward));
     }
 }

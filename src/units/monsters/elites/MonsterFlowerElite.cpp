@@ -57,7 +57,8 @@ class ActionFlowerPattern final : public PatternAction<MonsterFlowerElite> {
     float radius = 0, gatherTime = 0;
 };
 
-REGISTER(MonsterFlowerElite, templateAttack02, templateAttack03, templateAttack04, templateAttackSp01, templateAttackSp02);
+REGISTER(MonsterFlowerElite, templateAttack02, templateAttack03, templateAttack04, templateAttackSp01,
+         templateAttackSp02);
 REGISTER(ActionFlowerPattern, patternNumber, bulletCount, radius, gatherTime);
 
 void MonsterFlowerElite::ShootPattern(const Template<BaseBullet>& fanShot, const Template<BaseBullet>& ringShot,

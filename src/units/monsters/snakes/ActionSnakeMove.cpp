@@ -26,7 +26,8 @@ private:
     float elapsedTurn = 0;
 };
 
-REGISTER(ActionSnakeMove, _TargetTransform, _StoppingDistance, _CurveFactor, _RotateValue, _MaxDistanceAngle, rotMoveCurve);
+REGISTER(ActionSnakeMove, _TargetTransform, _StoppingDistance, _CurveFactor, _RotateValue, _MaxDistanceAngle,
+         rotMoveCurve);
 
 void ActionSnakeMove::Step() {
     const Ref<Object> target = _TargetTransform.Get();

@@ -4,7 +4,8 @@
 
 namespace game {
 
-/// The base of the snakes that die into two. A child hops aside first, and until it has landed is neither alive nor gone.
+/// The base of the snakes that die into two. A child hops aside first, and until it has landed is neither alive nor
+/// gone.
 class SplittingSnake : public MonsterShooter {
     COMPONENT(SplittingSnake, MonsterShooter);
 
