@@ -86,13 +86,15 @@ Vec3 Fighter::Steer(const PlayerBase& player) {
         return threat.DistanceTo(here, 0) > (threat.velocity.Length() + kWalkingSpeed) * kForesight + kBody + kComfort;
     });
 
+    // The longer it has hit nothing, the more it risks to get on.
+    const auto urge = static_cast<float>(1 + (Time::Now() - m_lastHit) / kPatienceSeconds);
     constexpr float kStride = kWalkingSpeed * kWalkSeconds;
     const auto costOf = [&](Vec3 heading) {
         const auto wall = heading == Vec3::Zero ? std::nullopt : Navigation::Trace(here, here + heading * kStride);
         const float room = wall ? Vec3::Distance(here, *wall) : kStride;
         const float cost = Danger(threats, here, heading, room) + kCostOfTurning * Vec3::Distance(heading, m_heading);
         if (heading == wish) return cost;
-        return cost + kCostOfLeavingWish * (1 + Vec3::Distance(heading, wish)) / 2 + kCostOfWall * (1 - room / kStride);
+        return cost + urge * kCostOfLeavingWish * (1 + Vec3::Distance(heading, wish)) / 2 + kCostOfWall * (1 - room / kStride);
     };
 
     std::vector<Vec3> choices = {wish, Vec3::Zero};

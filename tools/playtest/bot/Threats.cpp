@@ -67,7 +67,7 @@ std::vector<Threat> Survey() {
         const auto volume = trap && trap->IsOn() ? trap->GetComponent<Collider>() : nullptr;
         if (!volume || volume->Enabled()) return;
         threats.push_back(Outline(*volume));
-        threats.back().weight = kHazardWeight / 2;
+        threats.back().weight = kHazardWeight / 5;
     });
     return threats;
 }
