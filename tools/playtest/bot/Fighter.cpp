@@ -15,7 +15,9 @@ using namespace game;
 
 namespace {
 
-constexpr int kHeadings = 16;
+constexpr int kHeadings = 12;
+/// How many things it can mind at once.
+constexpr size_t kAttention = 4;
 constexpr float kWalkingSpeed = 38;
 /// It imagines walking for so long, then standing, and looks this far ahead in steps.
 constexpr float kWalkSeconds = 0.5f, kForesight = 0.75f, kStep = 0.05f;
@@ -85,6 +87,9 @@ Vec3 Fighter::Steer(const PlayerBase& player) {
     std::erase_if(threats, [here](const Threat& threat) {
         return threat.DistanceTo(here, 0) > (threat.velocity.Length() + kWalkingSpeed) * kForesight + kBody + kComfort;
     });
+
+    std::ranges::stable_sort(threats, {}, [here](const Threat& threat) { return threat.DistanceTo(here, kForesight / 3); });
+    if (threats.size() > kAttention) threats.resize(kAttention);
 
     // The longer it has hit nothing, the more it risks to get on.
     const auto urge = static_cast<float>(1 + (Time::Now() - m_lastHit) / kPatienceSeconds);

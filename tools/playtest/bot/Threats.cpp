@@ -15,10 +15,11 @@ namespace {
 constexpr double kReactionSeconds = 0.2;
 /// Anything faster has been put somewhere else, or taken from a pool anew.
 constexpr float kFastest = 400;
+constexpr float kMisjudgement = 0.25f;
 constexpr float kHazardWeight = 0.5f;
 
 Threat Strip(Component& source, Vec3 middle, Vec3 halfLength, float radius) {
-    return {&source, (middle - halfLength).WithY(0), (middle + halfLength).WithY(0), radius, 1, {}};
+    return {&source, (middle - halfLength).WithY(0), (middle + halfLength).WithY(0), radius, 1, {}, {}};
 }
 
 Threat Outline(Collider& collider) {
@@ -88,6 +89,7 @@ std::vector<Threat> Eyes::Look(double now) {
         for (Threat& threat : glance.threats) {
             const auto same =
                 std::ranges::find_if(before.threats, [&](const Threat& old) { return old.source == threat.source; });
+            threat.error = same == before.threats.end() ? m_random.InsideUnitCircle() * kMisjudgement : same->error;
             if (same == before.threats.end()) continue;
             const Vec3 moved = (threat.from + threat.to - same->from - same->to) / 2;
             const Vec3 velocity = moved / static_cast<float>(now - before.time);
@@ -100,6 +102,7 @@ std::vector<Threat> Eyes::Look(double now) {
     std::vector<Threat> known = m_glances.front().threats;
     const auto age = static_cast<float>(now - m_glances.front().time);
     for (Threat& threat : known) {
+        threat.velocity += Vec3::Cross(Vec3::Up, threat.velocity) * threat.error.x + threat.velocity * threat.error.y;
         threat.from += threat.velocity * age;
         threat.to += threat.velocity * age;
     }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Random.h"
 
 namespace playtest {
 
@@ -15,13 +16,15 @@ struct Threat {
     /// How much it is feared, beside a shot's 1.
     float weight = 1;
     engine::Vec3 velocity;
+    /// How wrongly it is judged, for as long as it is in sight: x to its right and y along its way, as shares of its speed.
+    engine::Vec2 error;
 
     /// From its edge, `seconds` from now; negative inside.
     float DistanceTo(engine::Vec3 point, float seconds) const;
 };
 
 /// What the bot knows of monsters, their shots, red marks and hazards. Like a person's, its picture is a moment old,
-/// and it takes things to have moved straight on since.
+/// and it takes things to have moved straight on since, which it misjudges a little.
 class Eyes {
 public:
     /// Call it at a steady pace; `now` is in game seconds.
@@ -34,6 +37,8 @@ private:
     };
 
     std::deque<Glance> m_glances;
+    /// Its own, so that looking changes nothing in the game.
+    engine::RandomSource m_random;
 };
 
 } // namespace playtest

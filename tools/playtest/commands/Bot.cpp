@@ -16,7 +16,7 @@ using namespace game::BattleManager;
 
 namespace {
 
-constexpr double kThinkSeconds = 0.05, kTapSeconds = 0.4;
+constexpr double kThinkSeconds = 0.1, kTapSeconds = 0.4;
 constexpr double kStallSeconds = 90;
 
 /// Fails once neither the zone nor the damage dealt has changed for too long.
