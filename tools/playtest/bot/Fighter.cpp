@@ -88,7 +88,8 @@ Vec3 Fighter::Steer(const PlayerBase& player) {
         return threat.DistanceTo(here, 0) > (threat.velocity.Length() + kWalkingSpeed) * kForesight + kBody + kComfort;
     });
 
-    std::ranges::stable_sort(threats, {}, [here](const Threat& threat) { return threat.DistanceTo(here, kForesight / 3); });
+    std::ranges::stable_sort(threats, {},
+                             [here](const Threat& threat) { return threat.DistanceTo(here, kForesight / 3); });
     if (threats.size() > kAttention) threats.resize(kAttention);
 
     // The longer it has hit nothing, the more it risks to get on.
@@ -99,7 +100,8 @@ Vec3 Fighter::Steer(const PlayerBase& player) {
         const float room = wall ? Vec3::Distance(here, *wall) : kStride;
         const float cost = Danger(threats, here, heading, room) + kCostOfTurning * Vec3::Distance(heading, m_heading);
         if (heading == wish) return cost;
-        return cost + urge * kCostOfLeavingWish * (1 + Vec3::Distance(heading, wish)) / 2 + kCostOfWall * (1 - room / kStride);
+        return cost + urge * kCostOfLeavingWish * (1 + Vec3::Distance(heading, wish)) / 2 +
+               kCostOfWall * (1 - room / kStride);
     };
 
     std::vector<Vec3> choices = {wish, Vec3::Zero};

@@ -16,7 +16,8 @@ struct Threat {
     /// How much it is feared, beside a shot's 1.
     float weight = 1;
     engine::Vec3 velocity;
-    /// How wrongly it is judged, for as long as it is in sight: x to its right and y along its way, as shares of its speed.
+    /// How wrongly it is judged, for as long as it is in sight: x to its right and y along its way, as shares of its
+    /// speed.
     engine::Vec2 error;
 
     /// From its edge, `seconds` from now; negative inside.
