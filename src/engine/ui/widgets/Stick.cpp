@@ -7,7 +7,7 @@
 
 namespace engine {
 
-REGISTER(Stick, style, rest, deadZone, onMoveStart, onMoveEnd);
+REGISTER(Stick, style, rest, fixed, deadZone, onMoveStart, onMoveEnd);
 
 Ref<Stick> Stick::Current() {
     Ref<Stick> first;
@@ -34,6 +34,9 @@ Vec2 Stick::Value() const {
 
 void Stick::OnPointerDown(const PointerState& pointer) {
     m_planted = GetRect().ToScreen().Inverse(pointer.position);
+    if (!fixed) return;
+    m_planted = RestIn(GetRect().LocalArea());
+    OnDrag(pointer);
 }
 
 void Stick::OnDrag(const PointerState& pointer) {
@@ -55,7 +58,7 @@ void Stick::OnFrame() {
 }
 
 void Stick::Paint(Painter& painter, Area area) const {
-    const Vec2 hub = m_planted.value_or(Vec2{area.Center().x, area.y} + rest);
+    const Vec2 hub = m_planted.value_or(RestIn(area));
     painter.DrawBox(Area::Around(hub, style->size), style->box);
     if (const Style* knob = style->handle)
         painter.DrawBox(Area::Around(hub + Value() * (Reach() - knob->size.x / 4), knob->size), knob->box);

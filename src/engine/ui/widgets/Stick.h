@@ -40,10 +40,13 @@ protected:
 
 private:
     void LetGo();
+    Vec2 RestIn(Area area) const { return Vec2{area.Center().x, area.y} + rest; }
 
     const Style* style = &Style::Named("stick");
     /// Where it waits, above the middle of its rectangle's lower edge.
     Vec2 rest{0, 190};
+    /// It stays there, and a press pushes it instead of planting it.
+    bool fixed = false;
     /// The share of its reach within which the pointer counts as not moved.
     float deadZone = 0.08f;
 
