@@ -69,14 +69,25 @@ Ref<Object> FindByType(const TypeInfo& type, Chooser choose) {
     return first;
 }
 
+Ref<Object> TargetOf(const FieldInfo& field, Component& component, int index) {
+    const std::vector<Entity*> targets = field.targets(component);
+    return index >= 0 && index < std::ssize(targets) ? ObjectOf(targets[index]) : nullptr;
+}
+
 Ref<Object> FindByField(const TypeInfo& type, Indexed wanted) {
     const FieldInfo* field = type.FindField(wanted.name);
     if (!field || !field->targets)
         Fail(fmt::format("{} has no field {} that refers to an object", type.name, wanted.name));
-    return FindByType(type, [&](Component& component) {
-        const std::vector<Entity*> targets = field->targets(component);
-        return wanted.index >= 0 && wanted.index < std::ssize(targets) ? ObjectOf(targets[wanted.index]) : nullptr;
-    });
+    return FindByType(type, [&](Component& component) { return TargetOf(*field, component, wanted.index); });
+}
+
+/// Follows a field of any of the object's components.
+Ref<Object> FieldOf(const Object& object, Indexed wanted) {
+    for (const auto& component : object.Components()) {
+        const FieldInfo* field = component->Type().FindField(wanted.name);
+        if (field && field->targets) return TargetOf(*field, *component, wanted.index);
+    }
+    Fail(fmt::format("{} has no field {} that refers to an object", object.Name(), wanted.name));
 }
 
 } // namespace
@@ -84,6 +95,11 @@ Ref<Object> FindByField(const TypeInfo& type, Indexed wanted) {
 Ref<Object> Find(const std::string& name) {
     if (name.starts_with('/')) return FindByPath(name);
     const size_t dot = name.find('.');
+    // Fields can be chained: "PanelLobbyShop_Gold.items[1].btnBuy".
+    if (const size_t last = name.rfind('.'); last != dot) {
+        const Ref<Object> owner = Find(name.substr(0, last));
+        return owner ? FieldOf(*owner, Indexed(std::string_view(name).substr(last + 1))) : nullptr;
+    }
     const TypeInfo* type = TypeInfo::Find(name.substr(0, dot));
     if (type && dot != name.npos) return FindByField(*type, Indexed(std::string_view(name).substr(dot + 1)));
     if (type) return FindByType(*type, [](Component& component) { return Ref(&component.Owner()); });
