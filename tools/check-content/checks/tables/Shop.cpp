@@ -9,6 +9,9 @@ constexpr int kForGold = 2, kFreeSlot = 10;
 constexpr int kRubyPack = 1, kPackage = 2, kCostume = 6;
 constexpr int kDailyMileage = 1001;
 constexpr int kTutorialDraw = 10000000;
+/// As many as the layouts have room for.
+constexpr int kSummonSlots = 3;
+constexpr size_t kPackageCells = 4;
 
 void CheckBoxes(Problems& problems) {
     RequireRows(problems, _DATA_SHOP_TREASURE_BOX(), {201});
@@ -22,13 +25,16 @@ void CheckBoxes(Problems& problems) {
     EachRow(problems, _DATA_SHOP_SUMMON(), [](const auto& row, const RowCheck& check) {
         check.NamesDraw(CELL(m_item_list_id), _DATA_SHOP_BOXITEM());
         check.NamesGroup(CELL(m_MileageGroup), _DATA_SHOP_MILEAGE());
-        check.Positive(CELL(m_reward_count));
+        check.Within(CELL(m_reward_count), 1, kSummonSlots);
     });
     RequireRows(problems, _DATA_SHOP_BOXITEM(), {kTutorialDraw});
     EachRow(problems, _DATA_SHOP_BOXITEM(), [](const auto& row, const RowCheck& check) {
         check.Names(CELL(m_ItemId), _DATA_ITEM());
         check.Positive(CELL(m_ItemCount));
-        if (row.m_UniqueIndex == kTutorialDraw) check.OneOf(CELL(m_ItemId), {10103});
+        if (row.m_UniqueIndex != kTutorialDraw) return;
+        check.OneOf(CELL(m_ItemId), {10103});
+        check.That(CELL(m_GroupIndex), _DATA_SHOP_BOXITEM().Group(row.m_GroupIndex).size() == 1,
+                   "the tutorial's row needs a group of its own");
     });
     EachRow(problems, _DATA_SHOP_MILEAGE(), [](const auto& row, const RowCheck& check) {
         check.Grant(CELL(m_RewardItemIndex));
@@ -86,6 +92,8 @@ void CheckProducts(Problems& problems) {
         check.That(CELL(m_name), row.m_name == row.m_shopKey, "it must equal m_shopKey, or no purchase is recorded");
         check.Text(CELL(m_price));
         check.OneOf(CELL(m_type), {1, 2});
+        check.That(CELL(m_reward), _DATA_REWARD().Group(row.m_reward).size() <= kPackageCells,
+                   "the card has no room for so many rewards");
         check.NamesGroup(CELL(m_reward), _DATA_REWARD());
     });
     const auto packages = [](int type) {
