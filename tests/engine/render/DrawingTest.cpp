@@ -66,13 +66,14 @@ TEST_P(DrawingTest, EachInstanceHasItsOwnLook) {
     const Ref<Renderer> ball = Template<Renderer>("Ball").Instantiate();
     Template<>("Ball").Instantiate(other);
 
+    // A model takes half of an added colour, so that it can be made out under steady fire.
     ball->SetColor("_VertexColor", Color::Blue);
-    EXPECT_THAT(Seen({}), IsAbout((Color{1, 0, 1})));
+    EXPECT_THAT(Seen({}), IsAbout((Color{1, 0, 0.5f})));
     ball->SetColor("skin", Color::Black);
-    EXPECT_THAT(Seen({}), IsAbout(Color::Blue));
+    EXPECT_THAT(Seen({}), IsAbout((Color{0, 0, 0.5f})));
     EXPECT_THAT(Seen(other), IsAbout(Color::Red));
     ball->SetTint(Color::White.WithAlpha(0.5f));
-    EXPECT_THAT(Seen({}), IsAbout((Color{0, 0.5f, 0.5f})));
+    EXPECT_THAT(Seen({}), IsAbout((Color{0, 0.5f, 0.25f})));
     ball->SetFloat("_DissolveValue", 0.99f);
     EXPECT_THAT(Seen({}), IsAbout(Color::Green));
 }
