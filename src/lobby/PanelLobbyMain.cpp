@@ -25,6 +25,7 @@
 #include "engine/ui/widgets/Label.h"
 #include "lobby/StartRun.h"
 #include "shop/special/UIPopupSpecialPackageDetail.h"
+#include "lobby/tutorial/SceneLobbyTutorials.h"
 
 namespace game {
 namespace {
@@ -98,8 +99,8 @@ void PanelLobbyMain::UpdateIcon() {
     for (int event = kFirstEvent; const Ref<Button> button : EventButtons()) button->SetActive(CDBEvent::Load(event++));
     UpdateDronIcon();
     btnSpecialPackage->SetActive(CDBSpecialPackage::IsActive());
-    // TODO(SceneLobbyTutorials): btnAttend also needs IsCompleteAt(EQUIP_COMPOSE).
-    btnAttend->SetActive(CDBAttendance::Load() && !CDBAttendance::IsExpiration());
+    const bool isIntroduced = SceneLobbyTutorials::HasReached(SceneLobbyTutorials::eSTEP::EQUIP_COMPOSE);
+    btnAttend->SetActive(CDBAttendance::Load() && isIntroduced && !CDBAttendance::IsExpiration());
     bdgedAttend->SetActive(btnAttend->ActiveSelf() && CDBAttendance::IsAvailable());
     btnWanted->SetActive(!CDBWanted::isLock());
 }

@@ -16,6 +16,7 @@
 #include "lobby/PanelLobbyMain.h"
 #include "shop/PanelLobbyShop.h"
 #include "units/player/PlayerAssets.h"
+#include "lobby/tutorial/SceneLobbyTutorials.h"
 
 namespace game {
 namespace {
@@ -35,7 +36,7 @@ bool IsOneOf(PANEL panel, std::initializer_list<PANEL> panels) {
 
 REGISTER(SceneLobby, fadeCanvas, panelObject, goBottomTop, goBottomMenu, tabBattleObject, goLobbyCamera, menuList,
          goMenuTextList, bdgedShop, bdgedTalent, bdgedQuest, btnCloseQuest, grid, trSpawnCharacter, trSpawnPet01,
-         trXmasTree, petAssets, weaponGroup, OnFinishedUIAlpha);
+         trXmasTree, petAssets, weaponGroup, tutorial, OnFinishedUIAlpha);
 
 Ref<SceneLobby> SceneLobby::Instance() {
     Ref<SceneLobby>& instance = State<LobbySlot>().instance;

@@ -13,6 +13,7 @@ class Toggle;
 
 namespace game {
 
+class SceneLobbyTutorials;
 class WeaponGroupAssets;
 class WeaponGroupAssets;
 
@@ -74,6 +75,7 @@ private:
     Ref<Object> bdgedShop, bdgedTalent, bdgedQuest;
     OptionalRef<Button> btnCloseQuest;
     Ref<Grid> grid;
+    Ref<SceneLobbyTutorials> tutorial;
     Ref<Object> trSpawnCharacter, trSpawnPet01, trXmasTree;
     std::vector<Template<>> petAssets;
     Asset<WeaponGroupAssets> weaponGroup;

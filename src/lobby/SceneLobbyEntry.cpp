@@ -41,6 +41,7 @@
 #include "shop/special/UIPopupSpecialPackageDetail.h"
 #include "ui/battle/abilities/UIPopupNewAbility.h"
 #include "ui/battle/result/UIPopupLobbyBattleReward.h"
+#include "lobby/tutorial/SceneLobbyTutorials.h"
 
 namespace game {
 namespace {
@@ -98,7 +99,7 @@ Task SceneLobby::coEnter() {
     co_await coAskToContinue();
     PanelManager::Instance().ChangePanel(PanelManager::Instance().PannelLobbyStart(), true);
     co_await coCheckNewChapterOpen();
-    // TODO(SceneLobbyTutorials): a field `tutorial`, and its StartTutorial().
+    tutorial->StartTutorial();
     co_await coUpdateCoinResult();
     GameManager::RECORD::ClearLocalList();
     EffectManager::GC();
@@ -179,7 +180,7 @@ Task SceneLobby::coUpdateCoinResult() {
 }
 
 Task SceneLobby::coShowOffers() {
-    // TODO(SceneLobbyTutorials): no offers while a step is proceeding, or before EQUIP_COMPOSE is reached.
+    if (tutorial->IsProceeding() || !tutorial->IsCompleteAt(SceneLobbyTutorials::eSTEP::EQUIP_COMPOSE)) co_return;
     // TODO(UIPopupAttendanceEvent): once a launch, if CDBAttendance loads and is available, open it and coWhileShown.
     if (!NetworkBase::isConnect()) co_return;
     if (CDBSpecialPackage::IsActive()) {

@@ -23,6 +23,7 @@
 #include "shop/packages/PanelLobbyShop_Package.h"
 #include "shop/special/PanelLobbyShop_SpecialPackage.h"
 #include "shop/summon/PanelLobbyShop_Summon.h"
+#include "lobby/tutorial/SceneLobbyTutorials.h"
 
 namespace game {
 namespace {
@@ -67,7 +68,7 @@ int& PanelLobbyShop::scroll_tab() {
 }
 
 bool PanelLobbyShop::CheckAvatarProduct(const std::string& key) {
-    // TODO(SceneLobbyTutorials): false until INVENTORY_EQUIP is complete.
+    if (!SceneLobbyTutorials::HasReached(SceneLobbyTutorials::eSTEP::INVENTORY_EQUIP)) return false;
     const auto* product = TableManager::_DATA_SHOP_RUBY().GetRow(key);
     if (!product || !IsInSeason(*product)) return false;
     const std::optional<int> costume = CostumeOf(*product);
@@ -99,8 +100,7 @@ void PanelLobbyShop::UpdateShopInfo() {
 }
 
 void PanelLobbyShop::UpdateSpecialPackage() {
-    // TODO(SceneLobbyTutorials): also hidden until EQUIP_COMPOSE is complete.
-    if (CDBSpecialPackage::IsActive()) {
+    if (CDBSpecialPackage::IsActive() || !SceneLobbyTutorials::HasReached(SceneLobbyTutorials::eSTEP::EQUIP_COMPOSE)) {
         tabSpecialPackage->SetActive(false);
         std::erase(listProducts, tabSpecialPackage->GetComponent<Rect>());
     } else {

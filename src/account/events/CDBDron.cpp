@@ -9,6 +9,7 @@
 #include "engine/json/Record.h"
 #include "engine/store/Store.h"
 #include "lobby/UILobbyTopMenu.h"
+#include "lobby/tutorial/SceneLobbyTutorials.h"
 
 namespace game::CDBDron {
 namespace {
@@ -17,13 +18,14 @@ constexpr std::string_view kSelectKey = "DronSelect";
 constexpr float kAdFactor = 1.25f;
 /// The rate that never fails.
 constexpr int kCertain = 10000;
+constexpr Span kTutorialTrip = Span::FromSeconds(3);
 
 struct Expedition : ProfileState {
     std::optional<JSONClass> m_data;
 };
 
 Span DurationOf(const Data_DronRow& row) {
-    // TODO(SceneLobbyTutorials): 3 seconds while the lobby tutorial is proceeding at its drone step, 6.
+    if (SceneLobbyTutorials::IsProceedingAt(SceneLobbyTutorials::eSTEP::DRON)) return kTutorialTrip;
     return Span::FromMinutes(row.m_time);
 }
 

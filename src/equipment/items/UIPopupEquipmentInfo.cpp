@@ -18,6 +18,7 @@
 #include "equipment/items/ItemFacts.h"
 #include "equipment/items/UIPopupUpgradeResult.h"
 #include "lobby/Refusals.h"
+#include "lobby/tutorial/SceneLobbyTutorials.h"
 
 namespace game {
 namespace {
@@ -43,7 +44,7 @@ void UIPopupEquipmentInfo::OnStart() {
 }
 
 void UIPopupEquipmentInfo::OnShow(const IParams* p) {
-    // TODO(SceneLobbyTutorials): isTutorial is whether the lobby tutorial is proceeding at EQUIP_UPGRADE.
+    isTutorial = SceneLobbyTutorials::IsProceedingAt(SceneLobbyTutorials::eSTEP::EQUIP_UPGRADE);
     if (!KeepParams(p, m_params)) m_params = {};
     if (!m_params.itemData) return;
     UpdateItem();

@@ -41,7 +41,7 @@ Task coUntilClosed() {
     while (PopupManager::IsActive<Popup>()) co_await Wait::Frame();
 }
 
-Task coUntilDroneIs(CDBDron::DronState state) {
+Task coUntilDroneIs(DronState state) {
     while (CDBDron::GetState() != state) co_await Wait::Frame();
 }
 
@@ -50,7 +50,7 @@ bool HasTrained() {
 }
 
 bool HasEnchanted() {
-    return std::ranges::any_of(CDBItem::GetItemList(), [](const ItemPtr& item) { return item->Enchant() > 0; });
+    return std::ranges::any_of(CDBItem::GetItemList(), [](const ItemPtr& item) { return item->EnchantLevel() > 0; });
 }
 
 } // namespace
@@ -106,9 +106,7 @@ void SceneLobbyTutorials::Highlight(const Highlights& list, size_t index) {
 Task SceneLobbyTutorials::BATTLE_START() {
     co_await Wait::Frame();
     Highlight(listBattlsStart, 0);
-    // With one chapter open, the battle button may skip the chapter panel.
-    const PanelManager& panels = PanelManager::Instance();
-    while (!panels.IsShow(PANEL::CHAPTER) && !panels.IsShow(PANEL::STAGE)) co_await Wait::Frame();
+    co_await coUntilShown(PANEL::CHAPTER);
     Highlight(listBattlsStart, 1);
     co_await coUntilShown(PANEL::STAGE);
     Highlight(listBattlsStart, 2);
@@ -176,6 +174,8 @@ Task SceneLobbyTutorials::EQUIP_UPGRADE() {
 
 Task SceneLobbyTutorials::EQUIP_COMPOSE() {
     for (int held = CDBItem::GetItemCount(kArmor); held < kArmorsNeeded; ++held) CDBItem::MakeNewItem(kArmor, 1, 0);
+    // The step before leaves the inventory open, which must list them too.
+    if (PanelManager::Instance().IsShow(PANEL::INVENTORY)) PanelManager::Instance().ChangePanel(PANEL::INVENTORY, true);
     Highlight(listCompose, 0);
     co_await coUntilShown(PANEL::INVENTORY);
     Highlight(listCompose, 1);
@@ -196,7 +196,7 @@ Task SceneLobbyTutorials::EQUIP_COMPOSE() {
 }
 
 Task SceneLobbyTutorials::DRON() {
-    using enum CDBDron::DronState;
+    using enum DronState;
     if (!CDBDron::isEnable()) {
         m_routine = {};
         co_return;

@@ -60,8 +60,8 @@ void TutorialHighlight::PointAt(const Rect& control) {
     frame->SetSize(size);
     frame->SetAnchoredPosition(middle);
 
-    // Hand and hint go on the side that has more room.
-    const bool above = middle.y < 0;
+    // Below it if they fit, since what a button is about usually stands above it.
+    const bool above = middle.y - size.y / 2 - kHandRoom - hint->Size().y < -own.Size().y / 2;
     const float side = above ? 1.0f : -1.0f;
     const float edge = middle.y + side * size.y / 2;
     hand->SetAnchoredPosition({middle.x, edge});

@@ -23,6 +23,7 @@
 #include "shop/Till.h"
 #include "shop/box/UIPopupShopBuyResult.h"
 #include "shop/box/UIPopupSummonHelp.h"
+#include "lobby/tutorial/SceneLobbyTutorials.h"
 
 namespace game {
 namespace {
@@ -118,7 +119,7 @@ bool PanelLobbyShop_Box::LoadActivatedBadge() {
 }
 
 void PanelLobbyShop_Box::SetTutorial(Callback<> cb) {
-    // TODO(SceneLobbyTutorials): only while the current step is SHOP_BOX_GACHA.
+    if (!SceneLobbyTutorials::IsProceedingAt(SceneLobbyTutorials::eSTEP::SHOP_BOX_GACHA)) return;
     m_onTutorialBox = std::move(cb);
     ShowOnly(listBtn, btnTutorialFree);
 }

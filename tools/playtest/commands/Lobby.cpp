@@ -8,6 +8,9 @@
 #include "playtest/Command.h"
 #include "playtest/Hand.h"
 #include "playtest/Sight.h"
+#include "battle/tutorial/TutorialBase.h"
+#include "engine/json/Record.h"
+#include "engine/store/Store.h"
 
 namespace playtest {
 
@@ -29,6 +32,13 @@ void AnswerTitle(Driver& driver) {
     }
 }
 
+void SkipTutorials() {
+    for (const char* name : {"SceneLobbyTutorials", "SceneBattleTutorials"}) {
+        const TutorialBase::JSONData finished{.step = TutorialBase::kSkipped};
+        Store::SetString(std::string(TutorialBase::SAVE_STR) + name, ToJson(finished));
+    }
+}
+
 void PassTitle(Driver& driver) {
     const auto passed = [&] {
         if (Scenes::IsLoaded(GameManager::SCENE_LOBBY)) return true;
@@ -43,7 +53,7 @@ void PassTitle(Driver& driver) {
 
 COMMAND("lobby") {
     const bool skipTutorial = args.Flag("skip-tutorial");
-    // TODO(SceneLobbyTutorials): with skipTutorial, store both tutorials as finished.
+    if (skipTutorial) SkipTutorials();
 
     PassTitle(driver);
     driver.RunUntil([] { return SceneLobby::Instance() && !IsShown("SceneLobby.fadeCanvas"); }, Driver::kPatience,
