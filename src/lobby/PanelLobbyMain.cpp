@@ -24,8 +24,8 @@
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Label.h"
 #include "lobby/StartRun.h"
-#include "shop/special/UIPopupSpecialPackageDetail.h"
 #include "lobby/tutorial/SceneLobbyTutorials.h"
+#include "shop/special/UIPopupSpecialPackageDetail.h"
 
 namespace game {
 namespace {

@@ -14,9 +14,9 @@
 #include "engine/ui/widgets/Toggle.h"
 #include "equipment/talents/Training.h"
 #include "lobby/PanelLobbyMain.h"
+#include "lobby/tutorial/SceneLobbyTutorials.h"
 #include "shop/PanelLobbyShop.h"
 #include "units/player/PlayerAssets.h"
-#include "lobby/tutorial/SceneLobbyTutorials.h"
 
 namespace game {
 namespace {

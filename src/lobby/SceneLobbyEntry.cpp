@@ -34,6 +34,7 @@
 #include "engine/ui/layout/Group.h"
 #include "engine/ui/tween/Tweens.h"
 #include "lobby/chapters/PanelChapter.h"
+#include "lobby/tutorial/SceneLobbyTutorials.h"
 #include "services/Services.h"
 #include "services/storefront/StoreFront.h"
 #include "shop/PanelLobbyShop.h"
@@ -41,7 +42,6 @@
 #include "shop/special/UIPopupSpecialPackageDetail.h"
 #include "ui/battle/abilities/UIPopupNewAbility.h"
 #include "ui/battle/result/UIPopupLobbyBattleReward.h"
-#include "lobby/tutorial/SceneLobbyTutorials.h"
 
 namespace game {
 namespace {

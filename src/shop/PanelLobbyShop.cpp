@@ -13,6 +13,7 @@
 #include "engine/content/Register.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/layout/ScrollView.h"
+#include "lobby/tutorial/SceneLobbyTutorials.h"
 #include "shop/box/PanelLobbyShop_Box.h"
 #include "shop/cards/PanelLobbyShop_Dron_Ticket.h"
 #include "shop/cards/PanelLobbyShop_Gold.h"
@@ -23,7 +24,6 @@
 #include "shop/packages/PanelLobbyShop_Package.h"
 #include "shop/special/PanelLobbyShop_SpecialPackage.h"
 #include "shop/summon/PanelLobbyShop_Summon.h"
-#include "lobby/tutorial/SceneLobbyTutorials.h"
 
 namespace game {
 namespace {

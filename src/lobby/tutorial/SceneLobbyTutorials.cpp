@@ -74,8 +74,9 @@ void SceneLobbyTutorials::OnWake() {
 }
 
 void SceneLobbyTutorials::StartTutorial() {
-    constexpr std::array kRoutines{&Self::BATTLE_START,  &Self::SHOP_BOX_GACHA, &Self::INVENTORY_EQUIP, &Self::TALENT_UP,
-                                   &Self::EQUIP_UPGRADE, &Self::EQUIP_COMPOSE,  &Self::DRON};
+    constexpr std::array kRoutines{&Self::BATTLE_START, &Self::SHOP_BOX_GACHA, &Self::INVENTORY_EQUIP,
+                                   &Self::TALENT_UP,    &Self::EQUIP_UPGRADE,  &Self::EQUIP_COMPOSE,
+                                   &Self::DRON};
     const int step = Load();
     if (IsComplete() || m_isProgress) return;
     Super::StartTutorial();

@@ -10,7 +10,16 @@ class SceneLobbyTutorials final : public TutorialBase {
     COMPONENT(SceneLobbyTutorials, TutorialBase);
 
 public:
-    enum class eSTEP { BATTLE_START, SHOP_BOX_GACHA, INVENTORY_EQUIP, TALENT_UP, EQUIP_UPGRADE, EQUIP_COMPOSE, DRON, TOTAL };
+    enum class eSTEP {
+        BATTLE_START,
+        SHOP_BOX_GACHA,
+        INVENTORY_EQUIP,
+        TALENT_UP,
+        EQUIP_UPGRADE,
+        EQUIP_COMPOSE,
+        DRON,
+        TOTAL
+    };
 
     // For the screens that act differently in the tutorial. Outside the lobby it counts as finished.
 

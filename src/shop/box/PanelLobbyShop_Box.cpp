@@ -20,10 +20,10 @@
 #include "engine/ui/widgets/Label.h"
 #include "lobby/Refusals.h"
 #include "lobby/ShowOnly.h"
+#include "lobby/tutorial/SceneLobbyTutorials.h"
 #include "shop/Till.h"
 #include "shop/box/UIPopupShopBuyResult.h"
 #include "shop/box/UIPopupSummonHelp.h"
-#include "lobby/tutorial/SceneLobbyTutorials.h"
 
 namespace game {
 namespace {

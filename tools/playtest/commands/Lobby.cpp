@@ -3,14 +3,14 @@
 #include "account/GameManager.h"
 #include "app/navigation/PanelManager.h"
 #include "app/popups/PopupManager.h"
+#include "battle/tutorial/TutorialBase.h"
+#include "engine/json/Record.h"
+#include "engine/store/Store.h"
 #include "engine/ui/Rect.h"
 #include "lobby/SceneLobby.h"
 #include "playtest/Command.h"
 #include "playtest/Hand.h"
 #include "playtest/Sight.h"
-#include "battle/tutorial/TutorialBase.h"
-#include "engine/json/Record.h"
-#include "engine/store/Store.h"
 
 namespace playtest {
 
