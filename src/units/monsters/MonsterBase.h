@@ -119,6 +119,10 @@ public:
     Ref<AgentController> AgentControl();
     const std::vector<Ref<Collider>>& Colliders();
 
+    /// As it starts and stops walking. The nodes that make a monster vanish and return call them too.
+    virtual void OnMoveBegin();
+    virtual void OnMoveExit();
+
     void OnUpdate() override;
     void OnAnimationAttack01() override;
     void OnAnimationAttack02() override;
@@ -139,9 +143,7 @@ protected:
     void OnCollisionEnter(const Collision& contact) final { OnContact(contact); }
 
     virtual void OnReady() {}
-    virtual void OnMoveBegin();
     virtual void OnMove();
-    virtual void OnMoveExit();
     /// Hurts the player, once for each new touch.
     virtual void OnContact(const Collision& contact);
     virtual void OnPlayHitEffect();
