@@ -1,10 +1,10 @@
 #include "units/monsters/MonsterBase.h"
 
+#include "engine/content/Register.h"
 #include "engine/graph/GraphCodecs.h"
 #include "engine/graph/nodes/AgentAction.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/nav/Navigation.h"
-#include "engine/content/Register.h"
 
 namespace game {
 

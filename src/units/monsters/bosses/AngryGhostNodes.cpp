@@ -2,12 +2,12 @@
 
 #include "app/Tags.h"
 #include "battle/CameraManger.h"
+#include "engine/content/Register.h"
 #include "engine/graph/GraphCodecs.h"
 #include "engine/graph/TreeNode.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
-#include "engine/content/Register.h"
 
 namespace game {
 

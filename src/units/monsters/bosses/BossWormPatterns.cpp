@@ -3,10 +3,10 @@
 #include "app/audio/Sound.h"
 #include "battle/CameraManger.h"
 #include "engine/animation/Animator.h"
+#include "engine/content/Register.h"
 #include "engine/graph/GraphCodecs.h"
 #include "engine/graph/TreeNode.h"
 #include "engine/nav/NavAgent.h"
-#include "engine/content/Register.h"
 
 namespace game {
 

@@ -5,9 +5,9 @@
 #include "battle/effects/EffectBase.h"
 #include "battle/effects/EffectManager.h"
 #include "data/rows/BattleRows.h"
+#include "engine/content/Register.h"
 #include "units/monsters/bosses/RockField.h"
 #include "units/projectiles/monsters/BulletBossWormAtk2.h"
-#include "engine/content/Register.h"
 
 namespace game {
 namespace {
@@ -25,7 +25,8 @@ constexpr float kLongestPause = 0.5f, kLull = 2, kAftershockPause = 4;
 
 } // namespace
 
-REGISTER(MonsterBossWorm, templateAttack02, templateAttack04, effectAttackShot, effectBossBody, effectBossOutsmoke, shotDirection);
+REGISTER(MonsterBossWorm, templateAttack02, templateAttack04, effectAttackShot, effectBossBody, effectBossOutsmoke,
+         shotDirection);
 
 void MonsterBossWorm::InitData() {
     Super::InitData();
@@ -41,7 +42,8 @@ void MonsterBossWorm::OnDeath() {
     if (m_bodyEffect) std::exchange(m_bodyEffect, {})->Stop(false);
     // The floor does not know of its grubs, which would fight on after it is won.
     for (const Ref<MonsterBase>& monster : std::vector(MonsterList())) {
-        if (monster->Hp() > 0 && monster->DataRow()->m_UniqueIndex == mRow->m_UniqueIndex + "_summon") monster->JustKilled();
+        if (monster->Hp() > 0 && monster->DataRow()->m_UniqueIndex == mRow->m_UniqueIndex + "_summon")
+            monster->JustKilled();
     }
 }
 
@@ -55,7 +57,8 @@ void MonsterBossWorm::OnAnimationAttack01() {
     const Vec3 aim = (Target()->Position() - mouth).Normalized();
     for (const float direction : shotDirection) {
         const Vec3 dir = (Quat::Euler(0, kDegreesPerDirection * direction, 0) * aim).WithY(0);
-        Shoot(templateAttack01, mouth.WithY(Math::Clamp(mouth.y, 0.0f, kHighestShot)), m_shotPoint01->Rotation(), ShotParam(dir, attackDamage));
+        Shoot(templateAttack01, mouth.WithY(Math::Clamp(mouth.y, 0.0f, kHighestShot)), m_shotPoint01->Rotation(),
+              ShotParam(dir, attackDamage));
     }
     EffectManager::Play(effectAttackShot, mouth);
     MonsterBase::OnAnimationAttack01();
@@ -66,7 +69,8 @@ void MonsterBossWorm::OnAnimationAttack02() {
     const Object& mouth = *ShotPointOf(templateAttack02);
     Vec3 dir = (Target()->Position() - mouth.Position()).Normalized().WithY(0);
     if (Vec3::Dot(dir, Forward()) < kWidestSpit) dir = Forward();
-    if (const auto spit = Shoot(templateAttack02, mouth, dir).As<BulletBossWormAtk2>()) spit->SetEndPosition(attack2_count++ % 2 + 1);
+    if (const auto spit = Shoot(templateAttack02, mouth, dir).As<BulletBossWormAtk2>())
+        spit->SetEndPosition(attack2_count++ % 2 + 1);
     EffectManager::Play(effectAttackShot, mouth.Position());
     Super::OnAnimationAttack02();
 }

@@ -50,7 +50,8 @@ protected:
     }
 
     void ShootForward(Vec3 dir, float offset) override {
-        CreatBullet(listBullet.at(kFanShot), tsmAttackPoint->Position() + tsmAttackPoint->Right() * offset, tsmAttackPoint->Rotation(), dir, 0);
+        CreatBullet(listBullet.at(kFanShot), tsmAttackPoint->Position() + tsmAttackPoint->Right() * offset,
+                    tsmAttackPoint->Rotation(), dir, 0);
     }
 
     void ShootDiagonal(Vec3 dir) override {
@@ -71,7 +72,8 @@ private:
         CameraManger::Shake(1);
         GameManager::PlayFX("Eff_scene_boss_op");
         const auto lead = static_cast<float>(Random::Range(kLeastLead, kGreatestLead));
-        Shoot(listBullet.at(kBomb), player->Position() + player->Forward() * lead, {}, {.owner = this, .dmg = attackDamage2});
+        Shoot(listBullet.at(kBomb), player->Position() + player->Forward() * lead, {},
+              {.owner = this, .dmg = attackDamage2});
         MonsterBase::OnAnimationAttack03();
     }
 

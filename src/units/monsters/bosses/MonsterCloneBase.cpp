@@ -4,8 +4,8 @@
 #include "battle/CameraManger.h"
 #include "battle/effects/EffectManager.h"
 #include "data/rows/StageRows.h"
-#include "engine/graph/Parameters.h"
 #include "engine/content/Register.h"
+#include "engine/graph/Parameters.h"
 
 namespace game {
 namespace {
@@ -43,12 +43,15 @@ void MonsterCloneBase::OnAnimationAttack01() {
     const int shotForward = Container().Get<int>("shotForward");
     if (shotForward == 1 || shotForward == 2) ShootForward(ahead, kParallelOffset);
     if (shotForward == 2) ShootForward(ahead, -kParallelOffset);
-    for (const float angle : DiagonalAngles(Container().Get<int>("shotDiag"))) ShootDiagonal(Quat::Euler(0, angle, 0) * ahead);
+    for (const float angle : DiagonalAngles(Container().Get<int>("shotDiag")))
+        ShootDiagonal(Quat::Euler(0, angle, 0) * ahead);
     MonsterBase::OnAnimationAttack01();
 }
 
-void MonsterCloneBase::CreatBullet(const Template<BaseBullet>& prefab, Vec3 position, Quat rotation, Vec3 dir, int reflections) {
-    if (const Ref<BaseBullet> shot = Shoot(prefab, position, rotation, ShotParam(dir, attackDamage))) shot->reflectCount = reflections;
+void MonsterCloneBase::CreatBullet(const Template<BaseBullet>& prefab, Vec3 position, Quat rotation, Vec3 dir,
+                                   int reflections) {
+    if (const Ref<BaseBullet> shot = Shoot(prefab, position, rotation, ShotParam(dir, attackDamage)))
+        shot->reflectCount = reflections;
 }
 
 void MonsterCloneBase::OnAnimationAttack02() {

@@ -1,8 +1,8 @@
 #include "units/monsters/bosses/MonsterCloneBase.h"
 
 #include "app/audio/Sound.h"
-#include "ui/battle/hud/UIMonsterHpManager.h"
 #include "engine/content/Register.h"
+#include "ui/battle/hud/UIMonsterHpManager.h"
 
 namespace game {
 
@@ -36,7 +36,8 @@ protected:
     }
 
     void ShootDiagonal(Vec3 dir) override {
-        const Ref<BaseBullet> beam = Attach(listBullet.at(kBeam), *tsmAttackPoint, {.owner = this, .dmg = attackDamage, .dir = dir});
+        const Ref<BaseBullet> beam =
+            Attach(listBullet.at(kBeam), *tsmAttackPoint, {.owner = this, .dmg = attackDamage, .dir = dir});
         if (!beam) return;
         beam->directionAngle = 0;
         beam->lookDirection = false;

@@ -5,10 +5,10 @@
 #include "battle/effects/EffectBase.h"
 #include "battle/effects/EffectManager.h"
 #include "engine/animation/Animator.h"
+#include "engine/content/Register.h"
 #include "engine/graph/GraphCodecs.h"
 #include "engine/graph/TreeNode.h"
 #include "units/monsters/bosses/RockField.h"
-#include "engine/content/Register.h"
 
 namespace game {
 namespace {
@@ -43,7 +43,8 @@ private:
 };
 
 REGISTER(ActionElephantPattern1, _AnimTrigger, _ActionTime);
-REGISTER(MonsterElephant, templateAttack02, templateAttack03, templateAttack04, templateAttack3Effect, templateAttack3EffectBottom, attack01Count);
+REGISTER(MonsterElephant, templateAttack02, templateAttack03, templateAttack04, templateAttack3Effect,
+         templateAttack3EffectBottom, attack01Count);
 
 void MonsterElephant::OnAnimationAttack01() {
     if (!Target() || attack01Count <= 0) return;
@@ -51,7 +52,8 @@ void MonsterElephant::OnAnimationAttack01() {
     const int firstAngle = ++m_attack01Count % 2 == 0 ? step / 2 : 0;
     for (int i = 0; i < attack01Count; ++i) {
         const Vec3 dir = Quat::Euler(0, static_cast<float>(firstAngle + i * step), 0) * DirectionToPlayer();
-        if (const Ref<BaseBullet> shot = Shoot(templateAttack01, *m_shotPoint01, dir)) shot->directionAngle = firstAngle == 0 ? kRingCurve : -kRingCurve;
+        if (const Ref<BaseBullet> shot = Shoot(templateAttack01, *m_shotPoint01, dir))
+            shot->directionAngle = firstAngle == 0 ? kRingCurve : -kRingCurve;
     }
     MonsterBase::OnAnimationAttack01();
 }
@@ -67,9 +69,11 @@ void MonsterElephant::OnAnimationAttack03() {
     GameManager::PlayFX("Eff_scene_boss_3_op");
     GameManager::PlayFX("Eff_elephant_attack03");
     effect = EffectManager::Play(templateAttack3Effect, GetTransformByName(kTrunkTip), true);
-    effectBottom = EffectManager::Play(templateAttack3EffectBottom, &Owner(), Position(), Rotation(), false, true, true);
+    effectBottom =
+        EffectManager::Play(templateAttack3EffectBottom, &Owner(), Position(), Rotation(), false, true, true);
     if (!effectBottom) return;
-    m_wave = Attach(templateAttack03, effectBottom->Owner().Child(0).Child(0).Child(0), ShotParam(Forward(), attackDamage4));
+    m_wave =
+        Attach(templateAttack03, effectBottom->Owner().Child(0).Child(0).Child(0), ShotParam(Forward(), attackDamage4));
     Super::OnAnimationAttack03();
 }
 
@@ -77,7 +81,8 @@ void MonsterElephant::OnAnimationAttack04() {
     CameraManger::Shake(1);
     RockField field(kRain, Position());
     for (int i = 0; i < kRain.rocks; ++i) {
-        if (const std::optional<Vec3> point = field.Next()) Shoot(templateAttack04, *point, {}, ShotParam({}, attackDamage3));
+        if (const std::optional<Vec3> point = field.Next())
+            Shoot(templateAttack04, *point, {}, ShotParam({}, attackDamage3));
     }
     CameraManger::Shake(1);
     GameManager::PlayFX("Eff_stone_start");

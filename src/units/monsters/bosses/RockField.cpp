@@ -23,7 +23,8 @@ std::optional<Vec3> RockField::Next() {
     const int slot = static_cast<int>(arrayPoint.size());
     const Ref<Object> player = MonsterBase::Target();
     const Vec3 point = slot == 0 && player ? player->Position() : Draw(slot);
-    const bool isCrowded = std::ranges::any_of(arrayPoint, [&](Vec3 other) { return Vec3::Distance(point, other) < m_shape.spacing; });
+    const bool isCrowded =
+        std::ranges::any_of(arrayPoint, [&](Vec3 other) { return Vec3::Distance(point, other) < m_shape.spacing; });
     arrayPoint.push_back(isCrowded ? Vec3::Zero : point);
     return isCrowded ? std::nullopt : std::optional(point);
 }

@@ -1,8 +1,8 @@
 #include "units/monsters/MonsterShooter.h"
 
+#include "engine/content/Register.h"
 #include "engine/graph/GraphCodecs.h"
 #include "engine/graph/TreeNode.h"
-#include "engine/content/Register.h"
 
 namespace game {
 

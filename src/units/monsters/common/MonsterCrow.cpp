@@ -2,9 +2,9 @@
 
 #include <span>
 #include "app/audio/Sound.h"
+#include "engine/content/Register.h"
 #include "engine/graph/GraphCodecs.h"
 #include "engine/graph/TreeNode.h"
-#include "engine/content/Register.h"
 
 namespace game {
 namespace {
@@ -59,7 +59,8 @@ private:
     static constexpr float kLeastStep = 10, kGreatestStep = 30, kCurl = 90, kHeight = 10;
 
     void ShootFeather(Vec3 dir, float degreesPerSecond) {
-        const Ref<BaseBullet> shot = Shoot(templateAttack01, m_shotPoint01->Position().WithY(kHeight), m_shotPoint01->Rotation(), ShotParam(dir, attackDamage));
+        const Ref<BaseBullet> shot = Shoot(templateAttack01, m_shotPoint01->Position().WithY(kHeight),
+                                           m_shotPoint01->Rotation(), ShotParam(dir, attackDamage));
         if (shot) shot->directionAngle = degreesPerSecond;
     }
 };

@@ -1,8 +1,8 @@
 #include "units/monsters/MonsterShooter.h"
 
+#include "engine/content/Register.h"
 #include "engine/graph/Parameters.h"
 #include "units/monsters/ai/MonFSM.h"
-#include "engine/content/Register.h"
 
 namespace game {
 
@@ -71,10 +71,12 @@ private:
     }
 
     void OnAttackSalivate() {
-        const Ref<BaseBullet> puddle = BaseBullet::Get(templateAttackSwamp, Position().WithY(kPuddleHeight), Rotation());
+        const Ref<BaseBullet> puddle =
+            BaseBullet::Get(templateAttackSwamp, Position().WithY(kPuddleHeight), Rotation());
         if (!puddle) return;
         puddle->lifeTime = swampDuration;
-        puddle->SetData({.owner = this, .dmg = Math::ToInt(swampDmgPercent * static_cast<float>(attackDamage)), .dir = Forward()});
+        puddle->SetData(
+            {.owner = this, .dmg = Math::ToInt(swampDmgPercent * static_cast<float>(attackDamage)), .dir = Forward()});
     }
 
     Template<BaseBullet> templateAttackSwamp;
@@ -92,7 +94,8 @@ class FSM_SetParametersDogElite final : public MonFSM {
 
 protected:
     void OnStateBegin() override {
-        GetComponent<MonsterDogElite>()->SetPatternParameters(initDelayTime, repeatDelayTime, salivateDmgPercent, salivateDuration);
+        GetComponent<MonsterDogElite>()->SetPatternParameters(initDelayTime, repeatDelayTime, salivateDmgPercent,
+                                                              salivateDuration);
     }
 
 private:
