@@ -81,7 +81,7 @@ void ZoneClear() {
 }
 
 void ZoneClear(int coin) {
-    if (!Run().dataStage) return;
+    if (!Run().dataStage || IsOver()) return;
     SetCoinCount(Math::SaturatingAdd(GetCoinCount(), coin));
     const int exp = Run().dataStage->m_AccountExp + Enhancement(CDBCharEnhance::eType::ADD_ACCOUNT_EXP);
     BattleData().get_accountExp = Math::SaturatingAdd(BattleData().get_accountExp, exp);
@@ -98,6 +98,7 @@ int NeedExp() {
 }
 
 void AddExp(float exp) {
+    if (IsOver()) return;
     CDBBattle& record = BattleData();
     // A damaged save could hold so much that taking a level's worth off would change nothing.
     record.currentExp = std::min(record.currentExp + exp, static_cast<float>(kEndlessExp));

@@ -1,17 +1,23 @@
 #include "account/Account.h"
+#include "account/CDBItem.h"
 #include "account/Chapter.h"
+#include "account/missions/MissionManager.h"
 #include "app/GameEdit.h"
 #include "app/navigation/SceneLoadManager.h"
+#include "app/popups/PopupManager.h"
 #include "app/popups/UIPopupBase.h"
 #include "battle/BattleManager.h"
 #include "battle/BattleRewards.h"
 #include "battle/abilities/AbilityManager.h"
+#include "battle/survival/MapZoneSurvival.h"
 #include "battle/zones/MapZone.h"
 #include "battle/zones/MapZoneManager.h"
 #include "data/rows/StageRows.h"
 #include "engine/nav/NavAgent.h"
 #include "support/AccountTest.h"
+#include "ui/battle/abilities/UIPopupLvup.h"
 #include "units/monsters/MonsterBase.h"
+#include "units/pets/PetBase.h"
 #include "units/player/PlayerBase.h"
 
 namespace game {
@@ -38,6 +44,14 @@ protected:
     void Start(int zone = 0) {
         EnterLobby();
         StartBattle(1, true, zone, false, false, false);
+        AwaitFight();
+    }
+    /// Kills the game, and takes the run up again.
+    void Continue() {
+        SaveAndRestart();
+        EnterLobby();
+        ASSERT_TRUE(BattleData().isBattle);
+        ContinueBattle(true);
         AwaitFight();
     }
     /// Kills, closes popups and takes exits until `done` holds.
@@ -97,11 +111,7 @@ TEST_F(RunTest, AKilledGameContinuesWithItsOrderZoneAbilitiesAndHealth) {
     ASSERT_TRUE(PlayTo(1));
     const std::vector<int> order = BattleData().listStage;
 
-    SaveAndRestart();
-    EnterLobby();
-    ASSERT_TRUE(BattleData().isBattle);
-    ContinueBattle(true);
-    AwaitFight();
+    Continue();
     EXPECT_EQ(BattleData().listStage, order);
     EXPECT_EQ(MapZoneManager::PlayZone()->StageIndex(), order[1]);
     EXPECT_EQ(AbilityManager::GetLv(eABILITY_TYPE::MULTI), 2);
@@ -148,6 +158,79 @@ TEST_F(RunTest, GivingUpAsTheBossFallsPaysOnceAndClearsNothing) {
     ExitBattle(PANEL::STAGE);
     RunFrames(3);
     EXPECT_EQ(BattleState(), READY);
+}
+
+TEST_F(RunTest, TheSecondPetComesBackWithAContinuedRun) {
+    EnterLobby();
+    constexpr int kSprout = 40103;
+    CDBItem::EquipItem(CDBItem::MakeNewItem(kSprout, 1, 0), eITEM_SLOT::PET);
+    Start();
+    AbilityManager::Lvup(eABILITY_TYPE::PET_DOUBLE);
+    RunSeconds(1);
+    ASSERT_EQ(FindComponents<PetBase>().size(), 2);
+
+    Continue();
+    RunSeconds(1);
+    EXPECT_EQ(FindComponents<PetBase>().size(), 2);
+}
+
+TEST_F(RunTest, NothingOpensOverARunThatIsGivenUpBeforeItsFirstPick) {
+    EnterLobby();
+    StartBattle(1, true, 11, true, false, true);
+    AwaitFight();
+    ASSERT_GT(BattleData().playerLevel, 1);
+    SetState(DEFEAT2);
+    RunSeconds(5);
+    EXPECT_FALSE(PopupManager::IsActive<UIPopupLvup>());
+}
+
+/// The same, in survival.
+class SurvivalTest : public RunTest {
+protected:
+    void StartSurvival() {
+        EnterLobby();
+        StartBattle(kSurvivalChapter, false, 0, false, false, true);
+        AwaitFight();
+    }
+    static int Living() {
+        return static_cast<int>(std::ranges::count_if(FindComponents<MonsterBase>(), &MonsterBase::IsAlive));
+    }
+};
+
+TEST_F(SurvivalTest, ItShowsNoMissionsOfTheRunBefore) {
+    Start(1);
+    ASSERT_NE(MissionManager::Instance().listActiveMisison().front().nType, 0);
+    ExitBattle(PANEL::MAIN);
+    StartSurvival();
+    EXPECT_EQ(MissionManager::Instance().listActiveMisison().front().nType, 0);
+}
+
+TEST_F(SurvivalTest, ARunThatWasSavedByItsReviveContinuesAlive) {
+    StartSurvival();
+    Die();
+    Revive(eREVIVE_TYPE::CASH);
+    Continue();
+    EXPECT_EQ(Player().Hp(), Player().MaxHp());
+}
+
+TEST_F(SurvivalTest, ALevelStopsTheGameForItsPickUnlessTheRunIsOver) {
+    StartSurvival();
+    AddExp(static_cast<float>(NeedExp()));
+    EXPECT_EQ(Time::Scale(), 0);
+    ClosePopups();
+    EXPECT_EQ(Time::Scale(), 1);
+
+    SetState(DEFEAT2);
+    AddExp(static_cast<float>(NeedExp()));
+    EXPECT_FALSE(PopupManager::IsActive<UIPopupLvup>());
+}
+
+TEST_F(SurvivalTest, WavesKeepComingUntilTheyAreStopped) {
+    StartSurvival();
+    ASSERT_TRUE(RunUntil([] { return Living() > 0; }, 30));
+    FindComponent<MapZoneSurvival>()->StopRespawn();
+    for (const Ref<MonsterBase>& monster : FindComponents<MonsterBase>()) monster->JustKilled();
+    EXPECT_FALSE(RunUntil([] { return Living() > 0; }, 15));
 }
 
 } // namespace

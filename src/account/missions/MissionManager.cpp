@@ -141,6 +141,8 @@ void MissionManager::SetBattleData(CDBMissionBattleData data) {
 }
 
 void MissionManager::ResetBattleData() {
+    // A run without missions of its own must not show the last run's.
+    State<Missions>().listActiveMisison = {};
     SetBattleData(CDBMissionBattleData::New());
     battleData().Save();
 }

@@ -47,6 +47,8 @@ void DropGold::OnCreate() {
 }
 
 void DropGold::OnItemGet() {
+    // The result must not show coins that the settlement never paid.
+    if (BattleManager::IsOver()) return;
     GameManager::PlayFX("Eff_get_soul");
     if (const auto hud = BattleManager::BattleHud()) hud->AddCrystal(cnt);
     if (!isBoss) BattleManager::SetCoinCount(Math::SaturatingAdd(BattleManager::GetCoinCount(), cnt));

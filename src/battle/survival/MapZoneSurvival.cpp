@@ -1,7 +1,10 @@
 #include "battle/survival/MapZoneSurvival.h"
 
+#include "account/Talent.h"
 #include "app/audio/Sound.h"
+#include "app/popups/PopupManager.h"
 #include "battle/BattleManager.h"
+#include "battle/BattleRewards.h"
 #include "battle/CameraManger.h"
 #include "battle/drops/IngameDropManager.h"
 #include "battle/effects/EffectManager.h"
@@ -9,6 +12,7 @@
 #include "battle/zones/Waves.h"
 #include "data/TableManager.h"
 #include "engine/content/Register.h"
+#include "ui/battle/abilities/UIPopupLvup.h"
 #include "ui/battle/hud/UIMonsterHpManager.h"
 #include "units/monsters/MonsterBase.h"
 #include "units/monsters/MonsterDebuff.h"
@@ -37,7 +41,7 @@ Template<MonsterBase> TemplateOf(const std::string& key) {
 
 } // namespace
 
-REGISTER(MapZoneSurvival, cameraSize, camBox, spawnPoint);
+REGISTER(MapZoneSurvival, cameraSize, camBox, spawnPoint, levelUpExpSpeed);
 
 void MapZoneSurvival::Create(const Data_StageRow& stageRow) {
     m_stageRow = &stageRow;
@@ -63,6 +67,10 @@ Task MapZoneSurvival::coBattle() {
     co_await Wait::EndOfFrame();
     if (const auto drops = IngameDropManager::Instance()) drops->StartDropProcess_Survival();
     co_await Wait::Seconds(3);
+    m_respawnCoroutine = StartTask(coSpawn());
+}
+
+Task MapZoneSurvival::coSpawn() {
     while (!BattleManager::IsOver()) {
         while (LivingCount() >= kMostMonsters) co_await Wait::Frame();
         const int sooner = BattleManager::BattleData().playerLevel / kLevelsPerSecond;
@@ -75,6 +83,46 @@ void MapZoneSurvival::CreateWave() {
     const Data_Wave_GroupRow* wave = DrawWave(*m_stageRow);
     if (!wave) return;
     for (const Data_Wave_MonRow* row : MonstersOf(*wave)) CreateMonster(*row);
+}
+
+void MapZoneSurvival::CreateMonster(const Data_StageRow& stageRow) {
+    for (const Ref<MonsterBase>& monster : std::exchange(m_monsterList, {})) {
+        if (monster) monster->Owner().Destroy();
+    }
+    const Data_Wave_GroupRow* wave = DrawWave(stageRow);
+    if (!wave) return;
+    for (const Data_Wave_MonRow* row : MonstersOf(*wave)) {
+        if (PassesChance(*row)) CreateMonster(*row);
+    }
+}
+
+void MapZoneSurvival::ActiveMonster(bool tf) {
+    for (const Ref<MonsterBase>& monster : m_monsterList) {
+        if (monster) monster->SetActive(tf);
+    }
+}
+
+void MapZoneSurvival::ReadyMonster() {
+    for (const Ref<MonsterBase>& monster : m_monsterList) {
+        if (monster) MapZone::Release(*monster);
+    }
+}
+
+Task MapZoneSurvival::coBattleStart() {
+    co_await Wait::Seconds(1);
+    if (GameManager::TALENT::GetLevel(eTALENT_TYPE::HONOR) > 0) {
+        const Ref<UIPopupLvup> popup = PopupManager::ActivePopup<UIPopupLvup>();
+        while (popup && popup->IsShow()) co_await Wait::Frame();
+    }
+    BattleManager::ZoneClear();
+}
+
+Task MapZoneSurvival::coUpdateExp(std::vector<Ref<IngameDropObject>> drops) {
+    while (!drops.empty()) {
+        co_await Wait::Seconds(0.2f);
+        const size_t taken = std::erase_if(drops, [](const auto& drop) { return !drop || !drop->isActive(); });
+        if (taken > 0) co_await MapZone::coGainExp(static_cast<float>(taken), levelUpExpSpeed);
+    }
 }
 
 int MapZoneSurvival::LivingCount() const {

@@ -63,7 +63,10 @@ void MapLoader::FillHud() {
 
 void MapLoader::RestoreRun() {
     for (const eABILITY_TYPE type : GetLearnAbility()) AbilityManager::Lvup(type, true);
-    PlayerBase::Main()->SetHp(BattleData().playerCurrentHp);
+    // Survival is saved by a revive, and never notes the health.
+    if (BattleData().playerCurrentHp > 0) PlayerBase::Main()->SetHp(BattleData().playerCurrentHp);
+    // The second pet went with the old scene.
+    BattleData().summonsPet = false;
 }
 
 } // namespace game

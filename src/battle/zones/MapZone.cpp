@@ -128,12 +128,20 @@ void MapZone::SetNextCollider(bool on) {
 void MapZone::SetPortalDissolveOnOff(bool shown) {
     if (!goPortal) return;
     goPortal->SetActive(shown);
-    SetPortalDissolveValue(shown ? 0 : 1);
+    SetDissolve(*goPortal, shown ? 0 : 1);
 }
 
-void MapZone::SetPortalDissolveValue(float value) {
-    for (const Ref<Renderer>& renderer : goPortal->GetComponentsInChildren<Renderer>(Search::All))
+void MapZone::SetDissolve(const Object& go, float value) {
+    for (const Ref<Renderer>& renderer : go.GetComponentsInChildren<Renderer>(Search::All))
         renderer->SetFloat("_DissolveValue", value);
+}
+
+Task MapZone::coHideDissolve(Ref<Object> go, float seconds) {
+    for (float gone = 0; go && gone < 1; gone += Time::Delta() / seconds) {
+        SetDissolve(*go, gone);
+        co_await Wait::Frame();
+    }
+    if (go) go->SetActive(false);
 }
 
 } // namespace game

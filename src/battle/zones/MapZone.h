@@ -40,6 +40,10 @@ public:
     static int GetExp(const Data_StageRow* stageRow);
     /// Puts the player and the pets there.
     static void WarpPlayer(Vec3 pos);
+    /// Adds experience and counts it up on the HUD, with an ability choice for each level gained.
+    static Task coGainExp(float gained, float barsPerSecond);
+    /// Dissolves everything under `go`, and then hides it.
+    static Task coHideDissolve(Ref<Object> go, float seconds = 1);
 
     void Create(const Data_StageRow& stageRow);
     /// The first zone after a scene load waits longer before its fight.
@@ -83,7 +87,8 @@ private:
     void PlayBGM();
     void SetNextCollider(bool on);
     void SetPortalDissolveOnOff(bool shown);
-    void SetPortalDissolveValue(float value);
+    /// From 0, solid, to 1, gone.
+    static void SetDissolve(const Object& go, float value);
     void ActiveCameraCollider();
 
     // MapZoneMonsters.cpp
@@ -129,7 +134,7 @@ private:
     /// Missions, drops, experience and the drone's shop.
     Task coPayOut();
     Task coUpdateExp();
-    Task coFillExpBar(float from, float to, float max, float seconds);
+    static Task coFillExpBar(float from, float to, float max, float seconds);
     /// The ability choice, and the bonus pick that may follow it.
     static Task coLevelUpChoice(bool offerReroll);
     /// Until the popup has closed. An empty one is not waited for.

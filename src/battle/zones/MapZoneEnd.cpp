@@ -46,7 +46,10 @@ Task MapZone::coUpdateExp() {
     float dropped = 0;
     for (const auto& crystal : IngameDropManager::GetItem<DropCrystal>(StageIndex())) dropped += crystal->fValue;
     const float gained = std::max(static_cast<float>(GetExp(m_stageRow)), dropped);
-    if (gained == 0) co_return;
+    if (gained != 0) co_await coGainExp(gained, levelUpExpSpeed);
+}
+
+Task MapZone::coGainExp(float gained, float barsPerSecond) {
     const int prevLv = BattleData().playerLevel;
     float shown = BattleData().currentExp / static_cast<float>(std::max(NeedExp(), 1));
     AddExp(gained);
@@ -54,7 +57,7 @@ Task MapZone::coUpdateExp() {
     if (const auto hud = BattleHud()) hud->ShowBossHp(false);
 
     for (int level = prevLv + 1; level <= nextLv; ++level) {
-        co_await coFillExpBar(shown, 1, 1, (1 - shown) / levelUpExpSpeed);
+        co_await coFillExpBar(shown, 1, 1, (1 - shown) / barsPerSecond);
         shown = 0;
         if (const auto hud = BattleHud()) {
             hud->SetLv(level);
@@ -63,6 +66,8 @@ Task MapZone::coUpdateExp() {
         const Ref<PlayerBase> player = PlayerBase::Main();
         if (player) EffectManager::Play(player->templateLevelUpEffect, &player->Owner(), true);
         co_await Wait::Seconds(0.6f);
+        // Survival has made its offer as the level was gained, and does not heal for it.
+        if (IsSurvival()) continue;
         if (player) player->OnLevelUp();
         co_await Wait::Seconds(0.5f);
         if (IsOver()) co_return;
@@ -201,10 +206,7 @@ Task MapZone::coHidePotal() {
     if (goPortal && templateGateOpenEffect) {
         co_await Wait::Seconds(0.2f);
         EffectManager::Play(templateGateOpenEffect, goPortal->Position());
-        for (float gone = 0; gone < 1; gone += Time::Delta() / kGateSeconds) {
-            SetPortalDissolveValue(gone);
-            co_await Wait::Frame();
-        }
+        co_await coHideDissolve(goPortal, kGateSeconds);
     }
     SetPortalDissolveOnOff(false);
     SetNextCollider(true);

@@ -26,11 +26,11 @@ namespace {
 using namespace BattleManager;
 using enum eFLOOR_TYPE;
 
-/// The drone heals on the last floor of every ten, before the elite or the boss.
 void HoldHazards(const Object& zone, bool hold) {
     for (const auto& hazard : zone.GetComponentsInChildren<GimmickBase>(Search::All)) hazard->isWait = hold;
 }
 
+/// The drone heals on the last floor of every ten, before the elite or the boss.
 bool IsHealDroneFloor() {
     return BattleData().playZoneIndex % 10 == 9;
 }
@@ -68,6 +68,7 @@ Task MapZone::FloorRoutine() {
 Task MapZone::coBattleStart() {
     co_await Wait::Seconds(1);
     co_await coCatchUp();
+    if (IsOver()) co_return;
     if (GameManager::TALENT::GetLevel(eTALENT_TYPE::HONOR) > 0) {
         const Ref<UIPopupLvup> popup = PopupManager::ActivePopup<UIPopupLvup>();
         if (popup && NetworkBase::isConnect()) popup->UpdateReset();
@@ -77,7 +78,7 @@ Task MapZone::coBattleStart() {
     }
     ZoneClear();
     co_await coHidePotal();
-    PopupManager::ActivePopup<UIPopupStart>();
+    if (!IsOver()) PopupManager::ActivePopup<UIPopupStart>();
 }
 
 Task MapZone::coUpdateBattle() {
@@ -221,7 +222,7 @@ Task MapZone::coWaveTimer() {
 
 Task MapZone::coCatchUp() {
     const int levelUpCount = BattleData().playerLevel - 1;
-    if (SelectStage() <= 0 || levelUpCount < 1) co_return;
+    if (SelectStage() <= 0 || levelUpCount < 1 || IsOver()) co_return;
     const eFLOOR_TYPE type = m_stageRow->m_ZoneType;
     BlockMovement(true);
     AllowPause(false);

@@ -24,10 +24,6 @@ struct Floor {
     MapZone::Monsters m_monsterList;
 };
 
-bool PassesChance(const Data_Wave_MonRow& row) {
-    return Random::Range(0, 1000) <= row.m_Chance;
-}
-
 bool IsMinion(const Data_Wave_MonRow& row) {
     const Data_MonsterRow* monster = _DATA_MONSTER().GetRow(row.m_MonsterIndex);
     return monster && monster->m_Type != eMONSTR_TYPE::ELITE && monster->m_Type != eMONSTR_TYPE::BOSS;

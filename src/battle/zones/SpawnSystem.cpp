@@ -7,6 +7,8 @@ namespace game {
 REGISTER(SpawnSystem);
 REGISTER(MonsterSpawn, templateMonster, tableKey, isBoss);
 REGISTER(MonsterSpawnGroup);
+REGISTER(SpawnObjectAssets, _Lists);
+REGISTER(MapSpawnGroup, spawnObject);
 
 Ref<Object> SpawnSystem::GetChild(std::string_view name) const {
     for (int i = 0; i < Owner().ChildCount(); ++i) {

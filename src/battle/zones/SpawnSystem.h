@@ -31,4 +31,20 @@ public:
     std::vector<Ref<MonsterSpawn>> GetList() const { return Owner().GetComponentsInChildren<MonsterSpawn>(); }
 };
 
+/// Templates that belong together, for whoever lays out a map.
+class SpawnObjectAssets final : public AssetRecord {
+    REFLECT(SpawnObjectAssets, AssetRecord);
+
+public:
+    std::vector<Template<>> _Lists;
+};
+
+/// Notes which of those a zone was laid out for.
+class MapSpawnGroup final : public Component {
+    COMPONENT(MapSpawnGroup, Component);
+
+public:
+    Asset<SpawnObjectAssets> spawnObject;
+};
+
 } // namespace game

@@ -18,6 +18,10 @@ const Rows<Data_Wave_MonRow>& MonstersOf(const Data_Wave_GroupRow& wave) {
     return TableExtensions::GetRows(TableManager::_DATA_WAVE_MON(), wave.m_LinkWaveMon);
 }
 
+bool PassesChance(const Data_Wave_MonRow& row) {
+    return Random::Range(0, 1000) <= row.m_Chance;
+}
+
 bool IsPresent(const Ref<MonsterBase>& monster) {
     return monster && (monster->IsAlive() || !monster->IsExit());
 }

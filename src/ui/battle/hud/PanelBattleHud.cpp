@@ -137,7 +137,10 @@ void PanelBattleHud::SetMissionClear(const BattleMissions& missionList) {
 
 void PanelBattleHud::UpdateStar() {
     const BattleMissions& missions = MissionManager::Instance().listActiveMisison();
-    for (size_t i = 0; i < missions.size(); ++i) listStar.at(i)->SetActive(missions[i].isClear);
+    for (size_t i = 0; i < missions.size(); ++i) {
+        listStar.at(i)->Parent()->SetActive(missions[i].nType != 0);
+        listStar[i]->SetActive(missions[i].isClear);
+    }
 }
 
 void PanelBattleHud::UpdatePlayerHitEff(Ref<PlayerBase> p) {

@@ -111,6 +111,7 @@ void UIPopupBattleResult::ShowRun(bool isClear) {
     btnEnhance->SetActive(!isClear);
     goHard->SetActive(IsHard());
     txtChapter->SetText(STR::To("TXT_CHAPTER_NAME_", run.playChapter));
+    txtFloor->SetActive(!IsSurvival());
     txtFloor->SetText(RunFigures::Floor(run.playZoneIndex));
     txtRecordValue->SetText(RunFigures::Lines(run.fClearTime, static_cast<float>(run.playerLevel), run.fContinue,
                                               run.fTotalDamage, run.fTotalDamaged, run.fTotalHeal));
