@@ -20,7 +20,9 @@ public:
     void ChangePanel(PANEL ePanel, bool isFirst = false);
     /// By the id's name. An unknown name does nothing.
     void ChangePanel(std::string_view strPanel, bool isFirst = false);
-    void ChangePanelTalent(std::string_view strPanel, bool isFirst = false) { ChangePanel(strPanel, isFirst); }
+    void ChangePanelTalent(std::string_view strPanel, int /*questTigger*/, bool isFirst = false) {
+        ChangePanel(strPanel, isFirst);
+    }
 
     /// Empty if none is registered, or its scene is gone.
     template <class T>

@@ -16,13 +16,18 @@ struct Queue {
         current.swap(waiting);
         waiting.clear();
         for (const InputEvent& event : current) {
-            if (event.kind == InputEvent::Kind::KeyDown) held.insert(event.key);
-            if (event.kind == InputEvent::Kind::KeyUp) held.erase(event.key);
+            if (event.kind == InputEvent::Kind::KeyDown && event.key <= Key::Right) held.insert(event.key);
+            if (event.kind == InputEvent::Kind::KeyUp) Release(event.key);
         }
     }
 
+    void Release(Key key) {
+        if (const auto one = held.find(key); one != held.end()) held.erase(one);
+    }
+
     std::vector<InputEvent> waiting, current;
-    std::set<Key> held;
+    /// Each direction has two keys, and is held while either is.
+    std::multiset<Key> held;
     std::optional<Area> safeArea;
 };
 

@@ -9,6 +9,7 @@
 #include "engine/platform/Window.h"
 #include "engine/render/Screen.h"
 #include "engine/render/paint/Painter.h"
+#include "engine/time/Clock.h"
 
 namespace engine {
 namespace {
@@ -25,19 +26,21 @@ constexpr Box kNoticeBox{.top = Color::FromHex(0xef4458),
 } // namespace
 
 void RunMainLoop(Engine& engine, Window& window) {
-    using Clock = std::chrono::steady_clock;
+    using Pacer = std::chrono::steady_clock;
     engine.AddStep(Phase::Draw, [&window] { window.Present(); });
 
-    Clock::time_point last = Clock::now(), due = last;
+    // Real time goes on while the machine sleeps, which the pacer's does not: the game clock would wake up behind.
+    Span last = Clock::SinceBoot();
+    Pacer::time_point due = Pacer::now();
     while (!engine.HasQuit()) {
         window.PumpEvents();
-        const Clock::time_point now = Clock::now();
-        engine.RunFrame(std::chrono::duration<double>(now - std::exchange(last, now)).count());
+        const Span now = Clock::SinceBoot();
+        engine.RunFrame((now - std::exchange(last, now)).TotalSeconds());
         // They have been printed, and nothing here looks at them.
         Faults::Take();
 
         // A late frame is not made up for.
-        due = std::max(due + Clock::duration(std::chrono::seconds(1)) / Screen::FrameLimit(), Clock::now());
+        due = std::max(due + Pacer::duration(std::chrono::seconds(1)) / Screen::FrameLimit(), Pacer::now());
         std::this_thread::sleep_until(due);
     }
 }

@@ -78,6 +78,10 @@ Date Clock::SystemDate() {
     return Source().SystemDate();
 }
 
+Span Clock::SinceBoot() {
+    return Source().SinceBoot();
+}
+
 Date Clock::Uptime() {
     return State<UptimeClock>().Now();
 }

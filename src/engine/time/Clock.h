@@ -48,6 +48,8 @@ private:
 namespace Clock {
 
 Date SystemDate();
+/// Counts on while the machine sleeps.
+Span SinceBoot();
 /// A date that runs on across restarts and ignores changes of the system's date. After a reboot it starts from the
 /// system's date again, but never earlier than it stood when the game last saved.
 Date Uptime();

@@ -127,6 +127,13 @@ TEST_F(WidgetTest, TheStickFollowsThePointerAndTheKeys) {
     Input::Push({.kind = Kind::KeyDown, .key = Key::Down});
     RunFrames();
     EXPECT_EQ(stick.Value(), (Vec2{0, -1}));
+
+    // The second key for the same direction joins the first, and both must be let go.
+    for (const auto& [kind, held] : {std::pair{Kind::KeyDown, true}, {Kind::KeyUp, true}, {Kind::KeyUp, false}}) {
+        Input::Push({.kind = kind, .key = Key::Down});
+        RunFrames();
+        EXPECT_EQ(stick.Value() != Vec2::Zero, held);
+    }
 }
 
 TEST_F(WidgetTest, ATweenEndsWithItsActionAndReplaysOnActivation) {
