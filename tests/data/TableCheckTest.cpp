@@ -31,6 +31,7 @@ constexpr Mistake kMistakes[] = {
     {"GrowthTables", "Data_TalentAcount", "777,1,100", "keys count from 1"},
     {"MonsterTables", "Data_Mon_Resource", "x,Prefabs/None,0,0,0,0,0,Eff_none,0", "Data_Sound.csv has no such row"},
     {"StageTables", "Data_Drone_StageShop", "777777,777,1,21,0,99999,1,10", "add up to 99999"},
+    {"Zones", "Data_Stage", "777777,777,Map_Meadow,0,0,0,1,Attic,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0", "no such zone"},
     {"ShopTables", "Data_Shop_Package", "9,TXT_SHOP_1,TXT_SHOP_1,,2,1001,0,TXT_BATTLE_PASS,0", "must equal m_shopKey"},
     {"ProgressTables", "Data_Quest", "777,TXT_QUEST_LOGIN,777,1,2,9,1,0,0,0,2,200,1,MAIN,0", "nothing fires it"},
     {"ProgressTables", "Data_Quest", "777,TXT_QUEST_LOGIN,1,2,1,10,1,0,0,0,4,500,1,MAIN,0", "a group of its own"},

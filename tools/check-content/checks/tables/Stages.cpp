@@ -77,9 +77,8 @@ void CheckChapter(const Data_ChapterRow& row, const RowCheck& check) {
                row.m_UniqueIndex == 1 || row.m_UniqueIndex == kSurvivalChapter ||
                    _DATA_CHAPTER().GetRow(row.m_UniqueIndex - 1),
                "chapters count from 1 without gaps");
-    // TODO(chapters): drop these two conditions once every chapter has its stage rows.
-    if (!_DATA_STAGE().Group(row.m_LinkStageGroup).empty()) CheckRun(CELL(m_LinkStageGroup), isOrdinary, check);
-    if (!_DATA_STAGE().Group(row.m_HardModGroup).empty()) CheckRun(CELL(m_HardModGroup), isOrdinary, check);
+    CheckRun(CELL(m_LinkStageGroup), isOrdinary, check);
+    CheckRun(CELL(m_HardModGroup), isOrdinary, check);
     if (row.m_Unlock != 0) check.Names(CELL(m_Unlock), _DATA_CHAPTER());
     if (row.m_LinkChapter != 0) check.Names(CELL(m_LinkChapter), _DATA_CHAPTER());
     check.NamesGroup(CELL(m_LinkCharLv), _DATA_CHAR_LEVEL());
