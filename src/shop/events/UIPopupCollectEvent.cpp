@@ -1,0 +1,35 @@
+#include "shop/events/UIPopupCollectEvent.h"
+
+//INC
+
+namespace game {
+
+REGISTER(UIPopupCollectEvent, list, txtDate, txtGetBatteryCount, exchange, btnInfo, infoTitleKey, infoTextKey);
+REGISTER(UIPopupDroneBatteryEvent);
+REGISTER(UIPopupThanksGivingEvent);
+REGISTER(UIPopupChristmasEvent);
+
+int UIPopupCollectEvent::TierGroup(const Data_EventRow& event) const {
+    return event.m_group;
+}
+
+void UIPopupCollectEvent::OnStart() {
+    UIPopupEvent::OnStart();
+    if (!btnInfo) return;
+    SetEventOnClick(btnInfo, [this] { UIPopupMessage::ShowOK(STR::To(infoTitleKey), STR::To(infoTextKey)); });
+}
+
+void UIPopupCollectEvent::UpdateUI() {
+    const auto* event = TableManager::_DATA_EVENT().GetRow(UIPopupDroneBatteryEventItem::EventOf(Kind()));
+    if (!event) return;
+    const int held = CDBItem::GetItemCount(event->m_eventItemIndex);
+    txtDate->SetText(EventPeriod(event));
+    txtGetBatteryCount->SetText(ToText(held));
+    if (exchange) exchange->Set(event->m_exchangeItemIndex, held * event->m_exchangeRate);
+
+    const auto& tiers = TableExtensions::GetRows(TableManager::_DATA_EVENT_REWARDGROUP(), TierGroup(*event));
+    for (size_t i = 0; i < std::min(tiers.size(), list.size()); ++i)
+        list[i]->Set(event->m_eventItemIndex, *tiers[i], [this] { UpdateUI(); }, Kind());
+}
+
+} // namespace game

@@ -1,0 +1,23 @@
+#include "shop/events/UIPopupEvent.h"
+
+//INC
+
+namespace game {
+
+REGISTER(UIPopupEvent, btnOK);
+
+void UIPopupEvent::OnStart() {
+    SetEventOnClick(btnOK, [this] { Hide(); });
+}
+
+void UIPopupEvent::OnHide() {
+    if (const auto main = PanelManager::Instance().GetPanel<PanelLobbyMain>()) main->UpdateIcon();
+}
+
+std::string EventPeriod(const Data_EventRow* event) {
+    if (!event) return {};
+    const auto day = [](const std::string& text) { return Date::Parse(text).value_or(Date()).ToString("yyyy-MM-dd"); };
+    return Format("{0} ~ {1}", day(event->m_dateStart), day(event->m_dateEnd));
+}
+
+} // namespace game

@@ -1,0 +1,59 @@
+#include "shop/events/UIPopupEventEnchantMission.h"
+
+//INC
+
+namespace game {
+
+using CDBEvent::kGrowUp;
+
+REGISTER(UISlot, Index, btnGetReward, txtTitle, txtProcess, reward, goComplete, goGetReward);
+REGISTER(UIPopupEventEnchantMission, btnClose, txtDate, slots, LastSlot);
+
+void UISlot::Set(const Data_Event_GrowupRow& goal) {
+    const int progress = CDBEvent::GetProcessGrowUp(kGrowUp, goal.m_Type);
+    const bool claimed = CDBEvent::IsGet(kGrowUp, goal.m_UniqueIndex);
+    txtTitle->SetText(STR::To(goal.m_Name));
+    txtProcess->SetText(Format("{0} / {1}", progress, goal.m_targetCount));
+    reward->Set(goal.m_reward, goal.m_count);
+    goComplete->SetActive(!claimed && progress >= goal.m_targetCount);
+    goGetReward->SetActive(claimed);
+}
+
+const Data_Event_GrowupRow* UIPopupEventEnchantMission::GetGrowupRow(int number) {
+    const auto* event = TableManager::_DATA_EVENT().GetRow(kGrowUp);
+    if (!event) return nullptr;
+    const Data_Event_GrowupRow* found = nullptr;
+    for (const auto* goal : TableExtensions::GetRows(TableManager::_DATA_EVENT_GROWUP(), event->m_group)) {
+        if (goal->m_Number == number) found = goal;
+    }
+    return found;
+}
+
+std::vector<Ref<UISlot>> UIPopupEventEnchantMission::AllSlots() const {
+    auto all = slots;
+    all.push_back(LastSlot);
+    return all;
+}
+
+void UIPopupEventEnchantMission::OnStart() {
+    SetEventOnClick(btnClose, [this] { Hide(); });
+    for (const Ref<UISlot> slot : AllSlots())
+        SetEventOnClick(slot->btnGetReward, [this, slot] { OnClickGetReward(slot->Index); });
+}
+
+void UIPopupEventEnchantMission::UpdateUI() {
+    txtDate->SetText(EventPeriod(TableManager::_DATA_EVENT().GetRow(kGrowUp)));
+    for (const Ref<UISlot> slot : AllSlots()) {
+        if (const auto* goal = GetGrowupRow(slot->Index)) slot->Set(*goal);
+    }
+}
+
+void UIPopupEventEnchantMission::OnClickGetReward(int number) {
+    const auto* goal = GetGrowupRow(number);
+    if (!goal || CDBEvent::IsGet(kGrowUp, goal->m_UniqueIndex) || !CDBEvent::IsComplete(kGrowUp, goal->m_UniqueIndex))
+        return;
+    if (CDBEvent::GetItem(kGrowUp, *goal)) ShowRewards({{goal->m_reward, goal->m_count}});
+    UpdateUI();
+}
+
+} // namespace game

@@ -1,0 +1,32 @@
+#include "shop/events/UIPopupNewYearEvent.h"
+
+//INC
+
+namespace game {
+namespace {
+
+/// Listed before the table's rewards.
+constexpr Reward kBagGold{200, 500};
+
+} // namespace
+
+REGISTER(UIPopupNewYearEventGetItem, item, txtItem);
+REGISTER(UIPopupNewYearEvent, prefNewYearEventItem, tsmScroll, txtDate, txtGetLuckyBag);
+
+void UIPopupNewYearEventGetItem::Set(int uniqueIndex, int getCount) {
+    item->SetData(uniqueIndex, getCount, false);
+    txtItem->SetText(TableExtensions::GetName(TableManager::_DATA_TOTALINDEX().GetRow(uniqueIndex)));
+}
+
+void UIPopupNewYearEvent::OnShow(const IParams*) {
+    txtDate->SetText(STR::To("TXT_EVENT_PERIOD_NOTICE") +
+                     EventPeriod(TableManager::_DATA_EVENT().GetRow(CDBEvent::kNewYear)));
+    txtGetLuckyBag->SetText(ToText(GameManager::ACCOUNT::LuckyBagCount()));
+
+    tsmScroll->DestroyChildren();
+    prefNewYearEventItem.Instantiate(tsmScroll)->Set(kBagGold.index, kBagGold.count);
+    for (const auto* row : TableManager::_DATA_EVENT_LUCKYBAG_REWARD().ALLROWS)
+        prefNewYearEventItem.Instantiate(tsmScroll)->Set(row->m_Reward, row->m_Count);
+}
+
+} // namespace game

@@ -1,0 +1,75 @@
+#include "shop/events/UIPopupWanted.h"
+
+//INC
+
+namespace game {
+
+REGISTER(UIPopupWanted, btnClose, btnLeft, btnRight, btnEnter, btnGet, imgBoss, txtMap, txtName, goComplete,
+         goGetComplete, iconRewards);
+REGISTER(UIPopupWantedInfo, btnOK);
+
+void UIPopupWanted::OnStart() {
+    SetEventOnClick(btnClose, [this] { Hide(); });
+    SetEventOnClick(btnLeft, [this] { TurnPage(-1); });
+    SetEventOnClick(btnRight, [this] { TurnPage(1); });
+    SetEventOnClick(btnEnter, [this] { Enter(); });
+    SetEventOnClick(btnGet, [this] { Claim(); });
+}
+
+void UIPopupWanted::OnShow(const IParams*) {
+    m_data = CDBWanted::GetData();
+    if (m_data.empty()) return;
+    m_curNumber = 0;
+    SetInfo(*m_data.front());
+    btnLeft->SetActive(m_data.size() > 1);
+    btnRight->SetActive(m_data.size() > 1);
+}
+
+void UIPopupWanted::SetInfo(const CDBWanted& cdb) {
+    const Data_Stage_WantedRow* row = cdb.Row();
+    if (!row) return;
+    SetTexture(imgBoss, row->m_wantedTargetImage);
+    txtMap->SetText(STR::To(row->m_wantedStageName));
+    txtName->SetText(STR::To(row->m_wantedTargetName));
+    for (size_t i = 0; const int item : {row->m_rewardItem01, row->m_rewardItem02, row->m_rewardItem03}) {
+        const Ref<UIIconItem> icon = iconRewards.at(i++);
+        icon->SetActive(item > 0);
+        if (item > 0) icon->SetData(item, 1, false);
+    }
+    btnEnter->SetActive(!cdb.isClear());
+    btnGet->SetActive(cdb.isClear());
+    goComplete->SetActive(cdb.isClear());
+    goGetComplete->SetActive(cdb.isReward());
+}
+
+void UIPopupWanted::TurnPage(int step) {
+    if (m_data.empty()) return;
+    const int count = std::ssize(m_data);
+    m_curNumber = (m_curNumber + step + count) % count;
+    SetInfo(*m_data[m_curNumber]);
+}
+
+void UIPopupWanted::Enter() {
+    if (m_data.empty()) return;
+    BattleManager::SetSelectChapter(m_data[m_curNumber]->tableIdx());
+    PanelManager::Instance().ChangePanel(PANEL::STAGE);
+    Hide();
+}
+
+void UIPopupWanted::Claim() {
+    if (m_data.empty()) return;
+    const std::shared_ptr<CDBWanted> bounty = m_data[m_curNumber];
+    if (bounty->isReward() || !bounty->isClear()) return;
+    CDBWanted::GetReward(bounty->tableIdx());
+    SetInfo(*bounty);
+}
+
+void UIPopupWantedInfo::OnStart() {
+    SetEventOnClick(btnOK, [this] { Hide(); });
+}
+
+void UIPopupWantedInfo::OnShow(const IParams*) {
+    CDBWanted::SetIsInfo(true);
+}
+
+} // namespace game
