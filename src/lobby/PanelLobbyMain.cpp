@@ -1,5 +1,10 @@
 #include "lobby/PanelLobbyMain.h"
 
+#include "shop/events/UIPopupCollectEvent.h"
+#include "shop/events/UIPopupEventEnchantMission.h"
+#include "shop/events/UIPopupNewYearEvent.h"
+#include "shop/events/UIPopupAttendanceEvent.h"
+#include "shop/events/UIPopupWanted.h"
 #include "account/CDBMail.h"
 #include "account/Chapter.h"
 #include "account/events/CDBDron.h"
@@ -36,6 +41,13 @@ void OpenOnClick(Ref<Button> button, PANEL panel) {
     SetEventOnClick(button, [panel] { PanelManager::Instance().ChangePanel(panel); });
 }
 
+template <class Popup>
+void OpenWhileRunning(Ref<Button> button, int event) {
+    SetEventOnClick(button, [event] {
+        if (CDBEvent::Load(event)) PopupManager::ActivePopup<Popup>();
+    });
+}
+
 } // namespace
 
 REGISTER(PanelLobbyMain, btnBattleStart, btnBattlePass, btnDron, btnMail, btnOption, btnAttend, btnSpecialPackage,
@@ -67,14 +79,19 @@ void PanelLobbyMain::WireOffers() {
     SetEventOnClick(btnBattlePass, [] {
         if (CDBPass::Load()) PanelManager::Instance().ChangePanel(PANEL::BATTLEPASS);
     });
-    // TODO(UIPopupDroneBatteryEvent): btnEvent opens it if CDBEvent::Load(1001).
-    // TODO(UIPopupEventEnchantMission): btnEnchantEvent opens it if CDBEvent::Load(1002).
-    // TODO(UIPopupThanksGivingEvent): btnThanksGivingEvent opens it if CDBEvent::Load(1003).
-    // TODO(UIPopupChristmasEvent): btnChristmasEvent opens it if CDBEvent::Load(1004).
-    // TODO(UIPopupNewYearEvent): btnNewYearEvent opens it if CDBEvent::Load(1005).
-    // TODO(UIPopupAttendanceEvent): btnAttend opens it if CDBAttendance::Load().
+    OpenWhileRunning<UIPopupDroneBatteryEvent>(btnEvent, CDBEvent::kDroneBattery);
+    OpenWhileRunning<UIPopupEventEnchantMission>(btnEnchantEvent, CDBEvent::kGrowUp);
+    OpenWhileRunning<UIPopupThanksGivingEvent>(btnThanksGivingEvent, CDBEvent::kThanksgiving);
+    OpenWhileRunning<UIPopupChristmasEvent>(btnChristmasEvent, CDBEvent::kChristmas);
+    OpenWhileRunning<UIPopupNewYearEvent>(btnNewYearEvent, CDBEvent::kNewYear);
+    SetEventOnClick(btnAttend, [] {
+        if (CDBAttendance::Load()) PopupManager::ActivePopup<UIPopupAttendanceEvent>();
+    });
     SetEventOnClick(btnSpecialPackage, [] { PopupManager::ActivePopup<UIPopupSpecialPackageDetail>(); });
-    // TODO(UIPopupWanted): btnWanted calls CDBWanted::Reset() and opens it.
+    SetEventOnClick(btnWanted, [] {
+        CDBWanted::Reset();
+        PopupManager::ActivePopup<UIPopupWanted>();
+    });
 }
 
 void PanelLobbyMain::OnShow() {

@@ -1,5 +1,8 @@
 #include "lobby/SceneLobby.h"
 
+#include "shop/events/UIPopupAttendanceEvent.h"
+#include "shop/events/UIPopupWanted.h"
+#include "account/passes/CDBAttendance.h"
 #include "account/Account.h"
 #include "account/CDBBattle.h"
 #include "account/CDBCharEnhance.h"
@@ -110,7 +113,7 @@ Task SceneLobby::coEnter() {
     SyncManager::Instance().StartUpdate();
     // TODO(ChristmasTreeController): with event 1004 loaded, build its row's m_LobbyObject under trXmasTree and
     // Set(row).
-    // TODO(UIPopupWantedInfo): open it unless the wanted hunts are locked or were explained.
+    if (!CDBWanted::isLock() && !CDBWanted::isInfo()) PopupManager::ActivePopup<UIPopupWantedInfo>();
     m_entered = true;
 }
 
@@ -181,7 +184,10 @@ Task SceneLobby::coUpdateCoinResult() {
 
 Task SceneLobby::coShowOffers() {
     if (tutorial->IsProceeding() || !tutorial->IsCompleteAt(SceneLobbyTutorials::eSTEP::EQUIP_COMPOSE)) co_return;
-    // TODO(UIPopupAttendanceEvent): once a launch, if CDBAttendance loads and is available, open it and coWhileShown.
+    if (!UIPopupAttendanceEvent::isShowToday() && CDBAttendance::Load() && CDBAttendance::IsAvailable()) {
+        PopupManager::ActivePopup<UIPopupAttendanceEvent>();
+        co_await coWhileShown<UIPopupAttendanceEvent>();
+    }
     if (!NetworkBase::isConnect()) co_return;
     if (CDBSpecialPackage::IsActive()) {
         if (CDBSpecialPackage::IsAvailable()) PopupManager::ActivePopup<UIPopupSpecialPackageDetail>();

@@ -1,6 +1,25 @@
 #include "shop/events/UIEventDungeon.h"
 
-//INC
+#include "account/Rewards.h"
+#include "account/events/EventDungeon.h"
+#include "account/Account.h"
+#include "account/Energy.h"
+#include "app/EngineExtensions.h"
+#include "app/audio/Sound.h"
+#include "app/popups/PopupManager.h"
+#include "app/popups/UIPopupMessage.h"
+#include "battle/BattleManager.h"
+#include "data/TableManager.h"
+#include "data/text/STR.h"
+#include "engine/content/Register.h"
+#include "engine/text/Format.h"
+#include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/Image.h"
+#include "engine/ui/widgets/Label.h"
+#include "equipment/icons/UIIconItem.h"
+#include "lobby/Refusals.h"
+#include "shop/energy/UIPopupShopBuyEnergy2.h"
+#include "shop/events/UIPopupEventDungeon.h"
 
 namespace game {
 namespace {

@@ -1,11 +1,21 @@
 #include "shop/events/UIPopupAttendanceEvent.h"
 
-//INC
+#include "account/Rewards.h"
+#include "account/passes/CDBAttendance.h"
+#include "app/EngineExtensions.h"
+#include "app/popups/PopupManager.h"
+#include "data/TableManager.h"
+#include "engine/content/Register.h"
+#include "engine/text/Format.h"
+#include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/Label.h"
+#include "equipment/icons/UIIconItem.h"
+#include "ui/battle/rewards/UIPopupRewardList.h"
 
 namespace game {
 namespace {
 
-struct Showing : ProfileState {
+struct Showing {
     bool happened = false;
 };
 
@@ -52,8 +62,9 @@ void UIPopupAttendanceEvent::OnShow(const IParams*) {
 }
 
 void UIPopupAttendanceEvent::UpdateUI() {
-    const auto& days = TableManager::_DATA_ATTENDANCE().ALLROWS;
-    for (size_t i = 0; i < std::min(days.size(), list.size()); ++i) list[i]->Set(*days[i], [this] { UpdateUI(); });
+    for (size_t i = 0; const auto& day : TableManager::_DATA_ATTENDANCE()) {
+        if (i < list.size()) list[i++]->Set(day, [this] { UpdateUI(); });
+    }
 }
 
 } // namespace game

@@ -1,6 +1,16 @@
 #include "shop/events/UIPopupCollectEvent.h"
 
-//INC
+#include "account/CDBItem.h"
+#include "app/EngineExtensions.h"
+#include "app/popups/UIPopupMessage.h"
+#include "data/TableExtensions.h"
+#include "data/TableManager.h"
+#include "data/text/STR.h"
+#include "engine/content/Register.h"
+#include "engine/text/Format.h"
+#include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/Label.h"
+#include "shop/packages/PanelLobbyShop_Package_Item.h"
 
 namespace game {
 

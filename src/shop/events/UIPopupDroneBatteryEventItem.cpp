@@ -1,6 +1,18 @@
 #include "shop/events/UIPopupDroneBatteryEventItem.h"
 
-//INC
+#include "account/Rewards.h"
+#include "account/CDBItem.h"
+#include "account/events/CDBEvent.h"
+#include "app/EngineExtensions.h"
+#include "backend/AnalyticsManager.h"
+#include "data/TableManager.h"
+#include "data/text/STR.h"
+#include "engine/content/Register.h"
+#include "engine/text/Format.h"
+#include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/Label.h"
+#include "engine/ui/widgets/Slider.h"
+#include "equipment/icons/UIIconItem.h"
 
 namespace game {
 namespace {

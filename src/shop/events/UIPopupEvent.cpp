@@ -1,6 +1,13 @@
 #include "shop/events/UIPopupEvent.h"
 
-//INC
+#include "data/TableManager.h"
+#include "engine/time/Date.h"
+#include "app/EngineExtensions.h"
+#include "app/navigation/PanelManager.h"
+#include "engine/content/Register.h"
+#include "engine/text/Format.h"
+#include "engine/ui/widgets/Button.h"
+#include "lobby/PanelLobbyMain.h"
 
 namespace game {
 
@@ -16,6 +23,7 @@ void UIPopupEvent::OnHide() {
 
 std::string EventPeriod(const Data_EventRow* event) {
     if (!event) return {};
+    using engine::Date;
     const auto day = [](const std::string& text) { return Date::Parse(text).value_or(Date()).ToString("yyyy-MM-dd"); };
     return Format("{0} ~ {1}", day(event->m_dateStart), day(event->m_dateEnd));
 }

@@ -1,6 +1,9 @@
 #include "shop/events/UIPopupEventDungeon.h"
 
-//INC
+#include "app/EngineExtensions.h"
+#include "data/TableManager.h"
+#include "engine/content/Register.h"
+#include "engine/ui/widgets/Button.h"
 
 namespace game {
 
@@ -12,7 +15,7 @@ void UIPopupEventDungeon::OnStart() {
 
 void UIPopupEventDungeon::OnShow(const IParams*) {
     rtContent->DestroyChildren();
-    for (const auto* row : TableManager::_DATA_DAILYDUNGEON().ALLROWS) ListItem.Instantiate(rtContent)->Set(*row);
+    for (const auto& row : TableManager::_DATA_DAILYDUNGEON()) ListItem.Instantiate(rtContent)->Set(row);
 }
 
 } // namespace game

@@ -1,6 +1,17 @@
 #include "shop/events/UIPopupEventEnchantMission.h"
 
-//INC
+#include "shop/events/UIPopupEvent.h"
+#include "account/Rewards.h"
+#include "account/events/CDBEvent.h"
+#include "app/EngineExtensions.h"
+#include "data/TableExtensions.h"
+#include "data/TableManager.h"
+#include "data/text/STR.h"
+#include "engine/content/Register.h"
+#include "engine/text/Format.h"
+#include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/Label.h"
+#include "shop/packages/PanelLobbyShop_Package_Item.h"
 
 namespace game {
 

@@ -1,6 +1,15 @@
 #include "shop/events/UIPopupNewYearEvent.h"
 
-//INC
+#include "account/Rewards.h"
+#include "account/Account.h"
+#include "account/events/CDBEvent.h"
+#include "data/TableExtensions.h"
+#include "data/TableManager.h"
+#include "data/text/STR.h"
+#include "engine/content/Register.h"
+#include "engine/text/Format.h"
+#include "engine/ui/widgets/Label.h"
+#include "equipment/icons/UIIconItem.h"
 
 namespace game {
 namespace {
@@ -25,8 +34,8 @@ void UIPopupNewYearEvent::OnShow(const IParams*) {
 
     tsmScroll->DestroyChildren();
     prefNewYearEventItem.Instantiate(tsmScroll)->Set(kBagGold.index, kBagGold.count);
-    for (const auto* row : TableManager::_DATA_EVENT_LUCKYBAG_REWARD().ALLROWS)
-        prefNewYearEventItem.Instantiate(tsmScroll)->Set(row->m_Reward, row->m_Count);
+    for (const auto& row : TableManager::_DATA_EVENT_LUCKYBAG_REWARD())
+        prefNewYearEventItem.Instantiate(tsmScroll)->Set(row.m_Reward, row.m_Count);
 }
 
 } // namespace game

@@ -1,6 +1,17 @@
 #include "shop/events/UIPopupWanted.h"
 
-//INC
+#include "data/TableManager.h"
+#include "battle/Selection.h"
+#include "account/events/CDBWanted.h"
+#include "app/EngineExtensions.h"
+#include "app/navigation/PANEL.h"
+#include "app/navigation/PanelManager.h"
+#include "data/text/STR.h"
+#include "engine/content/Register.h"
+#include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/Image.h"
+#include "engine/ui/widgets/Label.h"
+#include "equipment/icons/UIIconItem.h"
 
 namespace game {
 
