@@ -1,10 +1,5 @@
 #include "lobby/PanelLobbyMain.h"
 
-#include "shop/events/UIPopupCollectEvent.h"
-#include "shop/events/UIPopupEventEnchantMission.h"
-#include "shop/events/UIPopupNewYearEvent.h"
-#include "shop/events/UIPopupAttendanceEvent.h"
-#include "shop/events/UIPopupWanted.h"
 #include "account/CDBMail.h"
 #include "account/Chapter.h"
 #include "account/events/CDBDron.h"
@@ -30,6 +25,11 @@
 #include "engine/ui/widgets/Label.h"
 #include "lobby/StartRun.h"
 #include "lobby/tutorial/SceneLobbyTutorials.h"
+#include "shop/events/UIPopupAttendanceEvent.h"
+#include "shop/events/UIPopupCollectEvent.h"
+#include "shop/events/UIPopupEventEnchantMission.h"
+#include "shop/events/UIPopupNewYearEvent.h"
+#include "shop/events/UIPopupWanted.h"
 #include "shop/special/UIPopupSpecialPackageDetail.h"
 
 namespace game {

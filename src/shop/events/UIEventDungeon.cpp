@@ -1,9 +1,9 @@
 #include "shop/events/UIEventDungeon.h"
 
-#include "account/Rewards.h"
-#include "account/events/EventDungeon.h"
 #include "account/Account.h"
 #include "account/Energy.h"
+#include "account/Rewards.h"
+#include "account/events/EventDungeon.h"
 #include "app/EngineExtensions.h"
 #include "app/audio/Sound.h"
 #include "app/popups/PopupManager.h"
@@ -91,22 +91,21 @@ bool UIEventDungeon::Pay(int grant, int amount) {
     const auto* currency = TableManager::_DATA_TOTALINDEX().GetRow(grant);
     if (!currency) return true;
     switch (currency->m_Type) {
-    case eTOTAL_TYPE::CASH:
-        if (GameManager::ACCOUNT::UseCash(amount)) return true;
-        ShowNotEnoughCash();
-        return false;
-    case eTOTAL_TYPE::COIN:
-        if (GameManager::ACCOUNT::UseCoin(amount)) return true;
-        ShowNotEnoughCoin();
-        return false;
-    case eTOTAL_TYPE::ENERGY: {
-        const auto retry = [card = Ref(this)] {
-            if (card) card->OnChargeEnergyComplete();
-        };
-        return UIPopupShopBuyEnergy2::RequireEnergy(amount, retry) && GameManager::ENERGY::UseEnergy(amount);
-    }
-    default:
-        return true;
+        case eTOTAL_TYPE::CASH:
+            if (GameManager::ACCOUNT::UseCash(amount)) return true;
+            ShowNotEnoughCash();
+            return false;
+        case eTOTAL_TYPE::COIN:
+            if (GameManager::ACCOUNT::UseCoin(amount)) return true;
+            ShowNotEnoughCoin();
+            return false;
+        case eTOTAL_TYPE::ENERGY: {
+            const auto retry = [card = Ref(this)] {
+                if (card) card->OnChargeEnergyComplete();
+            };
+            return UIPopupShopBuyEnergy2::RequireEnergy(amount, retry) && GameManager::ENERGY::UseEnergy(amount);
+        }
+        default: return true;
     }
 }
 

@@ -1,7 +1,7 @@
 #include "shop/events/UIPopupDroneBatteryEventItem.h"
 
-#include "account/Rewards.h"
 #include "account/CDBItem.h"
+#include "account/Rewards.h"
 #include "account/events/CDBEvent.h"
 #include "app/EngineExtensions.h"
 #include "backend/AnalyticsManager.h"

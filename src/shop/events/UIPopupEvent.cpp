@@ -1,11 +1,11 @@
 #include "shop/events/UIPopupEvent.h"
 
-#include "data/TableManager.h"
-#include "engine/time/Date.h"
 #include "app/EngineExtensions.h"
 #include "app/navigation/PanelManager.h"
+#include "data/TableManager.h"
 #include "engine/content/Register.h"
 #include "engine/text/Format.h"
+#include "engine/time/Date.h"
 #include "engine/ui/widgets/Button.h"
 #include "lobby/PanelLobbyMain.h"
 

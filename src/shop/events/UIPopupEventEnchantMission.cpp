@@ -1,6 +1,5 @@
 #include "shop/events/UIPopupEventEnchantMission.h"
 
-#include "shop/events/UIPopupEvent.h"
 #include "account/Rewards.h"
 #include "account/events/CDBEvent.h"
 #include "app/EngineExtensions.h"
@@ -11,6 +10,7 @@
 #include "engine/text/Format.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Label.h"
+#include "shop/events/UIPopupEvent.h"
 #include "shop/packages/PanelLobbyShop_Package_Item.h"
 
 namespace game {

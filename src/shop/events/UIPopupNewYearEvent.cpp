@@ -1,7 +1,7 @@
 #include "shop/events/UIPopupNewYearEvent.h"
 
-#include "account/Rewards.h"
 #include "account/Account.h"
+#include "account/Rewards.h"
 #include "account/events/CDBEvent.h"
 #include "data/TableExtensions.h"
 #include "data/TableManager.h"

@@ -1,11 +1,11 @@
 #include "shop/events/UIPopupWanted.h"
 
-#include "data/TableManager.h"
-#include "battle/Selection.h"
 #include "account/events/CDBWanted.h"
 #include "app/EngineExtensions.h"
 #include "app/navigation/PANEL.h"
 #include "app/navigation/PanelManager.h"
+#include "battle/Selection.h"
+#include "data/TableManager.h"
 #include "data/text/STR.h"
 #include "engine/content/Register.h"
 #include "engine/ui/widgets/Button.h"
