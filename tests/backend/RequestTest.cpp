@@ -214,7 +214,7 @@ std::vector<std::string> FillAccount() {
     CDBWanted::ClearChapter(1);
     CDBWanted::Build(true);
     AddPointOfChurnAction("tl");
-    LoadEventDungeonData({{.index = 1, .playCount = 2, .playDayOfYear = 64}});
+    LoadEventDungeonData({{.index = 1, .playCount = 2, .playDayOfYear = ServiceManager::TIME().DayOfYear()}});
 
     CDBQuest quest((*TableManager::_DATA_QUEST().begin()).m_UniqueIndex);
     quest.data.stack = 1;
