@@ -1,3 +1,4 @@
+#include "engine/physics/Collider.h"
 #include "support/MonsterTest.h"
 #include "units/projectiles/monsters/BulletBat.h"
 #include "units/projectiles/monsters/BulletFlower.h"
@@ -84,6 +85,23 @@ TEST_F(MonsterShotsTest, AnEliteRocketHomesForThreeAndAHalfSeconds) {
     m_player->Agent()->Warp(kMiddle + Vec3{-80, 0, 80});
     RunSeconds(1);
     EXPECT_EQ(rocket->Forward(), heading);
+}
+
+TEST_F(MonsterShotsTest, ARocketThatHasTurnedRoundStillEndsAtTheWall) {
+    m_template = Template<>("Prefabs/MonsterShots/GunnerRocket");
+    m_player->Agent()->Warp(kMiddle + Vec3{0, 0, -90});
+    m_player->GetComponent<Collider>()->SetEnabled(false);
+    const Ref<BaseBullet> rocket = Fire({0, 0, 0}, Vec3{1, 0, 0.2f}.Normalized());
+    ASSERT_TRUE(RunUntil([&] { return !rocket->IsRunning(); }));
+    EXPECT_NEAR(rocket->Position().z, kMiddle.z - 100, 3);
+}
+
+TEST_F(MonsterShotsTest, TheShamansOrbGivesUpOnceThePlayerIsRoundIt) {
+    m_template = Template<>("Prefabs/MonsterShots/ShamanOrb");
+    const Ref<BaseBullet> orb = Fire({0, 0, -60});
+    m_player->Agent()->Warp(kMiddle + Vec3{60, 0, -90});
+    RunSeconds(3);
+    EXPECT_NEAR(orb->Forward().Yaw(), 60, 3);
 }
 
 TEST_F(MonsterShotsTest, AShooterCanTurnAndGatherItsShots) {

@@ -21,7 +21,8 @@ protected:
     void UpdateMove() override {
         if (LifeTime() != 0) SetPosition(Position() + Forward() * (BulletSpeed() * Time::Delta()));
     }
-    void UpdateForward() override {}
+    /// The other way round from a plain shot. Its hit box goes by the direction to tell a wall from a graze.
+    void UpdateForward() override { SetDirection(Forward()); }
 
     /// `rate` is the share of the remaining turn that it makes in a second.
     void Steer(float rate) {
