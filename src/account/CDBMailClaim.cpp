@@ -12,6 +12,8 @@
 #include "data/TableExtensions.h"
 #include "data/text/STR.h"
 #include "lobby/SceneLobby.h"
+#include "app/navigation/PanelManager.h"
+#include "lobby/mail/PanelLobbyMail.h"
 
 namespace game {
 namespace {
@@ -51,8 +53,8 @@ void ClaimItem(int id, int count) {
                 lobby->CreateCharacter();
                 lobby->UpdateWeapon();
             }
-        } else {
-            // TODO(PanelLobbyMail): the mail panel's ShowMessage(STR::TXT_POPUP_SKIN_NOTICE()).
+        } else if (const auto mailbox = PanelManager::Instance().GetPanel<PanelLobbyMail>()) {
+mailbox->ShowMessage(STR::TXT_POPUP_SKIN_NOTICE());
         }
     });
 }

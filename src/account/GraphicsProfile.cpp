@@ -10,16 +10,23 @@ class GraphicsProfile final : public Component {
     COMPONENT(GraphicsProfile, Component);
 
 protected:
-    void OnWake() override {
-        if (GameSetting::Inst().Graphic() != GameSetting::kLow) return;
+    void OnWake() override { Apply(); }
+    /// The option can change while the scene lasts.
+    void OnFrame() override { Apply(); }
+    void OnDestroyed() override { Restore(); }
+
+private:
+    void Apply() {
+        if (GameSetting::Inst().Graphic() != GameSetting::kLow) return Restore();
+        if (m_replaced) return;
         m_replaced = Screen::GetQuality();
         Screen::SetQuality(Quality::Low);
     }
-    void OnDestroyed() override {
+    void Restore() {
         if (m_replaced) Screen::SetQuality(*m_replaced);
+        m_replaced.reset();
     }
 
-private:
     std::optional<Quality> m_replaced;
 };
 

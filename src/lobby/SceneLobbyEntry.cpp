@@ -45,6 +45,8 @@
 #include "shop/special/UIPopupSpecialPackageDetail.h"
 #include "ui/battle/abilities/UIPopupNewAbility.h"
 #include "ui/battle/result/UIPopupLobbyBattleReward.h"
+#include "lobby/ChristmasTreeController.h"
+#include "account/events/CDBEvent.h"
 
 namespace game {
 namespace {
@@ -69,6 +71,13 @@ UIPopupNewAbility::Params AbilitiesOpenedWith(int chapter) {
         if (cleared && cleared->m_LinkChapter == chapter) opened.list.push_back(&ability);
     }
     return opened;
+}
+
+void PlaceDecoration(Ref<Object> anchor) {
+const Data_EventRow* row = TableManager::_DATA_EVENT().GetRow(CDBEvent::kChristmas);
+if (!row || !CDBEvent::Load(CDBEvent::kChristmas)) return;
+const Ref<Object> decoration = Template<>(row->m_LobbyObject).Instantiate(anchor);
+if (const auto tree = decoration->GetComponent<ChristmasTreeController>()) tree->Set(*row);
 }
 
 } // namespace
@@ -111,8 +120,7 @@ Task SceneLobby::coEnter() {
     if (NetworkBase::isConnect() && !NetworkBase::Get().isCheckPushData) Request::GetPushData();
     UpdateMainUI();
     SyncManager::Instance().StartUpdate();
-    // TODO(ChristmasTreeController): with event 1004 loaded, build its row's m_LobbyObject under trXmasTree and
-    // Set(row).
+    PlaceDecoration(trXmasTree);
     if (!CDBWanted::isLock() && !CDBWanted::isInfo()) PopupManager::ActivePopup<UIPopupWantedInfo>();
     m_entered = true;
 }

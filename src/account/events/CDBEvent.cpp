@@ -12,6 +12,8 @@
 #include "data/text/STR.h"
 #include "engine/json/Record.h"
 #include "lobby/UILobbyTopMenu.h"
+#include "lobby/ChristmasTreeController.h"
+#include "engine/core/Scenes.h"
 
 namespace game::CDBEvent {
 namespace {
@@ -113,7 +115,8 @@ void SettleCollection(const Data_EventRow& row, const Collection& collection, in
     if (!collection.analyticsEvent.empty())
         ReportEnd(collection.analyticsEvent, {row.m_eventItemIndex, heldCount}, due);
     CDBItem::RemoveItemByTableIdx(row.m_eventItemIndex);
-    // TODO(ChristmasTreeController): for Kind::Christmas, Hide() the lobby's tree, if it has one.
+    const Ref<ChristmasTreeController> tree = FindComponent<ChristmasTreeController>();
+if (tree && collection.kind == Kind::Christmas) tree->Hide();
 }
 
 } // namespace

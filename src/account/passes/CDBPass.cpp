@@ -6,6 +6,8 @@
 #include "backend/SyncManager.h"
 #include "data/TableManager.h"
 #include "engine/json/Record.h"
+#include "app/navigation/PanelManager.h"
+#include "lobby/pass/PanelBattlePass.h"
 
 namespace game::CDBPass {
 namespace {
@@ -96,7 +98,7 @@ bool ActivePass() {
     if (!IsOnSale() || !LoadRunningSeason()) return false;
     GetData()->IsPremium = true;
     Save();
-    // TODO(PanelBattlePass): UpdateData(), if PanelManager holds the panel.
+    if (const auto panel = PanelManager::Instance().GetPanel<PanelBattlePass>()) panel->UpdateData();
     return true;
 }
 

@@ -8,6 +8,8 @@
 #include "data/TableManager.h"
 #include "engine/content/Register.h"
 #include "engine/store/Store.h"
+#include "app/navigation/PanelManager.h"
+#include "lobby/quests/PanelLobbyQuest.h"
 
 namespace game {
 
@@ -64,11 +66,16 @@ struct Registry : ProfileState {
     }
 };
 
+/// Empty unless the player is looking at the quests.
+Ref<PanelLobbyQuest> ShownPanel() {
+const auto panel = PanelManager::Instance().GetPanel<PanelLobbyQuest>();
+return panel && panel->IsShow() ? panel : nullptr;
+}
+
 void ShowClaim(const CDBQuest& quest) {
     const Data_QuestRow& row = *quest.questRow();
     if (quest.isDaily()) {
-        // TODO(PanelLobbyQuest): row.m_reward_count_1 times, UIIconMove::Create(PATH_ICON_EXP, the panel) and StartMove
-        // to its tsmExp.
+        if (const auto panel = ShownPanel()) panel->FlyPoints(row.m_reward_count_1);
     } else {
         ShowRewards({{row.m_reward_id_1, row.m_reward_count_1}});
     }
@@ -107,7 +114,7 @@ void QuestManager::UpdateQuest(eQUEST_TRIGGER trigger, int value, int condition1
         if (quest->Trigger() != trigger || quest->IsClear()) continue;
         quest->UpdateItem(value, condition1, condition2, condition3);
     }
-    // TODO(PanelLobbyQuest): while it is PanelManager's current panel, ReUpdateQuest().
+    if (const auto panel = ShownPanel()) panel->ReUpdateQuest();
 }
 
 bool QuestManager::GetReward(QuestPtr cdb) {

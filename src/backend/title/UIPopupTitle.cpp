@@ -30,6 +30,7 @@
 #include "services/Services.h"
 #include "services/backend/Protocol.h"
 #include "services/signin/SignIn.h"
+#include "app/FrameRate.h"
 
 namespace game {
 
@@ -38,7 +39,6 @@ using GameManager::eAccountType;
 namespace {
 
 constexpr int kHighQualityMegabytes = 3000;
-constexpr int kDefaultFrameRate = 60;
 constexpr double kReplySeconds = 15;
 
 constexpr float kProgressPerFrame = 0.03f;
@@ -69,7 +69,7 @@ void UIPopupTitle::OnStart() {
     const bool isHigh = Device::Current().memoryMegabytes >= kHighQualityMegabytes &&
                         GameSetting::Inst().Graphic() == GameSetting::kHigh;
     Screen::SetQuality(isHigh ? Quality::High : Quality::Low);
-    Screen::SetFrameLimit(Store::GetInt("targetFrameRate", kDefaultFrameRate));
+    FrameRate::Restore();
     SetProgress(0);
     goSplash->SetActive(true);
 }

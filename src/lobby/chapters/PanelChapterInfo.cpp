@@ -4,9 +4,9 @@
 #include "data/text/STR.h"
 #include "engine/content/Register.h"
 #include "engine/render/paint/Sprite.h"
-#include "engine/text/Format.h"
 #include "engine/ui/widgets/Image.h"
 #include "engine/ui/widgets/Label.h"
+#include "lobby/ClockText.h"
 
 namespace game {
 
@@ -15,7 +15,7 @@ REGISTER(PanelChapterInfo, labelTitle, labelName, labelInfo, labelTime, imgChapt
 void PanelChapterInfo::Set(int chapterIndex) {
     const auto* expedition = TableManager::_DATA_DRON().GetRow(chapterIndex);
     if (labelTime && expedition)
-        labelTime->SetText(Format("{0:D2}:{1:D2}:00", expedition->m_time / 60, expedition->m_time % 60));
+        labelTime->SetText(ClockText(Span::FromMinutes(expedition->m_time)));
     SetActive(true);
     labelTitle->SetText(STR::To("TXT_CHAPTER_NAME_", chapterIndex));
     labelName->SetText(STR::To("TXT_CHAPTER_TITLE_", chapterIndex));

@@ -10,7 +10,7 @@ class Label;
 namespace game {
 
 /// The card that describes the selected chapter.
-class PanelChapterInfo final : public Component {
+class PanelChapterInfo : public Component {
     COMPONENT(PanelChapterInfo, Component);
 
 public:

@@ -16,18 +16,9 @@ struct Call {
     Worker::Clock::time_point deadline;
 };
 
-std::string Escape(std::string_view text) {
-    std::string escaped;
-    for (const unsigned char byte : text) {
-        const bool plain = (byte < 0x80 && std::isalnum(byte)) || byte == '-' || byte == '.' || byte == '_';
-        escaped += plain ? std::string(1, static_cast<char>(byte)) : fmt::format("%{:02X}", byte);
-    }
-    return escaped;
-}
-
 std::string Encode(const WebForm& form) {
     std::string body;
-    for (const auto& [name, value] : form) body += (body.empty() ? "" : "&") + Escape(name) + "=" + Escape(value);
+    for (const auto& [name, value] : form) body += (body.empty() ? "" : "&") + Web::EscapeURL(name) + "=" + Web::EscapeURL(value);
     return body;
 }
 
@@ -122,6 +113,15 @@ WebRequest Get(std::string url, Timeout timeout) {
 
 WebRequest Head(std::string url, Timeout timeout) {
     return Start("HEAD", std::move(url), {}, timeout);
+}
+
+std::string EscapeURL(std::string_view text) {
+    std::string escaped;
+    for (const unsigned char byte : text) {
+        const bool plain = (byte < 0x80 && std::isalnum(byte)) || byte == '-' || byte == '.' || byte == '_';
+        escaped += plain ? std::string(1, static_cast<char>(byte)) : fmt::format("%{:02X}", byte);
+    }
+    return escaped;
 }
 
 WebRequest Post(std::string url, const WebForm& form, Timeout timeout) {

@@ -35,5 +35,8 @@ inline constexpr size_t kLongestBody = 1 << 20;
 [[nodiscard]] WebRequest Head(std::string url, Timeout timeout = kDefaultTimeout);
 [[nodiscard]] WebRequest Post(std::string url, const WebForm& form, Timeout timeout = kDefaultTimeout);
 
+/// Makes a text safe as one value of a link or a form. A space becomes "%20".
+std::string EscapeURL(std::string_view text);
+
 } // namespace Web
 } // namespace services

@@ -10,23 +10,19 @@
 #include "battle/BattleManager.h"
 #include "battle/abilities/AbilityManager.h"
 #include "engine/content/Register.h"
-#include "engine/render/Screen.h"
-#include "engine/store/Store.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Label.h"
 #include "engine/ui/widgets/Toggle.h"
 #include "ui/battle/pause/UIPopupBattleExit.h"
 #include "ui/battle/pause/UIPopupPauseAbilityItem.h"
+#include "app/FrameRate.h"
 
 namespace game {
 namespace {
 
-constexpr int kSlowRate = 30, kFastRate = 60;
-
 void ChooseRate(bool on, int rate) {
     if (!on) return;
-    Screen::SetFrameLimit(rate);
-    Store::SetInt("targetFrameRate", rate);
+    FrameRate::Choose(rate);
     GameManager::PlayButton();
 }
 
@@ -43,15 +39,15 @@ void UIPopupPause::OnStart() {
         TamAudio::SetVolumeFX(silent ? 0 : 1);
         GameManager::PlayButton();
     });
-    tgFrame30->onChanged.Add([](bool on) { ChooseRate(on, kSlowRate); });
-    tgFrame60->onChanged.Add([](bool on) { ChooseRate(on, kFastRate); });
+    tgFrame30->onChanged.Add([](bool on) { ChooseRate(on, FrameRate::kSlow); });
+    tgFrame60->onChanged.Add([](bool on) { ChooseRate(on, FrameRate::kFast); });
 }
 
 void UIPopupPause::OnShow(const IParams*) {
     BattleManager::CheckTime(false);
     if (!std::exchange(m_holdsPause, true)) GameManager::Pause(GameManager::ePauseType::Battle_Pause, true);
     btnSound->SetOnSilently(TamAudio::VolumeBGM() == 0 && TamAudio::VolumeFX() == 0);
-    (Screen::FrameLimit() > kSlowRate ? tgFrame60 : tgFrame30)->SetOnSilently(true);
+    (FrameRate::IsFast() ? tgFrame60 : tgFrame30)->SetOnSilently(true);
     ShowProgress();
     ShowAbilities();
 }

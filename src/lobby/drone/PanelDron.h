@@ -1,0 +1,23 @@
+#pragma once
+
+#include "lobby/drone/PanelDronBase.h"
+
+namespace game {
+
+class UIIconList;
+
+/// A summary of the destination's expedition, with every reward listed. Starting from here costs no energy.
+class PanelDron final : public PanelDronBase {
+    COMPONENT(PanelDron, PanelDronBase);
+
+protected:
+    void OnStart() override;
+    void UpdateData() override;
+    void OnClickStart() override;
+
+private:
+    Ref<Button> btnChange;
+    Ref<UIIconList> trGridFixed, trGridAddtion;
+};
+
+} // namespace game

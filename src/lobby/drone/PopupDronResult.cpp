@@ -1,0 +1,21 @@
+#include "lobby/drone/PopupDronResult.h"
+
+#include "app/navigation/PanelManager.h"
+#include "engine/content/Register.h"
+#include "equipment/icons/UIIconItem.h"
+#include "equipment/icons/UIIconList.h"
+
+namespace game {
+
+REGISTER(PopupDronResult, tsmContent);
+
+void PopupDronResult::Set(const std::vector<DronRewardData>& list) {
+    tsmContent->Clear();
+    for (const DronRewardData& reward : list) tsmContent->Add().SetData(reward.index, reward.count, false);
+}
+
+void PopupDronResult::OnHide() {
+    if (std::exchange(m_wasShown, false)) PanelManager::Instance().ChangePanel(PANEL::DRON_CHANGE, true);
+}
+
+} // namespace game
