@@ -13,14 +13,14 @@
 #include "lobby/drone/PanelDronScrollItem.h"
 #include "lobby/drone/PanelDronTicketInfo.h"
 #include "shop/energy/UIPopupShopBuyEnergy2.h"
+#include "lobby/tutorial/SceneLobbyTutorials.h"
 
 namespace game {
 
-REGISTER(PanelDronChange, txtChapter, txtEnergy, scroll, rectGrid, rectTsmContent, trGrid, ticketInfo);
+REGISTER(PanelDronChange, txtChapter, txtEnergy, scroll, rectGrid, rectTsmContent, goTutorialDron, trGrid, ticketInfo);
 
 bool PanelDronChange::IsTutorial() {
-    // TODO(SceneLobbyTutorials): whether the lobby tutorial is proceeding at DRON.
-    return false;
+    return SceneLobbyTutorials::IsProceedingAt(SceneLobbyTutorials::eSTEP::DRON);
 }
 
 int PanelDronChange::EnergyCost() {
@@ -50,6 +50,7 @@ void PanelDronChange::UpdateChapter() {
             listDronScrollItem.push_back(PanelDronScrollItem::Create(rectTsmContent));
         listDronScrollItem[chapter - 1]->Set(chapter, [this](const Data_DronRow& row) { cbSelectChapter(row); });
     }
+    if (IsTutorial()) GlobalUtil::SetParent(*goTutorialDron, &listDronScrollItem.at(0)->Item()->Owner());
     if (selectIndex >= 1 && selectIndex <= std::ssize(listDronScrollItem))
         scroll->ScrollTo(*listDronScrollItem[selectIndex - 1]->GetComponent<Rect>());
 }

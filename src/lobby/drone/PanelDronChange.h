@@ -39,6 +39,8 @@ private:
     Ref<Label> txtChapter, txtEnergy;
     Ref<ScrollView> scroll, rectGrid;
     Ref<Object> rectTsmContent;
+    /// Marks the first destination for the tutorial to point at.
+    Ref<Object> goTutorialDron;
     Ref<UIIconList> trGrid;
     Ref<PanelDronTicketInfo> ticketInfo;
 

@@ -4,10 +4,16 @@
 #include "engine/content/Register.h"
 #include "equipment/icons/UIIconItem.h"
 #include "equipment/icons/UIIconList.h"
+#include "app/EngineExtensions.h"
+#include "engine/ui/widgets/Button.h"
 
 namespace game {
 
-REGISTER(PopupDronResult, tsmContent);
+REGISTER(PopupDronResult, btnBack, tsmContent);
+
+void PopupDronResult::OnStart() {
+SetEventOnClick(btnBack, this, &PopupDronResult::Hide);
+}
 
 void PopupDronResult::Set(const std::vector<DronRewardData>& list) {
     tsmContent->Clear();

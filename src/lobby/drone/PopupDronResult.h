@@ -3,6 +3,10 @@
 #include "account/events/CDBDron.h"
 #include "app/popups/UIPopupBase.h"
 
+namespace engine {
+class Button;
+} // namespace engine
+
 namespace game {
 
 class UIIconList;
@@ -16,10 +20,12 @@ public:
     void Set(const std::vector<DronRewardData>& list);
 
 protected:
+    void OnStart() override;
     void OnShow(const IParams*) override { m_wasShown = true; }
     void OnHide() override;
 
 private:
+    Ref<Button> btnBack;
     Ref<UIIconList> tsmContent;
     /// The lobby hides every popup as it starts, which must not change the panel.
     bool m_wasShown = false;

@@ -18,6 +18,7 @@
 #include "equipment/talents/UIPopupTalentResult.h"
 #include "shop/PanelLobbyShop.h"
 #include "shop/box/UIPopupShopBuyResult.h"
+#include "lobby/drone/PanelDronChange.h"
 
 namespace game {
 namespace {
@@ -207,7 +208,8 @@ Task SceneLobbyTutorials::DRON() {
         Highlight(listDron, 0);
         co_await coUntilShown(PANEL::DRON_CHANGE);
         Highlight(listDron, 1);
-        // TODO(PanelDronChange): wait until its isSelectChapter is set, or an expedition has begun.
+        const auto panel = PanelManager::Instance().GetPanel<PanelDronChange>();
+        while (!panel->IsSelectChapter() && CDBDron::GetState() == NONE) co_await Wait::Frame();
         Highlight(listDron, 2);
         co_await coUntilDroneIs(COMPLETE);
         Highlight(listDron, 3);
