@@ -7,12 +7,12 @@
 #include "account/passes/CDBPass.h"
 #include "account/passes/CDBSpecialPackage.h"
 #include "app/CChanceData.h"
+#include "app/navigation/PanelManager.h"
 #include "app/popups/UIPopupMessage.h"
 #include "backend/NetworkBase.h"
 #include "data/TableExtensions.h"
 #include "data/text/STR.h"
 #include "lobby/SceneLobby.h"
-#include "app/navigation/PanelManager.h"
 #include "lobby/mail/PanelLobbyMail.h"
 
 namespace game {
@@ -54,7 +54,7 @@ void ClaimItem(int id, int count) {
                 lobby->UpdateWeapon();
             }
         } else if (const auto mailbox = PanelManager::Instance().GetPanel<PanelLobbyMail>()) {
-mailbox->ShowMessage(STR::TXT_POPUP_SKIN_NOTICE());
+            mailbox->ShowMessage(STR::TXT_POPUP_SKIN_NOTICE());
         }
     });
 }

@@ -8,6 +8,7 @@
 #include "account/Chapter.h"
 #include "account/GameManager.h"
 #include "account/Record.h"
+#include "account/events/CDBEvent.h"
 #include "account/events/CDBWanted.h"
 #include "account/missions/MissionManager.h"
 #include "account/passes/CDBAttendance.h"
@@ -34,6 +35,7 @@
 #include "engine/time/Clock.h"
 #include "engine/ui/layout/Group.h"
 #include "engine/ui/tween/Tweens.h"
+#include "lobby/ChristmasTreeController.h"
 #include "lobby/chapters/PanelChapter.h"
 #include "lobby/tutorial/SceneLobbyTutorials.h"
 #include "services/Services.h"
@@ -45,8 +47,6 @@
 #include "shop/special/UIPopupSpecialPackageDetail.h"
 #include "ui/battle/abilities/UIPopupNewAbility.h"
 #include "ui/battle/result/UIPopupLobbyBattleReward.h"
-#include "lobby/ChristmasTreeController.h"
-#include "account/events/CDBEvent.h"
 
 namespace game {
 namespace {
@@ -74,10 +74,10 @@ UIPopupNewAbility::Params AbilitiesOpenedWith(int chapter) {
 }
 
 void PlaceDecoration(Ref<Object> anchor) {
-const Data_EventRow* row = TableManager::_DATA_EVENT().GetRow(CDBEvent::kChristmas);
-if (!row || !CDBEvent::Load(CDBEvent::kChristmas)) return;
-const Ref<Object> decoration = Template<>(row->m_LobbyObject).Instantiate(anchor);
-if (const auto tree = decoration->GetComponent<ChristmasTreeController>()) tree->Set(*row);
+    const Data_EventRow* row = TableManager::_DATA_EVENT().GetRow(CDBEvent::kChristmas);
+    if (!row || !CDBEvent::Load(CDBEvent::kChristmas)) return;
+    const Ref<Object> decoration = Template<>(row->m_LobbyObject).Instantiate(anchor);
+    if (const auto tree = decoration->GetComponent<ChristmasTreeController>()) tree->Set(*row);
 }
 
 } // namespace

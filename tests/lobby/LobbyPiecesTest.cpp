@@ -95,7 +95,8 @@ TEST_F(LobbyPiecesTest, TheSupportLinkIsEscaped) {
 }
 
 TEST_F(LobbyPiecesTest, ADelayedButtonComesBackEvenIfItWasHidden) {
-    const Ref<Object> canvas = Build(R"(<Canvas><Button name="slow"><UIButtonDelay DelayTime="0.5"/></Button></Canvas>)");
+    const Ref<Object> canvas =
+        Build(R"(<Canvas><Button name="slow"><UIButtonDelay DelayTime="0.5"/></Button></Canvas>)");
     const Ref<Button> button = canvas->Find("slow")->GetComponent<Button>();
     button->OnClick();
     button->SetActive(false);

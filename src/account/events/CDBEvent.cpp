@@ -10,10 +10,10 @@
 #include "backend/SyncManager.h"
 #include "data/TableExtensions.h"
 #include "data/text/STR.h"
-#include "engine/json/Record.h"
-#include "lobby/UILobbyTopMenu.h"
-#include "lobby/ChristmasTreeController.h"
 #include "engine/core/Scenes.h"
+#include "engine/json/Record.h"
+#include "lobby/ChristmasTreeController.h"
+#include "lobby/UILobbyTopMenu.h"
 
 namespace game::CDBEvent {
 namespace {
@@ -116,7 +116,7 @@ void SettleCollection(const Data_EventRow& row, const Collection& collection, in
         ReportEnd(collection.analyticsEvent, {row.m_eventItemIndex, heldCount}, due);
     CDBItem::RemoveItemByTableIdx(row.m_eventItemIndex);
     const Ref<ChristmasTreeController> tree = FindComponent<ChristmasTreeController>();
-if (tree && collection.kind == Kind::Christmas) tree->Hide();
+    if (tree && collection.kind == Kind::Christmas) tree->Hide();
 }
 
 } // namespace

@@ -1,12 +1,12 @@
 #include "account/passes/CDBPass.h"
 
 #include "account/CheckedPrefs.h"
+#include "app/navigation/PanelManager.h"
 #include "backend/NetworkBase.h"
 #include "backend/ServiceManager.h"
 #include "backend/SyncManager.h"
 #include "data/TableManager.h"
 #include "engine/json/Record.h"
-#include "app/navigation/PanelManager.h"
 #include "lobby/pass/PanelBattlePass.h"
 
 namespace game::CDBPass {

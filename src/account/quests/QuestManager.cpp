@@ -1,6 +1,7 @@
 #include "account/quests/QuestManager.h"
 
 #include "account/Rewards.h"
+#include "app/navigation/PanelManager.h"
 #include "backend/NetworkBase.h"
 #include "backend/ServiceManager.h"
 #include "backend/SyncManager.h"
@@ -8,7 +9,6 @@
 #include "data/TableManager.h"
 #include "engine/content/Register.h"
 #include "engine/store/Store.h"
-#include "app/navigation/PanelManager.h"
 #include "lobby/quests/PanelLobbyQuest.h"
 
 namespace game {
@@ -68,8 +68,8 @@ struct Registry : ProfileState {
 
 /// Empty unless the player is looking at the quests.
 Ref<PanelLobbyQuest> ShownPanel() {
-const auto panel = PanelManager::Instance().GetPanel<PanelLobbyQuest>();
-return panel && panel->IsShow() ? panel : nullptr;
+    const auto panel = PanelManager::Instance().GetPanel<PanelLobbyQuest>();
+    return panel && panel->IsShow() ? panel : nullptr;
 }
 
 void ShowClaim(const CDBQuest& quest) {

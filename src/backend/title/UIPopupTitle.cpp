@@ -3,6 +3,7 @@
 #include "account/GameManager.h"
 #include "account/PointOfChurn.h"
 #include "app/BuildAssets.h"
+#include "app/FrameRate.h"
 #include "app/GameSetting.h"
 #include "app/audio/Sound.h"
 #include "app/navigation/SceneLoadManager.h"
@@ -30,7 +31,6 @@
 #include "services/Services.h"
 #include "services/backend/Protocol.h"
 #include "services/signin/SignIn.h"
-#include "app/FrameRate.h"
 
 namespace game {
 

@@ -14,8 +14,7 @@ REGISTER(PanelChapterInfo, labelTitle, labelName, labelInfo, labelTime, imgChapt
 
 void PanelChapterInfo::Set(int chapterIndex) {
     const auto* expedition = TableManager::_DATA_DRON().GetRow(chapterIndex);
-    if (labelTime && expedition)
-        labelTime->SetText(ClockText(Span::FromMinutes(expedition->m_time)));
+    if (labelTime && expedition) labelTime->SetText(ClockText(Span::FromMinutes(expedition->m_time)));
     SetActive(true);
     labelTitle->SetText(STR::To("TXT_CHAPTER_NAME_", chapterIndex));
     labelName->SetText(STR::To("TXT_CHAPTER_TITLE_", chapterIndex));

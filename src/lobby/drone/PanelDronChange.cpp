@@ -12,8 +12,8 @@
 #include "equipment/icons/UIIconList.h"
 #include "lobby/drone/PanelDronScrollItem.h"
 #include "lobby/drone/PanelDronTicketInfo.h"
-#include "shop/energy/UIPopupShopBuyEnergy2.h"
 #include "lobby/tutorial/SceneLobbyTutorials.h"
+#include "shop/energy/UIPopupShopBuyEnergy2.h"
 
 namespace game {
 
@@ -62,7 +62,8 @@ void PanelDronChange::ShowRewards(const Data_DronRow& destination) {
 
     // The lucky finds show only as kinds: one picture for each type and grade.
     std::vector<std::pair<eITEM_TYPE, int>> listRateItem;
-    for (const auto* extra : GetRows(TableManager::_DATA_DRON_REWARDADDITIONAL(), destination.m_rewardAdditionalGroup)) {
+    for (const auto* extra :
+         GetRows(TableManager::_DATA_DRON_REWARDADDITIONAL(), destination.m_rewardAdditionalGroup)) {
         const Data_ItemRow* item = TableManager::_DATA_ITEM().GetRow(extra->m_itemId);
         if (!item || std::ranges::count(listRateItem, std::pair(item->m_Type, item->m_Grade)) > 0) continue;
         listRateItem.emplace_back(item->m_Type, item->m_Grade);

@@ -1,18 +1,18 @@
 #include "lobby/drone/PopupDronResult.h"
 
+#include "app/EngineExtensions.h"
 #include "app/navigation/PanelManager.h"
 #include "engine/content/Register.h"
+#include "engine/ui/widgets/Button.h"
 #include "equipment/icons/UIIconItem.h"
 #include "equipment/icons/UIIconList.h"
-#include "app/EngineExtensions.h"
-#include "engine/ui/widgets/Button.h"
 
 namespace game {
 
 REGISTER(PopupDronResult, btnBack, tsmContent);
 
 void PopupDronResult::OnStart() {
-SetEventOnClick(btnBack, this, &PopupDronResult::Hide);
+    SetEventOnClick(btnBack, this, &PopupDronResult::Hide);
 }
 
 void PopupDronResult::Set(const std::vector<DronRewardData>& list) {

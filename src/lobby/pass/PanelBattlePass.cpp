@@ -3,13 +3,13 @@
 #include "account/passes/CDBPass.h"
 #include "app/EngineExtensions.h"
 #include "app/navigation/PanelManager.h"
+#include "app/popups/PopupManager.h"
 #include "data/TableManager.h"
 #include "data/text/STR.h"
 #include "engine/content/Register.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Label.h"
 #include "lobby/pass/PanelBattlePassItem.h"
-#include "app/popups/PopupManager.h"
 #include "shop/UIPopupBuyBattlePass.h"
 
 namespace game {

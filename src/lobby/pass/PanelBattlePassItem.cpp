@@ -52,7 +52,8 @@ void PanelBattlePassItem::ShowTrack(int track, UIIconItem& icon) {
 }
 
 bool PanelBattlePassItem::CanGet(int track) const {
-    return IsOpen(track) && CDBPass::point() >= m_row->m_NeedPoint && !CDBPass::IsGetReward(m_row->m_UniqueIndex, track);
+    return IsOpen(track) && CDBPass::point() >= m_row->m_NeedPoint &&
+           !CDBPass::IsGetReward(m_row->m_UniqueIndex, track);
 }
 
 void PanelBattlePassItem::EventGet(int track) {

@@ -28,8 +28,8 @@ UILobbyQuestReward::eSTATE StateOfBox(int index) {
 
 } // namespace
 
-REGISTER(PanelLobbyQuest, btnDayily, btnAchievement, btnGetAll, goDaily, goNormal, trScrollDaily, trScrollNormal, goBdge,
-         goNetworkError, flyingPoints, sldProgress, txtRemainTime, txtPoints, tsmExp, listQuestBox, itemOrigin);
+REGISTER(PanelLobbyQuest, btnDayily, btnAchievement, btnGetAll, goDaily, goNormal, trScrollDaily, trScrollNormal,
+         goBdge, goNetworkError, flyingPoints, sldProgress, txtRemainTime, txtPoints, tsmExp, listQuestBox, itemOrigin);
 
 void PanelLobbyQuest::OnStart() {
     for (const auto& [tab, type] :
@@ -116,7 +116,8 @@ void PanelLobbyQuest::EventClickBox(int index) {
 
 void PanelLobbyQuest::FlyPoints(int count) {
     for (int i = 0; i < count; ++i)
-        UIIconMove::Create(std::string(QuestManager::PATH_ICON_EXP), flyingPoints)->StartMove(tsmExp->ScreenArea().Center());
+        UIIconMove::Create(std::string(QuestManager::PATH_ICON_EXP), flyingPoints)
+            ->StartMove(tsmExp->ScreenArea().Center());
 }
 
 } // namespace game

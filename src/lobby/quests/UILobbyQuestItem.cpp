@@ -16,7 +16,8 @@
 
 namespace game {
 
-REGISTER(UILobbyQuestItem, txtName, txtIconCount, txtProgress, spIcon, sldProgress, goReady, goComplete, btnMove, btnGet);
+REGISTER(UILobbyQuestItem, txtName, txtIconCount, txtProgress, spIcon, sldProgress, goReady, goComplete, btnMove,
+         btnGet);
 
 void UILobbyQuestItem::OnStart() {
     SetEventOnClick(btnMove, this, &UILobbyQuestItem::Move);

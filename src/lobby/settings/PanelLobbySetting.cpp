@@ -60,7 +60,8 @@ std::string PlayerIdText() {
 } // namespace
 
 REGISTER(PanelLobbySetting, txtPlayerID, txtVersion, txtLanguage, btnSound, btnBGM, sFX, sBGM, tgFrame30, tgFrame60,
-         btnContact, btnLanguage, btnGraphic, btnTOS, btnPR, btnAccountChange, btnClearTutorial, btnSocialLogin, goCheat);
+         btnContact, btnLanguage, btnGraphic, btnTOS, btnPR, btnAccountChange, btnClearTutorial, btnSocialLogin,
+         goCheat);
 
 void PanelLobbySetting::OnWake() {
     goCheat->SetActive(false);

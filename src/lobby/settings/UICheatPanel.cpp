@@ -52,7 +52,8 @@ void UICheatPanel::GetEnergy() {
 }
 
 void UICheatPanel::StartStage() {
-    BattleManager::StartBattle(UICheatStage::Picked().Chapter, false, UICheatStage::Picked().Stage, false, false, false);
+    BattleManager::StartBattle(UICheatStage::Picked().Chapter, false, UICheatStage::Picked().Stage, false, false,
+                               false);
 }
 
 } // namespace game

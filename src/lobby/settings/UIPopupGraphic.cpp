@@ -9,7 +9,8 @@ namespace game {
 REGISTER(UIPopupGraphic, btnHigh, btnLow);
 
 void UIPopupGraphic::OnStart() {
-    for (const auto& [toggle, option] : {std::pair(btnHigh, GameSetting::kHigh), std::pair(btnLow, GameSetting::kLow)}) {
+    for (const auto& [toggle, option] :
+         {std::pair(btnHigh, GameSetting::kHigh), std::pair(btnLow, GameSetting::kLow)}) {
         toggle->onChanged.Add([option](bool on) {
             if (on) GameSetting::Inst().SetGraphic(option);
         });

@@ -16,9 +16,9 @@
 #include "equipment/items/UIPopupEquipmentInfo.h"
 #include "equipment/items/UIPopupUpgradeResult.h"
 #include "equipment/talents/UIPopupTalentResult.h"
+#include "lobby/drone/PanelDronChange.h"
 #include "shop/PanelLobbyShop.h"
 #include "shop/box/UIPopupShopBuyResult.h"
-#include "lobby/drone/PanelDronChange.h"
 
 namespace game {
 namespace {

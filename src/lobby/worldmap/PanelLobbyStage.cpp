@@ -17,7 +17,8 @@ void PanelLobbyStage::OnStart() {
     SetEventOnClick(btnReturn, [] { PanelManager::Instance().ChangePanel(PANEL::MAIN); });
     SetEventOnClick(btnBattleStart,
                     [] { BattleManager::StartBattle(BattleManager::SelectChapter(), false, 0, false, true, true); });
-    for (int i = 0; i < std::ssize(btnChapter); ++i) SetEventOnClick(btnChapter[i], [this, i] { EventClickChapter(i + 1); });
+    for (int i = 0; i < std::ssize(btnChapter); ++i)
+        SetEventOnClick(btnChapter[i], [this, i] { EventClickChapter(i + 1); });
     EventClickChapter(BattleManager::SelectChapter());
 }
 

@@ -64,7 +64,8 @@ void PanelLobbyWorldMap::UpdateChapterInfo() {
     txtNewChapter->SetActive(chapter < CHAPTER::NewChapter());
     SetTexture(goChapterImage, m_row->m_ImageResource);
 
-    const auto& stages = TableExtensions::GetListForStage(TableManager::_DATA_STAGE(), BattleManager::StageGroupOf(*m_row));
+    const auto& stages =
+        TableExtensions::GetListForStage(TableManager::_DATA_STAGE(), BattleManager::StageGroupOf(*m_row));
     const int reached = BattleManager::IsHard() ? CHAPTER::ClearFloorH(chapter) : CHAPTER::ClearFloorN(chapter);
     txtStageProgress->SetText(Format("{0}/{1}", reached, std::ssize(stages) - 1));
 

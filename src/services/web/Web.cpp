@@ -18,7 +18,8 @@ struct Call {
 
 std::string Encode(const WebForm& form) {
     std::string body;
-    for (const auto& [name, value] : form) body += (body.empty() ? "" : "&") + Web::EscapeURL(name) + "=" + Web::EscapeURL(value);
+    for (const auto& [name, value] : form)
+        body += (body.empty() ? "" : "&") + Web::EscapeURL(name) + "=" + Web::EscapeURL(value);
     return body;
 }
 

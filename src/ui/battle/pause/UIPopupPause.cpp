@@ -4,6 +4,7 @@
 #include "account/missions/BattleMission.h"
 #include "account/missions/MissionManager.h"
 #include "app/EngineExtensions.h"
+#include "app/FrameRate.h"
 #include "app/audio/Sound.h"
 #include "app/audio/TamAudio.h"
 #include "app/popups/PopupManager.h"
@@ -15,7 +16,6 @@
 #include "engine/ui/widgets/Toggle.h"
 #include "ui/battle/pause/UIPopupBattleExit.h"
 #include "ui/battle/pause/UIPopupPauseAbilityItem.h"
-#include "app/FrameRate.h"
 
 namespace game {
 namespace {
