@@ -8,6 +8,12 @@ namespace game {
 
 bool RequireOnline() {
     if (NetworkBase::isConnect()) return true;
+    UIPopupMessage::ShowOK(STR::TXT_NETWORK_ERROR());
+    return false;
+}
+
+bool RequireOnlineTitled() {
+    if (NetworkBase::isConnect()) return true;
     UIPopupMessage::ShowOK(STR::TXT_NETWORK_ERROR(), STR::TXT_NETWORK_ERROR());
     return false;
 }

@@ -6,11 +6,9 @@
 #include "app/GlobalUtil.h"
 #include "app/popups/UIPopupMessage.h"
 #include "backend/AnalyticsManager.h"
-#include "backend/NetworkBase.h"
 #include "battle/Selection.h"
 #include "data/TableExtensions.h"
 #include "data/TableManager.h"
-#include "data/text/STR.h"
 #include "engine/platform/Device.h"
 #include "engine/text/Format.h"
 #include "lobby/Refusals.h"
@@ -21,11 +19,6 @@
 namespace game {
 
 using namespace GameManager;
-
-bool Till::RequireOnlineTitled() {
-    if (!NetworkBase::isConnect()) UIPopupMessage::ShowOK(STR::TXT_NETWORK_ERROR(), STR::TXT_NETWORK_ERROR());
-    return NetworkBase::isConnect();
-}
 
 bool Till::RequireRubies(int price) {
     if (ACCOUNT::CashTotal() >= price) return true;

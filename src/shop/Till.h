@@ -12,8 +12,6 @@ struct Data_Shop_RubyRow;
 /// What the sections of the shop do alike.
 namespace Till {
 
-/// As `RequireOnline`, with the message as its own title.
-bool RequireOnlineTitled();
 /// Tells the player if they have fewer.
 bool RequireRubies(int price);
 /// For a table that lacks the row a section is made of.

@@ -39,7 +39,7 @@ bool HasNewItems(eTAB tab) {
 }
 
 void OpenIfOnline(PANEL panel) {
-    if (RequireOnline()) PanelManager::Instance().ChangePanel(panel);
+    if (RequireOnlineTitled()) PanelManager::Instance().ChangePanel(panel);
 }
 
 } // namespace

@@ -119,7 +119,7 @@ void PanelLobbyTalent::EventClickInfo(int n) {
 }
 
 void PanelLobbyTalent::EventClickLevelUp() {
-    if (!RequireOnline()) return;
+    if (!RequireOnlineTitled()) return;
     if (ACCOUNT::Lv() < TALENT::Lv()) {
         UIPopupMessage::ShowOK(STR::TXT_TALENT_ERR_LEVEL_TITLE(),
                                WithLevel(STR::TXT_TALENT_ERR_LEVEL_MSG(), TALENT::Lv()));

@@ -9,6 +9,7 @@
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Image.h"
 #include "engine/ui/widgets/Label.h"
+#include "lobby/Refusals.h"
 #include "shop/IAPManager.h"
 #include "shop/PanelLobbyShop.h"
 #include "shop/Till.h"
@@ -35,7 +36,7 @@ void PanelLobbyShop_Avatar::Show() {
 }
 
 void PanelLobbyShop_Avatar::Buy() {
-    if (!Till::RequireOnlineTitled()) return;
+    if (!RequireOnlineTitled()) return;
     IAPManager::HandOver(TableManager::_DATA_SHOP_RUBY().GetRow(TableName), [](std::string) {
         PanelLobbyShop::Find()->UpdateShopInfo();
         PanelLobbyShop::Find()->Resize();

@@ -8,6 +8,7 @@
 #include "engine/text/Format.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Label.h"
+#include "lobby/Refusals.h"
 #include "shop/IAPManager.h"
 #include "shop/PanelLobbyShop.h"
 #include "shop/Till.h"
@@ -38,7 +39,7 @@ std::string PanelLobbyShop_SpecialPackage::Terms() {
 void PanelLobbyShop_SpecialPackage::OnStart() {
     SetEventOnClick(btnDetail, [] { PopupManager::ActivePopup<UIPopupSpecialPackageDetail>(); });
     SetEventOnClick(btnBuy, [] {
-        if (Till::RequireOnlineTitled()) IAPManager::HandOver(Product(), CBPurchase);
+        if (RequireOnlineTitled()) IAPManager::HandOver(Product(), CBPurchase);
     });
 }
 

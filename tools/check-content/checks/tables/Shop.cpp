@@ -18,6 +18,7 @@ void CheckBoxes(Problems& problems) {
     EachRow(problems, _DATA_SHOP_TREASURE_BOX(), [](const auto& row, const RowCheck& check) {
         check.NamesDraw(CELL(m_boxItemGroup), _DATA_SHOP_BOXITEM());
         check.Names(CELL(m_ticektIndex), _DATA_ITEM());
+        if (row.m_UniqueIndex == 201) check.OneOf(CELL(m_ticektIndex), {21});
         check.Picture(CELL(m_icon));
         check.Text(CELL(m_name));
     });

@@ -106,6 +106,8 @@ void CheckDroneProduct(const Data_Drone_StageShopRow& row, const RowCheck& check
 
 void CheckDungeon(const Data_DailyDungeonRow& row, const RowCheck& check) {
     check.Names(CELL(m_LinkChapter), _DATA_CHAPTER());
+    const Data_ChapterRow* chapter = _DATA_CHAPTER().GetRow(row.m_LinkChapter);
+    check.That(CELL(m_LinkChapter), !chapter || chapter->m_ChapterType == 1, "a dungeon needs a chapter of type 1");
     check.Text(CELL(m_Name));
     check.Text(CELL(m_Content));
     for (const auto& cell :
