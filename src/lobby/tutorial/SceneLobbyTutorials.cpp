@@ -46,6 +46,10 @@ Task coUntilDroneIs(DronState state) {
     while (CDBDron::GetState() != state) co_await Wait::Frame();
 }
 
+void RefreshIfShown(PANEL panel) {
+    if (PanelManager::Instance().IsShow(panel)) PanelManager::Instance().ChangePanel(panel, true);
+}
+
 bool HasTrained() {
     return GameManager::TALENT::Lv() >= kTrainedTalentLevel;
 }
@@ -177,7 +181,7 @@ Task SceneLobbyTutorials::EQUIP_UPGRADE() {
 Task SceneLobbyTutorials::EQUIP_COMPOSE() {
     for (int held = CDBItem::GetItemCount(kArmor); held < kArmorsNeeded; ++held) CDBItem::MakeNewItem(kArmor, 1, 0);
     // The step before leaves the inventory open, which must list them too.
-    if (PanelManager::Instance().IsShow(PANEL::INVENTORY)) PanelManager::Instance().ChangePanel(PANEL::INVENTORY, true);
+    RefreshIfShown(PANEL::INVENTORY);
     Highlight(listCompose, 0);
     co_await coUntilShown(PANEL::INVENTORY);
     Highlight(listCompose, 1);
@@ -217,6 +221,8 @@ Task SceneLobbyTutorials::DRON() {
         SetInActive(listDron);
     }
     CompleteCurrentStep(false);
+    // The next trip is no longer free.
+    RefreshIfShown(PANEL::DRON_CHANGE);
 }
 
 } // namespace game

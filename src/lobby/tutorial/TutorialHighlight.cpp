@@ -16,9 +16,13 @@ constexpr float kHandRoom = 124;
 
 bool TakesTap(const Rect& rect) {
     const Ref<Object> pressed = Pointer::PressTarget(rect.ScreenArea().Center());
-    if (!pressed || !pressed->IsUnder(rect.Owner())) return false;
+    if (!pressed) return false;
     const Ref<Control> control = pressed->GetComponent<Control>();
-    return !control || control->Interactable();
+    if (control && !control->Interactable()) return false;
+    // An empty rectangle is a marker, which stands for the control beside it.
+    const Object& object = rect.Owner();
+    const bool isMarker = object.ChildCount() == 0 && !object.GetComponent<Widget>();
+    return pressed->IsUnder(isMarker ? *object.Parent() : object);
 }
 
 Ref<Rect> FindTappable(const Object& parent, std::span<const std::string_view> names) {
