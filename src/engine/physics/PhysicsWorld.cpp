@@ -111,7 +111,7 @@ void PhysicsWorld::GatherEntries() {
     const float longest = m_fastestSweep * std::max({m_lastDelta, Time::Delta(), Time::kPhysicsStep});
     m_lastDelta = Time::Delta();
 
-    m_entries.clear();
+    for (auto& entries : m_entries) entries.clear();
     m_colliders.ForEach([&](Collider& collider) {
         const Vec3 center = collider.WorldShape().center;
         // One bad position would upset the order of all.
@@ -119,28 +119,47 @@ void PhysicsWorld::GatherEntries() {
         const bool swept = collider.m_sweepFrom && (center - *collider.m_sweepFrom).SqrLength() <= longest * longest;
         const Vec3 from = swept ? *collider.m_sweepFrom : center;
         collider.m_sweepFrom = center;
-        m_entries.push_back({.low = Lower(from, center) - collider.m_extent,
-                             .high = Higher(from, center) + collider.m_extent,
-                             .layer = LayerMask::Of(collider.Layer()),
-                             .meets = m_meets[collider.Layer()],
-                             .moved = center - from,
-                             .swept = swept,
-                             .collider = &collider});
+        m_entries[collider.Layer()].push_back({.low = Lower(from, center) - collider.m_extent,
+                                               .high = Higher(from, center) + collider.m_extent,
+                                               .moved = center - from,
+                                               .swept = swept,
+                                               .collider = &collider});
     });
 }
 
 void PhysicsWorld::FindPairs() {
     // Nearly everything moves in every frame, so sorting along the floors' long side is cheaper than keeping a tree.
-    std::ranges::sort(m_entries, {}, [](const Entry& entry) { return entry.low.z; });
-    for (auto a = m_entries.begin(); a != m_entries.end(); ++a) {
-        for (auto b = a + 1; b != m_entries.end() && b->low.z <= a->high.z; ++b) {
-            if (std::max(a->low.x, b->low.x) > std::min(a->high.x, b->high.x)) continue;
-            if (!(a->meets.bits & b->layer.bits) || a->low.y > b->high.y || b->low.y > a->high.y) continue;
-            const bool inOrder = a->collider->m_serial < b->collider->m_serial;
-            TestPair(inOrder ? *a : *b, inOrder ? *b : *a);
+    for (auto& entries : m_entries) std::ranges::sort(entries, {}, [](const Entry& entry) { return entry.low.z; });
+    // Layer by layer, so that a swarm of shots that cannot meet is never compared.
+    for (int layer = 0; layer < Layers::kCount; ++layer) {
+        const std::span<const Entry> own = m_entries[layer];
+        if (own.empty()) continue;
+        if (m_meets[layer].Has(layer)) {
+            for (size_t i = 0; i < own.size(); ++i) TestAgainst(own[i], own.subspan(i + 1));
+        }
+        for (int other = layer + 1; other < Layers::kCount; ++other) {
+            if (m_meets[layer].Has(other)) TestBetween(own, m_entries[other]);
         }
     }
     std::ranges::sort(m_pairs, {}, &Pair::key);
+}
+
+void PhysicsWorld::TestBetween(std::span<const Entry> some, std::span<const Entry> others) {
+    while (!some.empty() && !others.empty()) {
+        if (others.front().low.z < some.front().low.z) std::swap(some, others);
+        TestAgainst(some.front(), others);
+        some = some.subspan(1);
+    }
+}
+
+void PhysicsWorld::TestAgainst(const Entry& a, std::span<const Entry> later) {
+    for (const Entry& b : later) {
+        if (b.low.z > a.high.z) return;
+        if (std::max(a.low.x, b.low.x) > std::min(a.high.x, b.high.x)) continue;
+        if (a.low.y > b.high.y || b.low.y > a.high.y) continue;
+        const bool inOrder = a.collider->m_serial < b.collider->m_serial;
+        TestPair(inOrder ? a : b, inOrder ? b : a);
+    }
 }
 
 void PhysicsWorld::TestPair(const Entry& first, const Entry& second) {

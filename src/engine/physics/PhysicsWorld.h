@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <vector>
 
 #include "engine/core/Layers.h"
@@ -28,7 +29,6 @@ private:
     /// A collider in this frame's search, with the box around its whole way.
     struct Entry {
         Vec3 low, high;
-        LayerMask layer, meets;
         Vec3 moved;
         /// Whether it is known where it came from.
         bool swept;
@@ -57,6 +57,9 @@ private:
     void Step();
     void GatherEntries();
     void FindPairs();
+    // The lists are in the order of `low.z`, and `later` begins no earlier than `a`.
+    void TestBetween(std::span<const Entry> some, std::span<const Entry> others);
+    void TestAgainst(const Entry& a, std::span<const Entry> later);
     void TestPair(const Entry& first, const Entry& second);
     void FindExits();
     void Deliver(const Notice& notice);
@@ -70,7 +73,8 @@ private:
     uint32_t m_lastSerial = 0;
     uint32_t m_wallVersion = 0;
 
-    std::vector<Entry> m_entries;
+    /// By layer.
+    std::array<std::vector<Entry>, Layers::kCount> m_entries;
     /// In the order of their keys.
     std::vector<Pair> m_pairs, m_lastPairs;
     std::vector<Notice> m_notices;

@@ -81,7 +81,8 @@ protected:
 private:
     /// Its own kind does not count as the end of a way.
     bool IsClear(Vec3 way) const {
-        const auto hit = Physics::Raycast(Position(), way);
+        // Shots in flight are not in the way. Among many of them, every try would fail.
+        const auto hit = Physics::Raycast(Position(), way, {.layers = ~Layers::Mask({"PlayerShot", "MonsterShot"})});
         return hit && hit->collider->Name() != Owner().Name() && hit->distance > _MoveArea.Get();
     }
 
