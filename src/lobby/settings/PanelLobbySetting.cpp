@@ -49,11 +49,12 @@ void ClearTutorials() {
     Engine::Current().Quit();
 }
 
+/// Never the account id: a guest logs in with nothing else, so a picture of this screen would give the account away.
 std::string PlayerIdText() {
     switch (GameManager::ACCOUNT::AccountType()) {
         case GameManager::eAccountType::ANDROID: return "[Google] " + GameManager::ACCOUNT::BackendPlayerID();
         case GameManager::eAccountType::IOS: return "[GameCenter] " + GameManager::ACCOUNT::BackendPlayerID();
-        default: return "[Guest] " + GameManager::ACCOUNT::AccountID();
+        default: return "[Guest] " + GameManager::ACCOUNT::BackendPlayerID();
     }
 }
 

@@ -33,11 +33,12 @@ COMMAND("cleared") {
     const auto* row = TableManager::_DATA_CHAPTER().GetRow(chapter);
     if (!row) Fail(fmt::format("there is no chapter {}", chapter));
     const int group = hard ? row->m_HardModGroup : row->m_LinkStageGroup;
-    const int floors = static_cast<int>(TableExtensions::GetListForStage(TableManager::_DATA_STAGE(), group).size());
+    const auto& stages = TableExtensions::GetListForStage(TableManager::_DATA_STAGE(), group);
+    const int lastFloor = static_cast<int>(stages.size()) - 1;
 
     GameManager::CHAPTER::Load();
-    GameManager::CHAPTER::SetData(chapter, floors, true, hard);
-    GameManager::CHAPTER::SetStageData(group, floors, true);
+    GameManager::CHAPTER::SetData(chapter, lastFloor, true, hard);
+    GameManager::CHAPTER::SetStageData(group, lastFloor, true);
     BattleManager::ClearStage(chapter, hard);
     driver.RunFrame();
     return true;
