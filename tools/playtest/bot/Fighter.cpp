@@ -32,6 +32,9 @@ constexpr float kLongestShot = 110, kCloseShot = 22;
 /// Without a hit for this long, it goes nearer.
 constexpr double kPatienceSeconds = 5;
 
+/// Seconds between two lapses of attention, and the length of one; each varies by half.
+constexpr float kAttentiveSeconds = 2.5f, kLapseSeconds = 0.6f;
+
 bool HasClearShot(Vec3 from, Vec3 to) {
     const Vec3 way = (to - from).WithY(0);
     return Physics::SphereCastAll(from.WithY(kShotHeight), kShotRadius, way.Normalized(),
@@ -80,10 +83,21 @@ Vec3 Fighter::Wish(const PlayerBase& player) {
     return canHit ? Vec3::Zero : m_route.Heading(here, target->Position(), now);
 }
 
+bool Fighter::IsDistracted() {
+    const double now = Time::Now();
+    if (now >= m_lapseUntil) {
+        m_lapseFrom = now + kAttentiveSeconds * m_random.Range(0.5f, 1.5f);
+        m_lapseUntil = m_lapseFrom + kLapseSeconds * m_random.Range(0.5f, 1.5f);
+    }
+    return now >= m_lapseFrom;
+}
+
 Vec3 Fighter::Steer(const PlayerBase& player) {
     const Vec3 here = player.Position();
     const Vec3 wish = Wish(player);
     std::vector<Threat> threats = m_eyes.Look(Time::Now());
+    if (IsDistracted()) return m_heading;
+
     std::erase_if(threats, [here](const Threat& threat) {
         return threat.DistanceTo(here, 0) > (threat.velocity.Length() + kWalkingSpeed) * kForesight + kBody + kComfort;
     });

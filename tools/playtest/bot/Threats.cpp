@@ -16,10 +16,12 @@ constexpr double kReactionSeconds = 0.2;
 /// Anything faster has been put somewhere else, or taken from a pool anew.
 constexpr float kFastest = 400;
 constexpr float kMisjudgement = 0.25f;
+/// This share of all things is noticed late, by up to so many seconds.
+constexpr float kOverlookedShare = 0.5f, kLongestOversight = 2.5f;
 constexpr float kHazardWeight = 0.5f;
 
 Threat Strip(Component& source, Vec3 middle, Vec3 halfLength, float radius) {
-    return {&source, (middle - halfLength).WithY(0), (middle + halfLength).WithY(0), radius, 1, {}, {}};
+    return {&source, (middle - halfLength).WithY(0), (middle + halfLength).WithY(0), radius, 1, {}, {}, 0};
 }
 
 Threat Outline(Collider& collider) {
@@ -82,24 +84,33 @@ float Threat::DistanceTo(Vec3 point, float seconds) const {
     return (offset - line * along).Length() - radius;
 }
 
+void Eyes::Follow(Threat& threat, double now) {
+    const Glance& before = m_glances.back();
+    const auto same =
+        std::ranges::find_if(before.threats, [&](const Threat& old) { return old.source == threat.source; });
+    if (same == before.threats.end()) {
+        threat.error = m_random.InsideUnitCircle() * kMisjudgement;
+        if (m_random.Value() < kOverlookedShare) threat.noticedAt = now + m_random.Range(0.f, kLongestOversight);
+        return;
+    }
+    threat.error = same->error;
+    threat.noticedAt = same->noticedAt;
+    if (now <= before.time) return;
+    const Vec3 moved = (threat.from + threat.to - same->from - same->to) / 2;
+    const Vec3 velocity = moved / static_cast<float>(now - before.time);
+    if (velocity.Length() < kFastest) threat.velocity = velocity;
+}
+
 std::vector<Threat> Eyes::Look(double now) {
     Glance glance = {now, Survey()};
-    if (!m_glances.empty() && now > m_glances.back().time) {
-        const Glance& before = m_glances.back();
-        for (Threat& threat : glance.threats) {
-            const auto same =
-                std::ranges::find_if(before.threats, [&](const Threat& old) { return old.source == threat.source; });
-            threat.error = same == before.threats.end() ? m_random.InsideUnitCircle() * kMisjudgement : same->error;
-            if (same == before.threats.end()) continue;
-            const Vec3 moved = (threat.from + threat.to - same->from - same->to) / 2;
-            const Vec3 velocity = moved / static_cast<float>(now - before.time);
-            if (velocity.Length() < kFastest) threat.velocity = velocity;
-        }
+    if (!m_glances.empty()) {
+        for (Threat& threat : glance.threats) Follow(threat, now);
     }
     m_glances.push_back(std::move(glance));
     while (m_glances.size() > 1 && now - m_glances[1].time >= kReactionSeconds) m_glances.pop_front();
 
     std::vector<Threat> known = m_glances.front().threats;
+    std::erase_if(known, [&](const Threat& threat) { return threat.noticedAt > m_glances.front().time; });
     const auto age = static_cast<float>(now - m_glances.front().time);
     for (Threat& threat : known) {
         threat.velocity += Vec3::Cross(Vec3::Up, threat.velocity) * threat.error.x + threat.velocity * threat.error.y;

@@ -19,13 +19,15 @@ struct Threat {
     /// How wrongly it is judged, for as long as it is in sight: x to its right and y along its way, as shares of its
     /// speed.
     engine::Vec2 error;
+    /// The game time before which it is overlooked.
+    double noticedAt = 0;
 
     /// From its edge, `seconds` from now; negative inside.
     float DistanceTo(engine::Vec3 point, float seconds) const;
 };
 
 /// What the bot knows of monsters, their shots, red marks and hazards. Like a person's, its picture is a moment old,
-/// and it takes things to have moved straight on since, which it misjudges a little.
+/// it takes things to have moved straight on since, which it misjudges a little, and it notices some of them late.
 class Eyes {
 public:
     /// Call it at a steady pace; `now` is in game seconds.
@@ -36,6 +38,9 @@ private:
         double time = 0;
         std::vector<Threat> threats;
     };
+
+    /// Works out its velocity from the last glance or, if it is new, draws the mistakes that will be made about it.
+    void Follow(Threat& threat, double now);
 
     std::deque<Glance> m_glances;
     /// Its own, so that looking changes nothing in the game.

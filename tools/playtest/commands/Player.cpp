@@ -26,7 +26,8 @@ COMMAND("invincible") {
 // wear ID: makes that piece of equipment and puts it on, for the next run.
 COMMAND("wear") {
     CDBItem::Build(false);
-    const ItemPtr item = CDBItem::MakeNewItem(args.Integer(), 1, 0);
+    const int id = args.Integer();
+    const ItemPtr item = CDBItem::MakeNewItem(id, 1, static_cast<int>(args.NumberOr(0)));
     for (auto slot = eITEM_SLOT::WEAPON; slot <= eITEM_SLOT::COSTUME; slot = eITEM_SLOT{static_cast<int>(slot) + 1}) {
         if (CDBItem::GetItemType(slot) != item->Type()) continue;
         CDBItem::EquipItem(item, slot);
