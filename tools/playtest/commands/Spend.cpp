@@ -61,9 +61,11 @@ bool BuyOnce() {
 // spend: fuses what can be fused, wears the best, and turns gold and chips into talents and enchants.
 COMMAND("spend") {
     CDBItem::Build(false);
-    while (FuseOnce()) {}
+    while (FuseOnce()) {
+    }
     WearTheBest();
-    while (BuyOnce()) {}
+    while (BuyOnce()) {
+    }
     driver.RunFrame();
 
     Answer worn = Answer::array();
