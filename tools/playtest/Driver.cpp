@@ -47,6 +47,7 @@ void Driver::Start() {
     Store::Open();
     if (!m_options.backend.empty()) Settings::Override("backend.url", m_options.backend);
     SetNetwork(m_networkUp);
+    Scenes::Loaded().Add([this](const std::string&, SceneMode) { m_costs.SceneLoaded(); });
     game::Boot(m_options.scene);
     RunFrame();
 }
@@ -56,7 +57,9 @@ void Driver::RunFrame() {
     // The virtual clock stands still while a request is on its way.
     services::Services::Get().backend->WaitForReplies();
     m_clock->Advance(Span::FromSeconds(FrameSeconds()));
+    m_costs.Begin();
     m_engine->RunFrame(FrameSeconds());
+    m_costs.End();
     CheckFaults();
 }
 

@@ -2,9 +2,11 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 #include "engine/core/Engine.h"
 #include "engine/time/Clock.h"
+#include "playtest/FrameCosts.h"
 #include "playtest/Options.h"
 
 namespace playtest {
@@ -35,12 +37,15 @@ public:
     /// Whether the backend answers. It holds across restarts.
     void SetNetwork(bool up);
     bool HasQuit() const { return m_engine->HasQuit(); }
+    /// Since it was last called.
+    FrameCosts TakeCosts() { return std::exchange(m_costs, {}); }
 
 private:
     void Start();
 
     Options m_options;
     std::shared_ptr<engine::VirtualClock> m_clock;
+    FrameCosts m_costs;
     bool m_ownsDataDir = false;
     bool m_networkUp = true;
     std::optional<engine::Engine> m_engine;

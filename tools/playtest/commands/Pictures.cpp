@@ -39,6 +39,16 @@ COMMAND("quality") {
     return true;
 }
 
+// What the frames since the last `costs` took, without drawing.
+COMMAND("costs") {
+    const FrameCosts costs = driver.TakeCosts();
+    return {{"frames", costs.frames},
+            {"mean_ms", ToThousandths(costs.totalMs / std::max(costs.frames, 1))},
+            {"slowest_ms", ToThousandths(costs.slowestMs)},
+            {"slowest_load_ms", ToThousandths(costs.slowestLoadMs)},
+            {"rss_mb", ToThousandths(ResidentMegabytes())}};
+}
+
 COMMAND("measure") {
     const int frames = std::max(Math::RoundToInt(args.Number() / driver.FrameSeconds()), 1);
     const bool draw = args.Flag("draw");
