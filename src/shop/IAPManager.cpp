@@ -48,6 +48,7 @@ void Give(const Data_Shop_RubyRow& product) {
             MailBundle(product.m_reward);
             UIPopupMessage::ShowOK(STR::TXT_ITEM_TO_MAIL());
             break;
+        default: break;
     }
 }
 

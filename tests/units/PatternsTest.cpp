@@ -80,7 +80,8 @@ TEST_F(PatternsTest, TheToadIsOutOfReachUntilItLandsAndKeepsSixMarks) {
     const auto one = marks();
     // Each second landing is on the last one's mark, where the effect is refused.
     for (int i = 2; i < 20; ++i) {
-        toad->SetPosition({static_cast<float>(i / 2 * 10), 0, -60});
+        const int pair = i / 2;
+        toad->SetPosition({pair * 10.0f, 0, -60});
         toad->Owner().Send("OnAnimationJumpEnd");
     }
     EXPECT_EQ(marks(), 6 * one);

@@ -68,7 +68,8 @@ float Coverage(Figure figure, Vec2 point) {
 
 Area Cell(Figure figure) {
     const int index = static_cast<int>(figure);
-    const Vec2 center = Vec2{index % kColumns + 0.5f, index / kColumns + 0.5f} / kColumns;
+    const int column = index % kColumns, row = index / kColumns;
+    const Vec2 center = Vec2{column + 0.5f, row + 0.5f} / kColumns;
     // A plain square is read at one point, so that no stretch of it reaches a neighbour.
     return Area::Around(center, Vec2::One * (figure == Figure::Square ? 0 : kUsed / kColumns));
 }

@@ -51,7 +51,8 @@ void MonsterShooter::FacePlayer() {
 }
 
 Vec3 MonsterShooter::RingDirection(int i, int count) {
-    return Vec3::FromYaw(static_cast<float>(90 - 360 / count * i));
+    const int wholeDegrees = 360 / count;
+    return Vec3::FromYaw(static_cast<float>(90 - wholeDegrees * i));
 }
 
 } // namespace game

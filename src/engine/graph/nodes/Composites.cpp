@@ -28,7 +28,8 @@ protected:
         float drawn = Random::Range(0.0f, total);
         for (const auto& child : m_children) {
             if (child->weight > 0) m_chosen = child.get();
-            if ((drawn -= child->weight) < 0) break;
+            drawn -= child->weight;
+            if (drawn < 0) break;
         }
     }
     Status Run() override { return m_chosen ? m_chosen->Tick() : Status::Failure; }

@@ -69,7 +69,7 @@ void MonsterFlowerElite::ShootPattern(const Template<BaseBullet>& fanShot, const
         for (const float angle : shot_rot) Shoot(fanShot, from, Turned(aim, angle));
     }
     for (int i = 0; patternIndex == kRing && i < PATTERN_2_COUNT; ++i) {
-        Shoot(ringShot, from, Turned(aim, static_cast<float>(360 / PATTERN_2_COUNT * i)));
+        Shoot(ringShot, from, Turned(aim, 360.0f / PATTERN_2_COUNT * i));
     }
 }
 

@@ -40,7 +40,7 @@ void BulletLob::Burst() {
 
 void BulletLob::Splits() {
     constexpr int kPieces = 5;
-    Scatter(kPieces, 360 / kPieces, AttackDamage() / kPieces);
+    Scatter(kPieces, 360.0f / kPieces, AttackDamage() / kPieces);
 }
 
 void BulletLob::Scatter(int pieces, float degreesBetween, int dmg) {
