@@ -29,6 +29,11 @@ bool RegisterCommand(std::string_view name, Command command);
 /// Runs one command. Fails if it is unknown, leaves arguments unread, or the engine reported a fault meanwhile.
 Answer Execute(Driver& driver, Arguments args);
 
+/// The same for a command given as text.
+inline Answer Execute(Driver& driver, std::string_view line) {
+ return Execute(driver, Arguments(line));
+}
+
 /// One line of JSON, whatever bytes its texts hold.
 std::string ToLine(const Answer& answer);
 

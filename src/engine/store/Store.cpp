@@ -106,6 +106,11 @@ void DeleteAll() {
     });
 }
 
+std::vector<std::string> Keys() {
+    const auto keys = std::views::keys(State<Values>().values);
+    return {keys.begin(), keys.end()};
+}
+
 bool HasUnsavedChanges() {
     return !State<Values>().changed.empty();
 }

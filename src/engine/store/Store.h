@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "engine/core/Event.h"
 
@@ -33,6 +34,9 @@ void SetString(std::string_view key, std::string value);
 void DeleteKey(std::string_view key);
 /// All but the engine's own.
 void DeleteAll();
+
+/// Every key, sorted.
+std::vector<std::string> Keys();
 
 /// True between a write and its commit, which on a full disk can be long.
 bool HasUnsavedChanges();

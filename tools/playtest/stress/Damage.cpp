@@ -1,0 +1,162 @@
+// Commands that damage each record in turn, and expect the game to reach the lobby with the others intact. Their one
+// argument, STRIDE, says that only every so-manieth case is tried, counted from the seed.
+
+#include <regex>
+
+#include "account/Account.h"
+#include "account/CheckedPrefs.h"
+#include "engine/store/Store.h"
+#include "playtest/Command.h"
+#include "playtest/stress/Holdings.h"
+#include "services/backend/server/PlayerDatabase.h"
+
+namespace playtest {
+
+using namespace game;
+
+namespace {
+
+using Value = std::variant<int, float, std::string>;
+using Saved = std::map<std::string, Value>;
+
+/// What a device needs to log in as the same player.
+constexpr std::string_view kLoginKeys[] = {"GDPR_AGREE", "AccountID", "ACCOUNT_Type"};
+
+/// Emptied, cut short, with wrong types, and with extreme numbers.
+std::vector<std::string> DamagedForms(const std::string& text) {
+    const std::regex number("-?[0-9]+"), member(R"(:("[^"]*"|-?[0-9.]+|true|false))");
+    return {"", text.substr(0, text.size() / 2), "[null]", std::regex_replace(text, member, ":[{}]"),
+            std::regex_replace(text, number, "2147483647"), std::regex_replace(text, number, "-2147483648"), std::regex_replace(text, number, "99")};
+}
+
+std::vector<Value> DamagedForms(const Value& value) {
+    const std::string* text = std::get_if<std::string>(&value);
+    if (!text) return {std::string("text"), INT32_MAX, INT32_MIN, 99, 1e30f};
+    const std::vector<std::string> forms = DamagedForms(*text);
+    std::vector<Value> values(forms.begin(), forms.end());
+    values.emplace_back(7);
+    return values;
+}
+
+Saved ReadStore() {
+    Saved saved;
+    for (const std::string& key : Store::Keys()) {
+        if (!key.starts_with(Store::kEnginePrefix)) saved[key] = *Store::Find(key);
+    }
+    return saved;
+}
+
+/// A `checked` value gets a digest that holds, or the game would simply take it for absent.
+void Write(const std::string& key, const Value& value, bool checked = false) {
+    if (const int* whole = std::get_if<int>(&value)) return checked ? CheckedPrefs::SetInt(key, *whole) : Store::SetInt(key, *whole);
+    if (const float* real = std::get_if<float>(&value)) return Store::SetFloat(key, *real);
+    const std::string& text = std::get<std::string>(value);
+    return checked ? CheckedPrefs::SetString(key, text) : Store::SetString(key, text);
+}
+
+/// Starts the game on what `stage` has written, and looks at its main screens.
+class Trials {
+public:
+    Trials(Driver& driver, int stride) : m_driver(driver), m_stride(std::max(stride, 1)), m_seen(driver.GetOptions().seed) {}
+
+    void Run(const std::string& what, const std::function<void()>& stage) {
+        if (m_seen++ % m_stride != 0) return;
+        ++m_tried;
+        try {
+            m_driver.Restart();
+            stage();
+            m_driver.RunFrame();
+            m_driver.Restart();
+            Execute(m_driver, "lobby");
+            CheckOthersIntact();
+            for (const char* panel : {"PanelLobbyInventory", "PanelLobbyShop", "PanelLobbyTalent", "PanelLobbyQuest", "PanelLobbyMail", "PanelBattlePass", "PanelChapter", "PanelStage"}) {
+                Execute(m_driver, fmt::format("open {}", panel));
+            }
+        } catch (const std::exception& error) {
+            m_failures.push_back(fmt::format("{}: {}", what.substr(0, kLongestQuote), error.what()));
+        }
+    }
+
+    Answer Result() const {
+        if (!m_failures.empty()) Fail(fmt::format("{} of {} cases failed: {}", m_failures.size(), m_tried, fmt::join(m_failures, " | ")));
+        return {{"cases", m_tried}};
+    }
+
+private:
+    static constexpr size_t kLongestQuote = 120;
+
+    /// One record holds one kind of thing, so at most one kind may differ.
+    void CheckOthersIntact() const {
+        Holdings now = StoredHoldings();
+        std::set<std::string> kinds;
+        for (const auto& [what, amount] : m_before) {
+            if (now[what] != amount) kinds.insert(what.starts_with("item") ? "items" : what);
+        }
+        if (kinds.size() > 1) Fail(fmt::format("it changed {}", fmt::join(kinds, " and ")));
+    }
+
+    Driver& m_driver;
+    const Holdings m_before = StoredHoldings();
+    uint64_t m_stride, m_seen;
+    int m_tried = 0;
+    std::vector<std::string> m_failures;
+};
+
+/// The in-game backend's copy of the present player.
+class Backup {
+public:
+    explicit Backup(const Driver& driver) : m_database(driver.GetOptions().dataDir, services::Durability::AgainstKills) {}
+
+    const services::PlayerDatabase::Entries& Entries() const { return m_entries; }
+    void Write(const std::string& key, const std::string& value) { m_database.WriteEntry(m_player, key, value); }
+    /// Takes back what the last case uploaded.
+    void Restore() {
+        for (const auto& [key, value] : m_entries) Write(key, value);
+    }
+
+private:
+    services::PlayerDatabase m_database;
+    std::string m_player = GameManager::ACCOUNT::BackendPlayerID();
+    services::PlayerDatabase::Entries m_entries = m_database.ReadEntries(m_player);
+};
+
+} // namespace
+
+COMMAND("damage save") {
+    Trials trials(driver, args.Integer());
+    Backup backup(driver);
+    const Saved saved = ReadStore();
+    for (const auto& [key, value] : saved) {
+        if (key.ends_with("_encryption_check") || key.ends_with("_used_key")) continue;
+        const bool checked = CheckedPrefs::FindInt(key) || CheckedPrefs::FindString(key);
+        for (const Value& damaged : DamagedForms(value)) {
+            trials.Run(std::visit([&](const auto& held) { return fmt::format("{} = {}", key, held); }, damaged), [&] {
+                backup.Restore();
+                Store::DeleteAll();
+                for (const auto& [other, sound] : saved) Write(other, sound);
+                Write(key, damaged, checked);
+            });
+        }
+    }
+    return trials.Result();
+}
+
+COMMAND("damage backup") {
+    Trials trials(driver, args.Integer());
+    Backup backup(driver);
+    Saved login = ReadStore();
+    std::erase_if(login, [](const auto& entry) { return std::ranges::count(kLoginKeys, entry.first) == 0; });
+    for (const auto& [key, value] : backup.Entries()) {
+        for (const std::string& damaged : DamagedForms(value)) {
+            trials.Run(fmt::format("{} = {}", key, damaged), [&] {
+                backup.Restore();
+                backup.Write(key, damaged);
+                Store::DeleteAll();
+                for (const auto& [other, sound] : login) Write(other, sound);
+            });
+        }
+    }
+    return trials.Result();
+}
+
+} // namespace playtest
