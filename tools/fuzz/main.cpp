@@ -30,7 +30,9 @@ void ReadTable(std::string_view text) {
     }
 }
 
-void SetText(std::string_view text) { TextLayout(Format(text, 1, 2.5f, "three")).Place({0, 0, 200, 100}, {}); }
+void SetText(std::string_view text) {
+    TextLayout(Format(text, 1, 2.5f, "three")).Place({0, 0, 200, 100}, {});
+}
 
 void ReadDate(std::string_view text) {
     const auto date = Date::Parse(text);
@@ -41,11 +43,13 @@ void ReadDate(std::string_view text) {
 void ServeRequest(std::string_view text) {
     static services::BackendServer server({.now = [] { return *Date::From(2026, 1, 1); }});
     static const std::string ticket = [] {
-        const auto reply = Json::Parse(server.Serve({"login", "", R"({"kind":"custom","secret":"a","titleId":"a","createAccount":true})"}));
+        const auto reply = Json::Parse(
+            server.Serve({"login", "", R"({"kind":"custom","secret":"a","titleId":"a","createAccount":true})"}));
         return *reply->Find("data")->Find("ticket")->Get<std::string>();
     }();
     const size_t space = std::min(text.find(' '), text.size());
-    if (!Json::Parse(server.Serve({std::string(text.substr(0, space)), ticket, std::string(text.substr(space))}))) std::abort();
+    if (!Json::Parse(server.Serve({std::string(text.substr(0, space)), ticket, std::string(text.substr(space))})))
+        std::abort();
 }
 
 } // namespace

@@ -31,7 +31,7 @@ Answer Execute(Driver& driver, Arguments args);
 
 /// The same for a command given as text.
 inline Answer Execute(Driver& driver, std::string_view line) {
- return Execute(driver, Arguments(line));
+    return Execute(driver, Arguments(line));
 }
 
 /// One line of JSON, whatever bytes its texts hold.

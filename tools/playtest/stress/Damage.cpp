@@ -25,8 +25,13 @@ constexpr std::string_view kLoginKeys[] = {"GDPR_AGREE", "AccountID", "ACCOUNT_T
 /// Emptied, cut short, with wrong types, and with extreme numbers.
 std::vector<std::string> DamagedForms(const std::string& text) {
     const std::regex number("-?[0-9]+"), member(R"(:("[^"]*"|-?[0-9.]+|true|false))");
-    return {"", text.substr(0, text.size() / 2), "[null]", std::regex_replace(text, member, ":[{}]"),
-            std::regex_replace(text, number, "2147483647"), std::regex_replace(text, number, "-2147483648"), std::regex_replace(text, number, "99")};
+    return {"",
+            text.substr(0, text.size() / 2),
+            "[null]",
+            std::regex_replace(text, member, ":[{}]"),
+            std::regex_replace(text, number, "2147483647"),
+            std::regex_replace(text, number, "-2147483648"),
+            std::regex_replace(text, number, "99")};
 }
 
 std::vector<Value> DamagedForms(const Value& value) {
@@ -48,7 +53,8 @@ Saved ReadStore() {
 
 /// A `checked` value gets a digest that holds, or the game would simply take it for absent.
 void Write(const std::string& key, const Value& value, bool checked = false) {
-    if (const int* whole = std::get_if<int>(&value)) return checked ? CheckedPrefs::SetInt(key, *whole) : Store::SetInt(key, *whole);
+    if (const int* whole = std::get_if<int>(&value))
+        return checked ? CheckedPrefs::SetInt(key, *whole) : Store::SetInt(key, *whole);
     if (const float* real = std::get_if<float>(&value)) return Store::SetFloat(key, *real);
     const std::string& text = std::get<std::string>(value);
     return checked ? CheckedPrefs::SetString(key, text) : Store::SetString(key, text);
@@ -57,7 +63,8 @@ void Write(const std::string& key, const Value& value, bool checked = false) {
 /// Starts the game on what `stage` has written, and looks at its main screens.
 class Trials {
 public:
-    Trials(Driver& driver, int stride) : m_driver(driver), m_stride(std::max(stride, 1)), m_seen(driver.GetOptions().seed) {}
+    Trials(Driver& driver, int stride)
+        : m_driver(driver), m_stride(std::max(stride, 1)), m_seen(driver.GetOptions().seed) {}
 
     void Run(const std::string& what, const std::function<void()>& stage) {
         if (m_seen++ % m_stride != 0) return;
@@ -69,7 +76,8 @@ public:
             m_driver.Restart();
             Execute(m_driver, "lobby");
             CheckOthersIntact();
-            for (const char* panel : {"PanelLobbyInventory", "PanelLobbyShop", "PanelLobbyTalent", "PanelLobbyQuest", "PanelLobbyMail", "PanelBattlePass", "PanelChapter", "PanelStage"}) {
+            for (const char* panel : {"PanelLobbyInventory", "PanelLobbyShop", "PanelLobbyTalent", "PanelLobbyQuest",
+                                      "PanelLobbyMail", "PanelBattlePass", "PanelChapter", "PanelStage"}) {
                 Execute(m_driver, fmt::format("open {}", panel));
             }
         } catch (const std::exception& error) {
@@ -78,7 +86,8 @@ public:
     }
 
     Answer Result() const {
-        if (!m_failures.empty()) Fail(fmt::format("{} of {} cases failed: {}", m_failures.size(), m_tried, fmt::join(m_failures, " | ")));
+        if (!m_failures.empty())
+            Fail(fmt::format("{} of {} cases failed: {}", m_failures.size(), m_tried, fmt::join(m_failures, " | ")));
         return {{"cases", m_tried}};
     }
 
@@ -105,7 +114,8 @@ private:
 /// The in-game backend's copy of the present player.
 class Backup {
 public:
-    explicit Backup(const Driver& driver) : m_database(driver.GetOptions().dataDir, services::Durability::AgainstKills) {}
+    explicit Backup(const Driver& driver)
+        : m_database(driver.GetOptions().dataDir, services::Durability::AgainstKills) {}
 
     const services::PlayerDatabase::Entries& Entries() const { return m_entries; }
     void Write(const std::string& key, const std::string& value) { m_database.WriteEntry(m_player, key, value); }

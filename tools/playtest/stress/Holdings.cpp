@@ -17,10 +17,12 @@ Holdings StoredHoldings() {
     for (const int index : ParseInts(Store::GetString(CDBItem::TOTAL_LIST_KEY), ',')) {
         const std::string key = CDBItem::RecordKey(index);
         const auto item = FromJson<CDBItem::JSONClass>(Store::GetString(key));
-        if (item && item->count != 0) held[key] = fmt::format("{} x {} +{}", item->count, item->tableIndex, item->enchant);
+        if (item && item->count != 0)
+            held[key] = fmt::format("{} x {} +{}", item->count, item->tableIndex, item->enchant);
     }
     for (const std::string& key : Store::Keys()) {
-        if (key.starts_with("lv_t") && Store::GetInt(key) != 0 && key.find('_', 3) == key.npos) held[key] = std::to_string(Store::GetInt(key));
+        if (key.starts_with("lv_t") && Store::GetInt(key) != 0 && key.find('_', 3) == key.npos)
+            held[key] = std::to_string(Store::GetInt(key));
     }
     return held;
 }

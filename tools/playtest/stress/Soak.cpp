@@ -24,7 +24,8 @@ constexpr float kLongestNightSeconds = 3 * 24 * 3600;
 std::string Choices() {
     std::string choices;
     for (const Ref<Object>& object : Sight::LabelsAndControls()) {
-        if (AnyWidget(*object, &Widget::TakesPress) && Sight::WhyNotTappable(*object).empty()) choices += object->Path() + " ";
+        if (AnyWidget(*object, &Widget::TakesPress) && Sight::WhyNotTappable(*object).empty())
+            choices += object->Path() + " ";
     }
     return choices;
 }
@@ -52,7 +53,8 @@ COMMAND("soak") {
 
         const std::string choices = Choices();
         idleTaps = std::exchange(lastChoices, choices) == choices ? idleTaps + 1 : 0;
-        if (idleTaps > kMostIdleTaps) Fail(fmt::format("there is no way on from here, with {} taps to go: {}", taps, choices));
+        if (idleTaps > kMostIdleTaps)
+            Fail(fmt::format("there is no way on from here, with {} taps to go: {}", taps, choices));
     }
     return {{"kills", kills}};
 }
@@ -70,7 +72,8 @@ COMMAND("atomic") {
     Execute(driver, Arguments(args.Rest()));
     driver.RunSeconds(seconds);
     listener->DestroyImmediate();
-    if (states->size() != 2) Fail(fmt::format("the holdings changed in {} commits: {}", states->size() - 1, ToLine(*states)));
+    if (states->size() != 2)
+        Fail(fmt::format("the holdings changed in {} commits: {}", states->size() - 1, ToLine(*states)));
     return true;
 }
 
