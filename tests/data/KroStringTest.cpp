@@ -1,3 +1,4 @@
+#include "data/TableExtensions.h"
 #include "data/text/STR.h"
 #include "engine/store/Store.h"
 #include "engine/ui/widgets/Label.h"
@@ -62,6 +63,18 @@ TEST_F(KroStringTest, KeyedLabelsFollowAtOnceAndLocalizedOnesWhenShownAgain) {
     screen->SetActive(false);
     screen->SetActive(true);
     EXPECT_EQ(text("txtBody"), "FRA");
+}
+
+using ShippedTextTest = EngineTest;
+
+TEST_F(ShippedTextTest, TheFontsHaveEveryCharacterOfEveryLanguage) {
+    for (int language = 0; language < KroString::SuppotedLanguageCount; ++language) {
+        KroString::SetLocalize(static_cast<eLocalize>(language));
+        for (const String_SystemRow& row : TableManager::_STRING_SYSTEM()) {
+            const std::string text = KroString::To(row.m_StringKey);
+            EXPECT_FALSE(TextLayout(text).HasMissingGlyphs()) << text;
+        }
+    }
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "playtest/Arguments.h"
 #include "services/Services.h"
 #include "services/backend/BackendClient.h"
+#include "playtest/Proofreader.h"
 
 namespace playtest {
 
@@ -48,6 +49,7 @@ void Driver::Start() {
     if (!m_options.backend.empty()) Settings::Override("backend.url", m_options.backend);
     SetNetwork(m_networkUp);
     Scenes::Loaded().Add([this](const std::string&, SceneMode) { m_costs.SceneLoaded(); });
+    if (!m_options.proofread.empty()) Proofreader::ChooseLanguage(m_options.proofread);
     game::Boot(m_options.scene);
     RunFrame();
 }

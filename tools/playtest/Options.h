@@ -19,6 +19,8 @@ struct Options {
     int height = 1280;
     std::string date = "2026-03-05T12:00:00";
     std::string locale = "en";
+    /// The language to play and check the texts in, as "DEU"; empty for an ordinary run.
+    std::string proofread;
     /// A scene to start on in place of the game's first.
     std::string scene;
     /// Empty for standard input.

@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "playtest/Command.h"
+#include "playtest/Proofreader.h"
 
 int main(int argc, char** argv) {
     using namespace playtest;
@@ -13,11 +14,17 @@ int main(int argc, char** argv) {
     std::string line;
     try {
         Driver driver(options);
+        const bool proofreading = !options.proofread.empty();
+        Proofreader proofreader;
         while (std::getline(script, line)) {
             ++lineNumber;
             Arguments args(line);
-            if (!args.AtEnd()) std::cout << ToLine(Execute(driver, std::move(args))) << std::endl;
+            if (args.AtEnd()) continue;
+            std::cout << ToLine(Execute(driver, std::move(args))) << std::endl;
+            if (proofreading && !driver.HasQuit()) proofreader.Read();
         }
+        lineNumber = 0;
+        proofreader.Finish();
     } catch (const std::exception& error) {
         const std::string where = lineNumber > 0 ? fmt::format("line {} ({}): ", lineNumber, line) : "";
         std::cout << ToLine({{"error", where + error.what()}}) << std::endl;

@@ -62,6 +62,8 @@ COMMAND("expect") {
 
     const bool hasPointer = (op - 1)->starts_with('/');
     Answer actual = Execute(driver, Arguments(std::vector(words.begin(), op - hasPointer)));
+    // Scripts expect English. The query still runs, as it may play the game on.
+    if (!driver.GetOptions().proofread.empty()) return true;
     if (hasPointer) actual = Follow(std::move(actual), *(op - 1));
     const Answer expected = ParseLoosely(fmt::format("{}", fmt::join(op + 1, words.end(), " ")));
     if (!Holds(actual, *op, expected)) Fail(fmt::format("it is {}", ToLine(actual)));

@@ -1,0 +1,51 @@
+#include "playtest/Proofreader.h"
+
+#include <fmt/ranges.h>
+
+#include "data/TableManager.h"
+#include "data/text/KroString.h"
+#include "engine/ui/widgets/Label.h"
+#include "playtest/Arguments.h"
+#include "playtest/Sight.h"
+
+namespace playtest {
+namespace {
+
+using namespace engine;
+using namespace game;
+
+/// Empty if it has none.
+std::string_view FaultOf(const Label& label) {
+    const std::string& text = label.Text();
+    const auto has = [&](std::string_view part) { return text.find(part) != text.npos; };
+    if (has("TXT_") || TableManager::_STRING_SYSTEM().GetRow(text)) return "shows a key";
+    if (has("{") || has("[#")) return "has an unfilled placeholder";
+    if (label.HasMissingGlyphs()) return "has a character that no font has";
+    if (label.Overflows()) return "does not fit";
+    return {};
+}
+
+} // namespace
+
+void Proofreader::ChooseLanguage(std::string_view name) {
+    for (int index = 0; index < KroString::SuppotedLanguageCount; ++index) {
+        const auto language = static_cast<KroString::eLocalize>(index);
+        if (KroString::NameOf(language) == name) return KroString::SetLocalize(language);
+    }
+    Fail(fmt::format("there is no language \"{}\"", name));
+}
+
+void Proofreader::Read() {
+    for (const Ref<Object>& object : Sight::LabelsAndControls()) {
+        const auto label = object->GetComponent<Label>();
+        if (!label) continue;
+        if (const std::string_view fault = FaultOf(*label); !fault.empty())
+            m_faults.insert(fmt::format("{} {}: {}", Sight::Names().Of(*object), fault, label->Text()));
+    }
+}
+
+void Proofreader::Finish() const {
+    if (!m_faults.empty()) Fail(fmt::format("{}", fmt::join(m_faults, "; ")));
+}
+
+} // namespace playtest
