@@ -8,9 +8,9 @@
 #include "engine/render/Screen.h"
 #include "engine/store/Store.h"
 #include "playtest/Arguments.h"
+#include "playtest/Proofreader.h"
 #include "services/Services.h"
 #include "services/backend/BackendClient.h"
-#include "playtest/Proofreader.h"
 
 namespace playtest {
 

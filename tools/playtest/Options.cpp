@@ -25,7 +25,8 @@ void Declare(CLI::App& app, Options& options) {
     app.add_option_function<std::string>("--size", parseSize, "The screen, as WIDTHxHEIGHT");
     app.add_option("--date", options.date, "When the clocks start, in UTC");
     app.add_option("--locale", options.locale, "The device's language");
-    app.add_option("--proofread", options.proofread, "Play in this language (DEU, THA...), checking texts, not expects");
+    app.add_option("--proofread", options.proofread,
+                   "Play in this language (DEU, THA...), checking texts, not expects");
     app.add_option("--scene", options.scene, "Start on this scene, not on the title");
     app.add_option("script", options.script, "The commands; by default standard input")->check(CLI::ExistingFile);
 }
