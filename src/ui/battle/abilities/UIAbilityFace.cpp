@@ -38,4 +38,8 @@ void UIAbilityFace::Show(const Data_AbilityRow& row) {
         Write(textLevel, Format("Lv. {0} / {1}", AbilityManager::GetLv(type), AbilityManager::GetMaxLevel(type)));
 }
 
+float UIAbilityFace::PictureAlpha() const {
+    return image->Alpha();
+}
+
 } // namespace game

@@ -21,6 +21,7 @@ public:
     void Show(const Data_AbilityRow& row);
     /// With empty texts, as while a draw is spinning.
     void ShowPictureOnly(const Data_AbilityRow& row);
+    float PictureAlpha() const;
 
 private:
     Ref<Image> image, frame;

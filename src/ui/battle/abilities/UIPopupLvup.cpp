@@ -11,6 +11,7 @@
 #include "battle/abilities/AbilityManager.h"
 #include "data/TableManager.h"
 #include "data/text/STR.h"
+#include "engine/animation/Animator.h"
 #include "engine/content/Register.h"
 #include "engine/text/Format.h"
 #include "engine/ui/UiCodecs.h"
@@ -25,8 +26,8 @@
 namespace game {
 namespace {
 
-constexpr int kSpins = 5;
-constexpr float kSpinSeconds = 0.07f;
+/// A card's picture is swapped while it is this faint, and the draw is shown this far into the card's animation.
+constexpr float kFadedAlpha = 0.1f, kRevealTime = 0.6f;
 constexpr float kHoldSeconds = 1;
 constexpr float kMileageSeconds = 0.17f, kLingerSeconds = 0.4f;
 
@@ -72,10 +73,22 @@ void UIPopupLvup::OnHide() {
 Task UIPopupLvup::coReveal(AbilityRows candidates) {
     // Steps through the candidates, so that a spin takes nothing from the game's draws.
     constexpr size_t kStride = 5;
-    for (size_t spin = 0, next = 0; spin < kSpins; ++spin) {
-        for (const Ref<Button> card : buttons)
-            card->GetComponent<UIAbilityFace>()->ShowPictureOnly(*candidates[(next += kStride) % candidates.size()]);
-        co_await Wait::RealSeconds(kSpinSeconds);
+    size_t next = 0;
+    const auto showDecoy = [&](Ref<Button> card) {
+        next += kStride;
+        card->GetComponent<UIAbilityFace>()->ShowPictureOnly(*candidates[next % candidates.size()]);
+    };
+    const auto isFaded = [](Ref<Button> card) {
+        return card->GetComponent<UIAbilityFace>()->PictureAlpha() <= kFadedAlpha;
+    };
+    const auto isDue = [](Ref<Button> card) { return card->GetComponent<Animator>()->NormalizedTime() >= kRevealTime; };
+
+    std::ranges::for_each(buttons, showDecoy);
+    for (bool wasFaded = false; !std::ranges::all_of(buttons, isDue);) {
+        const bool faded = std::ranges::all_of(buttons, isFaded);
+        if (faded && !wasFaded) std::ranges::for_each(buttons, showDecoy);
+        wasFaded = faded;
+        co_await Wait::Frame();
     }
     for (size_t i = 0; i < buttons.size(); ++i) buttons[i]->GetComponent<UIAbilityFace>()->Show(*Offered()[i]);
 }
