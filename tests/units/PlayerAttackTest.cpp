@@ -67,7 +67,7 @@ TEST_F(PlayerAttackTest, PistolsHalveTheDamageAndEachCoverOneSide) {
 
 TEST_F(PlayerAttackTest, TheScattergunSharesItsDamageAndWaitsUntilInRange) {
     Enter({kScattergun}, true);
-    EXPECT_THAT(Volley(), UnorderedElementsAreArray(Shape{{-12, 0}, {-6, 0}, {0, 0}, {6, 0}, {12, 0}}));
+    EXPECT_THAT(Volley(), UnorderedElementsAreArray(Shape{{-8, 0}, {-4, 0}, {0, 0}, {4, 0}, {8, 0}}));
     EXPECT_EQ(Shots()[0]->AttackDamage(), 20);
     BaseBullet::DestroyAll();
 
