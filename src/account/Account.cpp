@@ -117,8 +117,9 @@ void AddExp(int exp) {
     }
 }
 
+// Only a damaged save holds a balance below zero. It reads as zero, since differences with it would overflow.
 int Coin() {
-    return Store::GetInt("ACCOUNT_Coin", kStartingCoin);
+    return std::max(Store::GetInt("ACCOUNT_Coin", kStartingCoin), 0);
 }
 
 void SetCoin(int value) {
@@ -140,7 +141,7 @@ bool UseCoin(int value) {
 }
 
 int LastBattleCoin() {
-    return Store::GetInt("ACCOUNT_LastBattleCoin");
+    return std::max(Store::GetInt("ACCOUNT_LastBattleCoin"), 0);
 }
 
 void SetLastBattleCoin(int value) {
@@ -149,7 +150,7 @@ void SetLastBattleCoin(int value) {
 }
 
 int Cash() {
-    return Store::GetInt("ACCOUNT_Cash", kStartingCash);
+    return std::max(Store::GetInt("ACCOUNT_Cash", kStartingCash), 0);
 }
 
 void SetCash(int value) {
@@ -164,7 +165,7 @@ void AddCash(int value) {
 }
 
 int PremiumCash() {
-    return Store::GetInt("ACCOUNT_PremiumCash");
+    return std::max(Store::GetInt("ACCOUNT_PremiumCash"), 0);
 }
 
 void SetPremiumCash(int value) {

@@ -31,7 +31,10 @@ void CheckBalances() {
     for (const auto& [what, amount] : StoredHoldings()) {
         if (amount.starts_with('-')) Fail(fmt::format("{} is {}", what, amount));
     }
-    if (std::min(ACCOUNT::Cash(), ACCOUNT::PremiumCash()) < 0) Fail("one kind of rubies is below zero");
+    // From the store, since the account reads a balance below zero as zero.
+    for (const char* key : {"ACCOUNT_Coin", "ACCOUNT_Cash", "ACCOUNT_PremiumCash"}) {
+        if (Store::GetInt(key) < 0) Fail(fmt::format("{} is {}", key, Store::GetInt(key)));
+    }
 }
 
 } // namespace playtest
