@@ -122,7 +122,7 @@ void PanelLobbyShop_Item::UpdateItemList_Disconnect() {
 }
 
 int PanelLobbyShop_Item::RefreshesLeft() const {
-    return rowCommon && jsonData ? rowCommon->m_buy_count - jsonData->refreshCount : 0;
+    return rowCommon && jsonData ? rowCommon->m_buy_count - std::max(jsonData->refreshCount, 0) : 0;
 }
 
 void PanelLobbyShop_Item::UpdateReset() {
