@@ -173,7 +173,7 @@ void PetFSM::Attack() {
 void PetActionAttack::OnStart() {
     pet = GetComponent<PetBase>();
     waitElapsed = 0;
-    m_target = pet->IsCreate() ? NearestTarget(Owner().Position()) : nullptr;
+    m_target = pet && pet->IsCreate() ? NearestTarget(Owner().Position()) : nullptr;
     if (!m_target) return;
     Owner().LookAt(m_target->Position().WithY(Owner().Position().y));
     pet->GetAnimator()->SetTrigger("attack01");
@@ -194,7 +194,7 @@ void PetActionAttack::OnExecute() {
 void PetActionProwl::OnStart() {
     waitElapsed = 0;
     if (Player.Get()) randomPosition = PointAround(Player.Get()->Position(), Distance.Get());
-    if (!Player.Get() || RollBelow(kSkipChance)) Finish();
+    if (!Player.Get() || !Controller() || RollBelow(kSkipChance)) Finish();
 }
 
 void PetActionProwl::OnExecute() {

@@ -6,6 +6,7 @@
 #include "data/TableExtensions.h"
 #include "engine/animation/Animator.h"
 #include "engine/content/Register.h"
+#include "engine/graph/Parameters.h"
 #include "engine/nav/AgentController.h"
 #include "units/Targeting.h"
 #include "units/player/PlayerAssets.h"
@@ -19,7 +20,7 @@ constexpr float kSoundSpeed = 3;
 
 } // namespace
 
-REGISTER(PetData, templateAttack01, templateAttack02, strSound, tsmAtk);
+REGISTER(PetData, templateAttack01, templateAttack02, strSound, tsmAtk, mind);
 REGISTER(PetBase, modelList, m_agentCtrl);
 
 void PetBase::OnStart() {
@@ -40,6 +41,7 @@ bool PetBase::CreatePet() {
     }
 
     m_petData = AttachModel(model)->GetComponent<PetData>();
+    Container().Set("mind", m_petData->mind);
     return true;
 }
 

@@ -20,6 +20,8 @@ public:
     /// The sound key of the first attack; may be empty.
     std::string strSound;
     Ref<Object> tsmAtk;
+    /// Handed to the pet's tree as "mind", by which it may choose a way of fighting for this model.
+    int mind = 0;
 };
 
 /// The companion that the worn pet item gives. It builds itself as it starts, and deactivates itself if none is worn.

@@ -10,23 +10,23 @@
 namespace game {
 namespace {
 
-/// Writes a parameter of the animator as its state begins or ends.
+/// Writes a parameter of the animator as its state begins, or ends, or both.
 class AnimatorSetter : public StateBehaviour {
     REFLECT(AnimatorSetter, StateBehaviour);
 
 protected:
-    virtual bool ValueToSet() const { return true; }
+    virtual void Write(Animator& animator, const std::string& name) const = 0;
 
     void OnStateBegin() override {
-        if (_Begin) Write();
+        if (_Begin) WriteIfAnimated();
     }
     void OnStateEnd() override {
-        if (_End) Write();
+        if (_End) WriteIfAnimated();
     }
 
 private:
-    void Write() const {
-        if (const auto animator = GetComponent<Animator>()) animator->SetBool(_TriggerName, ValueToSet());
+    void WriteIfAnimated() const {
+        if (const auto animator = GetComponent<Animator>()) Write(*animator, _TriggerName);
     }
 
     bool _Begin = true, _End = false;
@@ -35,13 +35,16 @@ private:
 
 class AnimatorSetTrigger final : public AnimatorSetter {
     REFLECT(AnimatorSetTrigger, AnimatorSetter);
+
+protected:
+    void Write(Animator& animator, const std::string& name) const override { animator.SetTrigger(name); }
 };
 
 class AnimatorSetBool final : public AnimatorSetter {
     REFLECT(AnimatorSetBool, AnimatorSetter);
 
 protected:
-    bool ValueToSet() const override { return _TriggerValue; }
+    void Write(Animator& animator, const std::string& name) const override { animator.SetBool(name, _TriggerValue); }
 
 private:
     bool _TriggerValue = false;
@@ -75,21 +78,24 @@ private:
     Output<Vec3> _Position;
 };
 
-/// Moves the agent a step in every frame. `_MoveSpeed` is the length of that step.
+/// Moves the agent along `_Direction` at `_MoveSpeed` units a second, without turning it.
 class AgentMoveToDirection final : public StateBehaviour {
     REFLECT(AgentMoveToDirection, StateBehaviour);
 
 protected:
     void OnStateUpdate() override {
-        const auto agent = GetComponent<NavAgent>();
-        if (agent && Time::Delta() > 0) agent->Move(_Direction.Get() * _MoveSpeed.Get());
+        if (!m_agent) m_agent = GetComponent<NavAgent>();
+        if (m_agent) m_agent->Move(_Direction.Get() * (_MoveSpeed.Get() * Time::Delta()));
     }
 
 private:
     Value<Vec3> _Direction;
     Value<float> _MoveSpeed;
+
+    Ref<NavAgent> m_agent;
 };
 
+/// The decimal text of a whole number.
 class IntToStringCalculator final : public Calculator {
     REFLECT(IntToStringCalculator, Calculator);
 

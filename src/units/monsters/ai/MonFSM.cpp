@@ -9,12 +9,17 @@ REGISTER(MonFSM);
 
 namespace {
 
-/// Gives the monster a second update in each frame, so that its steps sound and it recovers from hits twice as fast.
+/// For a state in which the monster goes after the player: it takes the player as it begins, and gives the monster a
+/// second update in each frame, so that its steps sound and it shakes off hits twice as fast.
 class MonFSM_Follow final : public MonFSM {
     REFLECT(MonFSM_Follow, MonFSM);
 
 protected:
+    void OnStateBegin() override { m_target = MonsterBase::Target(); }
     void OnStateUpdate() override { Mon().OnUpdate(); }
+
+private:
+    Ref<Object> m_target;
 };
 
 /// Slides the monster away from a hit for `timeScale` seconds, a step in each frame.
