@@ -54,9 +54,9 @@ TEST_F(PetTest, EachPetShootsInItsOwnWayWithoutStrayingFromThePlayer) {
         float leastTravel, mostTravel;
     } cases[] = {
         {kBuzzer, 0, 1000},
-        {kPuffin, 30, 1000}, // prowls between its shots
+        {kPuffin, 50, 1000}, // prowls between its shots
         {kSprout, 0, 3},     // stands by the player's side
-        {kWisp, 30, 1000},   // darts from point to point
+        {kWisp, 40, 1000},   // darts from point to point
     };
     for (const auto& [pet, leastTravel, mostTravel] : cases) {
         EnterWith(pet);
