@@ -111,11 +111,11 @@ REGISTER(PetActionAroundPosition, Player, Distance, Position);
 
 void PetFSM::OnStart() {
     pet = GetComponent<PetBase>();
-    CheckDistance();
+    if (pet && Controller()) CheckDistance();
 }
 
 void PetFSM::OnExecute() {
-    if (!pet->IsCreate() || !Controller() || !Controller()->Agent().IsOnMesh()) return;
+    if (!pet || !pet->IsCreate() || !Controller() || !Controller()->Agent().IsOnMesh()) return;
     ellpaseTime += Time::Delta();
     const bool hasWaited = ellpaseTime >= Pause();
     switch (m_state) {
