@@ -81,6 +81,25 @@ TEST_F(PlayerStatesTest, ARevivedPlayerGetsUpBeforeItFightsButMovesAtOnce) {
     EXPECT_EQ(State(), "move");
 }
 
+TEST_F(PlayerStatesTest, AWonRunTakesTheLivingHeroFromAnyStateButLeavesTheFallenDown) {
+    Enter({kBlaster}, true);
+    Feeder().SetEnabled(false);
+    Dummy(0, 30);
+    RunSeconds(0.3);
+    ASSERT_EQ(State(), "attack");
+    Graph().Set("isClear", true);
+    RunFrames();
+    EXPECT_EQ(State(), "exit");
+    Graph().Set("isClear", false);
+
+    Enter();
+    Feeder().SetEnabled(false);
+    Fall();
+    Graph().Set("isClear", true);
+    RunSeconds(1);
+    EXPECT_EQ(State(), "die");
+}
+
 TEST_F(PlayerStatesTest, TheFeederWritesThePlaceTheStickAndATargetInSight) {
     Enter();
     const auto hidden = Dummy(0, 30), seen = Dummy(40, 30);

@@ -3,6 +3,7 @@
 #include "engine/graph/Parameters.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/widgets/Stick.h"
 #include "ui/battle/result/UIPopupBattleClear.h"
 #include "units/Targeting.h"
@@ -33,8 +34,8 @@ private:
 
     OptionalRef<Stick> joystick;
     float m_attackElapsed = 0;
-    /// The clear's banner has been seen. It shows only when a run is won, and the settlement follows in the same frame,
-    /// so the battle's state says "over" before any frame can see "won".
+    /// The clear's banner has shown, which it does only for a won run. The battle's state cannot tell: the settlement
+    /// turns "won" into "settled" before the frame that won is over.
     bool m_isClear = false;
 };
 
@@ -62,7 +63,9 @@ void PlayerGraphParameters::FeedStick(Parameters& parameters, Stick& stick) cons
     const Vec2 push = stick.Value();
     parameters.Set("isTouch", stick.IsTouch());
     parameters.Set("joystick_factor", std::max(std::abs(push.x), std::abs(push.y)));
-    if (stick.IsTouch()) parameters.Set("joystick_dir", PlayerFSM::OnGround(push, Position()) * Time::Delta());
+    if (stick.IsTouch() && Camera::Main()) {
+        parameters.Set("joystick_dir", PlayerFSM::OnGround(push, Position()) * Time::Delta());
+    }
 }
 
 void PlayerGraphParameters::FeedTarget(Parameters& parameters) const {
