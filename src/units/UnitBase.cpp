@@ -23,8 +23,20 @@ public:
     float lifeTime = 3;
 };
 
+/// The relay on a model that a unit wears. Besides the events that every relay passes on, it passes on the effects
+/// that the model's clips name, which the unit plays on its own hierarchy.
+class UnitModel final : public UnitAnimator {
+    COMPONENT(UnitModel, UnitAnimator);
+
+protected:
+    void OnAnimationPlayAsset(const std::string& path) override {
+        if (const Ref<UnitBase> unit = parent.As<UnitBase>()) unit->OnAnimationPlayAsset(path);
+    }
+};
+
 REGISTER(AttackEffectAssets, prefab, parent, follow, lifeTime);
 REGISTER(UnitBase, UnitSize, renderers, container);
+REGISTER(UnitModel);
 
 Ref<NavAgent> UnitBase::Agent() {
     if (!m_agent) m_agent = GetComponent<NavAgent>();
@@ -98,7 +110,7 @@ void UnitBase::OnAnimationPlayAsset(const std::string& path) {
 
 Ref<Object> UnitBase::AttachModel(const Template<>& model) {
     const Ref<Object> instance = model.Instantiate(&Owner());
-    instance->AddComponent<UnitAnimator>()->parent = this;
+    instance->AddComponent<UnitModel>()->parent = this;
     SetAnimator(instance->GetComponent<Animator>());
     Container().Set("animator", Ref<Component>(GetAnimator()));
     return instance;

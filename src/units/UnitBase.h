@@ -87,13 +87,15 @@ protected:
     /// Every frame.
     virtual void OnUpdate() {}
     void OnFrame() override { OnUpdate(); }
-    /// Plays an `AttackEffectAssets`.
+    /// Plays an `AttackEffectAssets`, from its own clips or from those of a model it wears.
     void OnAnimationPlayAsset(const std::string& path) override;
 
     /// Builds a model below the unit, whose animator becomes the unit's and whose clip events reach it.
     Ref<Object> AttachModel(const Template<>& model);
 
 private:
+    friend class UnitModel;
+
     void FindChildTransformAll(Object& object);
 
     Ref<NavAgent> m_agent;

@@ -55,7 +55,7 @@ TEST_F(PlayerDamageTest, TheFallenStayDownUntilRevived) {
     Time::SetScale(1);
     PushStick(false);
     RunFrames(2);
-    EXPECT_EQ(m_player->Fsm()->CurrentState(), "idle");
+    EXPECT_EQ(m_player->Fsm()->CurrentState(), "getUp");
     RunSeconds(2.8);
     m_player->OnTakeDamageImmediately(1);
     EXPECT_EQ(m_player->Hp(), 1000);

@@ -1,14 +1,18 @@
+#include "app/popups/PopupManager.h"
 #include "engine/content/Register.h"
 #include "engine/graph/Parameters.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/widgets/Stick.h"
+#include "ui/battle/result/UIPopupBattleClear.h"
 #include "units/Targeting.h"
 #include "units/player/states/PlayerFSM.h"
 
 namespace game {
 
-/// Feeds a graph that steers a character by parameters alone: its place, the stick, a cool-down and a target in sight.
+/// Feeds a graph that steers a character by parameters alone: its place, the stick, a cool-down, a target in sight, and
+/// "isClear" once the run is won.
 class PlayerGraphParameters final : public Component {
     COMPONENT(PlayerGraphParameters, Component);
 
@@ -22,12 +26,17 @@ private:
     static constexpr float kCoolDownSeconds = 2;
 
     void OnAnimationAttack();
-    void FeedStick(Parameters& parameters) const;
+    /// The one set, else the scene's: a template cannot name the stick of the battle's screen.
+    Ref<Stick> Joystick() const { return joystick ? Ref<Stick>(joystick) : Stick::Current(); }
+    void FeedStick(Parameters& parameters, Stick& stick) const;
     void FeedTarget(Parameters& parameters) const;
     bool CanSee(const MonsterBase& monster) const;
 
     OptionalRef<Stick> joystick;
     float m_attackElapsed = 0;
+    /// The clear's banner has shown, which it does only for a won run. The battle's state cannot tell: the settlement
+    /// turns "won" into "settled" before the frame that won is over.
+    bool m_isClear = false;
 };
 
 REGISTER(PlayerGraphParameters, joystick, OnAnimationAttack);
@@ -39,8 +48,10 @@ void PlayerGraphParameters::OnFrame() {
         m_attackElapsed = std::max(0.0f, m_attackElapsed - Time::Delta());
         parameters.Set("attackCoolDown", m_attackElapsed);
     }
-    if (joystick) FeedStick(parameters);
+    if (const Ref<Stick> stick = Joystick()) FeedStick(parameters, *stick);
     if (parameters.Get<bool>("isUpdateTarget")) FeedTarget(parameters);
+    m_isClear = m_isClear || PopupManager::IsActive<UIPopupBattleClear>();
+    parameters.Set("isClear", m_isClear);
 }
 
 void PlayerGraphParameters::OnAnimationAttack() {
@@ -48,11 +59,13 @@ void PlayerGraphParameters::OnAnimationAttack() {
     m_attackElapsed = kCoolDownSeconds;
 }
 
-void PlayerGraphParameters::FeedStick(Parameters& parameters) const {
-    const Vec2 push = joystick->Value();
-    parameters.Set("isTouch", joystick->IsTouch());
+void PlayerGraphParameters::FeedStick(Parameters& parameters, Stick& stick) const {
+    const Vec2 push = stick.Value();
+    parameters.Set("isTouch", stick.IsTouch());
     parameters.Set("joystick_factor", std::max(std::abs(push.x), std::abs(push.y)));
-    if (joystick->IsTouch()) parameters.Set("joystick_dir", PlayerFSM::OnGround(push, Position()) * Time::Delta());
+    if (stick.IsTouch() && Camera::Main()) {
+        parameters.Set("joystick_dir", PlayerFSM::OnGround(push, Position()) * Time::Delta());
+    }
 }
 
 void PlayerGraphParameters::FeedTarget(Parameters& parameters) const {
