@@ -4,6 +4,7 @@
 #include "account/missions/MissionManager.h"
 #include "app/EngineExtensions.h"
 #include "app/popups/PopupManager.h"
+#include "battle/BattleManager.h"
 #include "battle/BattleRewards.h"
 #include "battle/BattleState.h"
 #include "battle/abilities/AbilityManager.h"
@@ -46,6 +47,7 @@ void PanelBattleHud::OnActivated() {
     BattleManager::_EventChangeCoin().Add(this, &PanelBattleHud::SetCrystal);
     AbilityManager::_EventLvupAbility().Add(this, &PanelBattleHud::EventAbilityLvUp);
     isActivatableBtnPause = true;
+    SetLv(BattleManager::BattleData().playerLevel);
     UpdateStar();
     SetMission(MissionManager::Instance().listActiveMisison());
 }
