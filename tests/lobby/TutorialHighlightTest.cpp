@@ -36,6 +36,8 @@ TEST_F(TutorialHighlightTest, TheHintStandsJustBelowTheTargetWhenNothingIsThere)
     // Room for the hand between them, and no more.
     EXPECT_GT(target.Min().y - hint.Max().y, target.height);
     EXPECT_LT(target.Min().y - hint.Max().y, 1.6f * target.height);
+    // A short text takes a box of its own width, not the layout's 600 units of the 720 across.
+    EXPECT_LT(hint.width, AreaOf(canvas, "tutorial").width * 500 / 720);
 }
 
 TEST_F(TutorialHighlightTest, TheHintMovesOffTheControlsAndTextsNearTheTarget) {

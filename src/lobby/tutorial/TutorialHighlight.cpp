@@ -1,6 +1,9 @@
 #include "lobby/tutorial/TutorialHighlight.h"
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -108,7 +111,17 @@ void TutorialHighlight::PointAt(const Rect& control) {
     hint->SetAnchoredPosition({0, edge + side * (kHandRoom + placement.offset + hint->Size().y / 2)});
 }
 
+void TutorialHighlight::FitHint() {
+    const Ref<Label> label = hint->GetComponent<Label>();
+    if (!label) return;
+    if (m_widestHint <= 0) m_widestHint = hint->Size().x;
+    const std::optional<Vec2> measured = label->Measure(m_widestHint);
+    const float width = measured ? std::min(std::ceil(measured->x), m_widestHint) : m_widestHint;
+    if (width != hint->Size().x) hint->SetSize({width, 0});
+}
+
 TutorialHighlight::Placement TutorialHighlight::Place(const Rect& control, Vec2 middle, Vec2 size) {
+    FitHint();
     const Rect& own = *GetComponent<Rect>();
     const Area screen = own.ScreenArea();
     const Vec2 hintSize = hint->Size();

@@ -34,6 +34,8 @@ private:
     /// Where the hint hides the least of the other controls and texts, near the target. It is worked out again
     /// only when the target moves.
     Placement Place(const Rect& control, Vec2 middle, Vec2 size);
+    /// A short hint is only as wide as its text, up to the width the layout gives it.
+    void FitHint();
 
     /// A path of names, as in "Inventory/btnSort". It is looked for in every frame, since lists remake their items.
     std::string target;
@@ -46,6 +48,7 @@ private:
     Placement m_placement;
     Area m_placedFor, m_placedIn;
     Vec2 m_placedHint;
+    float m_widestHint = 0;
 };
 
 } // namespace game
