@@ -24,7 +24,7 @@ constexpr float kHandRoom = 124;
 /// How far the hint may stand off to leave the controls near the target in sight, and in what steps.
 constexpr float kFarthest = 480, kStep = 24;
 /// What a step away from the target costs, against hiding a whole control; and standing above it.
-constexpr float kStepCost = 0.02f, kAboveCost = 0.05f;
+constexpr float kStepCost = 0.04f, kAboveCost = 0.05f;
 /// Backdrops larger than this share of the screen are not what the hint should keep clear of.
 constexpr float kLargestShare = 0.2f;
 
