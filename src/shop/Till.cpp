@@ -9,6 +9,7 @@
 #include "battle/Selection.h"
 #include "data/TableExtensions.h"
 #include "data/TableManager.h"
+#include "data/text/STR.h"
 #include "engine/platform/Device.h"
 #include "engine/text/Format.h"
 #include "lobby/Refusals.h"
@@ -27,7 +28,7 @@ bool Till::RequireRubies(int price) {
 }
 
 void Till::ReportMissingRow() {
-    UIPopupMessage::ShowOK("WARN", "ERROR-(126)");
+    UIPopupMessage::ShowOK(Format(STR::To("TXT_POPUP_ERROR_CODE"), 126));
 }
 
 std::optional<std::string> Till::CataloguePrice(const Data_Shop_RubyRow* product) {

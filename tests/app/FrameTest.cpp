@@ -91,12 +91,12 @@ TEST_F(FrameTest, TheOverlayStaysWhileAnyWaitIsHeldAndASceneLoadReleasesItsOwn) 
     UIPopupLoading::OFF("a");
     UIPopupLoading::OFF("never held");
     RunSeconds(1);
-    EXPECT_EQ(TextOf("txtLoading"), "LOADING..");
+    EXPECT_EQ(TextOf("txtLoading"), "Loading..");
     UIPopupLoading::OFF("a");
     EXPECT_FALSE(PopupManager::IsActive<UIPopupLoading>());
 
     UIPopupLoading::ON(UIPopupLoading::kSceneLoad);
-    EXPECT_EQ(TextOf("txtLoading"), "LOADING.");
+    EXPECT_EQ(TextOf("txtLoading"), "Loading.");
     WriteResource("Scenes/Extra.xml", "<Scene/>");
     SceneLoadManager::Instance().LoadSceneAsync("Extra", SceneMode::Additive);
     RunFrames(2);

@@ -3,11 +3,13 @@
 #include "account/events/CDBDron.h"
 #include "battle/Selection.h"
 #include "data/TableManager.h"
+#include "data/text/KroString.h"
 #include "data/text/STR.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Label.h"
+#include "equipment/composition/UIPopupComposeResult.h"
 #include "lobby/ChristmasTreeController.h"
 #include "lobby/UIPopupScenario.h"
 #include "lobby/drone/PanelDronChangeInfo.h"
@@ -118,6 +120,23 @@ TEST_F(LobbyPiecesTest, AFollowerSettlesOverItsObject) {
     const Vec2 shown = scene->Find("rectTransform")->GetComponent<Rect>()->ScreenArea().Center();
     EXPECT_NEAR(shown.x, seen.x, 0.5f);
     EXPECT_NEAR(shown.y, seen.y, 0.5f);
+}
+
+TEST_F(LobbyPiecesTest, TheSecondComposeResultShowsTheNewItemBesideTheOld) {
+    KroString::ApplyLanguage();
+    const Ref<Object> popup = Place("UI/Equipment/Popups/ComposeResult");
+    CDBItem::Build(true);
+    UIPopupComposeResult::Params params;
+    params.prevItemData = CDBItem::MakeNewItem(20101, 1, 0);
+    params.itemData = CDBItem::MakeNewItem(20201, 1, 0);
+    popup->GetComponent<UIPopupComposeResult>()->Show(&params);
+    RunFrames();
+    EXPECT_EQ(TextOf(popup->Find("txtTitle")), STR::To("TXT_ITEM_NAME_20201"));
+    EXPECT_EQ(TextOf(popup->Find("maxLv")->Find("before")) + " " + TextOf(popup->Find("maxLv")->Find("after")), "8 10");
+    EXPECT_EQ(TextOf(popup->Find("stat")->Find("caption")), STR::To("TXT_COMPOSITION_STAT_HP"));
+    EXPECT_NE(TextOf(popup->Find("stat")->Find("after")), "");
+    for (const std::string_view name : {"txtTitle", "txtGrade", "caption", "before", "after"})
+        EXPECT_FALSE(popup->Find(name)->GetComponent<Label>()->Overflows()) << name;
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "app/popups/UIPopupLoading.h"
 
 #include "app/popups/PopupManager.h"
+#include "data/text/STR.h"
 #include "engine/content/Register.h"
 #include "engine/ui/widgets/Label.h"
 
@@ -50,7 +51,7 @@ void UIPopupLoading::StopForce() {
 
 Task UIPopupLoading::coLoading() {
     for (size_t step = 1; !Held().empty(); ++step) {
-        txtLoading->SetText("LOADING" + std::string(step % kDotSteps, '.'));
+        txtLoading->SetText(STR::To("TXT_LOADING") + std::string(step % kDotSteps, '.'));
         co_await Wait::Seconds(kDotSeconds);
     }
     Hide();

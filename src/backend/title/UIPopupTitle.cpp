@@ -63,7 +63,7 @@ void UIPopupTitle::OnWake() {
 void UIPopupTitle::OnStart() {
     services::Services::Get().signIn->Configure();
     Request::Failed().Add(this, [this](std::string_view, int code) { Fail(std::string(services::ErrorName(code))); });
-    txtVersion->SetText(Format("Version {0}", ApplicationVersion()));
+    txtVersion->SetText(Format(STR::To("TXT_SYS_VERSION"), ApplicationVersion()));
     txtStatus->SetActive(false);
     for (const Ref<Object> image : titleImages) image->SetActive(false);
     const bool isHigh = Device::Current().memoryMegabytes >= kHighQualityMegabytes &&
@@ -184,7 +184,7 @@ void UIPopupTitle::CBLogin(bool success, int code) {
 void UIPopupTitle::Fail(const std::string& reason) {
     txtStatus->SetText(STR::TXT_SCENE_NETWORK_FAILED());
     StopAllTasks();
-    msgBox->SetOK(STR::TXT_SCENE_TITLE_NOTICE(), reason, Quit);
+    msgBox->SetOK(STR::TXT_SCENE_TITLE_NOTICE(), Format("{0} ({1})", STR::TXT_SCENE_NETWORK_FAILED(), reason), Quit);
 }
 
 void UIPopupTitle::UpdateApplication(bool update) {

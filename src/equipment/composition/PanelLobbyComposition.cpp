@@ -7,6 +7,7 @@
 #include "app/popups/UIPopupMessage.h"
 #include "data/text/STR.h"
 #include "engine/content/Register.h"
+#include "engine/text/Format.h"
 #include "engine/ui/widgets/Button.h"
 #include "equipment/composition/Fusion.h"
 #include "equipment/composition/UIPopupAutoComposition.h"
@@ -107,7 +108,7 @@ void PanelLobbyComposition::EventClickComposition() {
     if (m_compositionQueue.size() != Fusion::kSources) return;
     const auto outcome = Fusion::Compose(m_compositionQueue);
     if (!outcome) {
-        UIPopupMessage::ShowOK("ERROR", "FUSION ERROR (01)");
+        UIPopupMessage::ShowOK(Format(STR::To("TXT_POPUP_ERROR_CODE"), 1));
         return;
     }
     GameManager::PlayFX("Eff_fusion");

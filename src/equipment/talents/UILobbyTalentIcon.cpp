@@ -5,6 +5,7 @@
 #include "data/text/STR.h"
 #include "engine/animation/Animator.h"
 #include "engine/content/Register.h"
+#include "engine/text/Format.h"
 #include "engine/ui/layout/Group.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Image.h"
@@ -29,7 +30,7 @@ void UILobbyTalentIcon::SetData(int tableIdx, int lv) {
     btnIcon->SetActive(isLearned);
     goLock->SetActive(!isLearned);
     txtName->SetText(lv > 0 ? STR::To("TXT_TALENT_NAME_", tableIdx) : "");
-    txtLv->SetText(lv > 0 ? Format("Lv.{0}", lv) : "");
+    txtLv->SetText(lv > 0 ? Format(STR::To("TXT_LEVEL_SHORT"), lv) : "");
     txtInfoName->SetText(lv > 0 ? Format(STR::To("TXT_TALENT_INFO_NAME_", tableIdx), lv) : "");
     txtInfoComment->SetText(Training::Describe(tableIdx, Training::TalentValue(tableIdx, lv).value_or(0)));
 }

@@ -15,6 +15,7 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/Settings.h"
 #include "engine/platform/Version.h"
+#include "engine/text/Format.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Label.h"
 #include "engine/ui/widgets/Slider.h"
@@ -54,7 +55,7 @@ std::string PlayerIdText() {
     switch (GameManager::ACCOUNT::AccountType()) {
         case GameManager::eAccountType::ANDROID: return "[Google] " + GameManager::ACCOUNT::BackendPlayerID();
         case GameManager::eAccountType::IOS: return "[GameCenter] " + GameManager::ACCOUNT::BackendPlayerID();
-        default: return "[Guest] " + GameManager::ACCOUNT::BackendPlayerID();
+        default: return Format(STR::To("TXT_SYS_PLAYER_GUEST"), GameManager::ACCOUNT::BackendPlayerID());
     }
 }
 
@@ -66,7 +67,7 @@ REGISTER(PanelLobbySetting, txtPlayerID, txtVersion, txtLanguage, btnSound, btnB
 
 void PanelLobbySetting::OnWake() {
     goCheat->SetActive(false);
-    txtVersion->SetText(ApplicationVersion());
+    txtVersion->SetText(Format(STR::To("TXT_SYS_VERSION"), ApplicationVersion()));
     WireVolume(btnBGM, sBGM, TamAudio::SetVolumeBGM);
     WireVolume(btnSound, sFX, TamAudio::SetVolumeFX);
     (FrameRate::IsFast() ? tgFrame60 : tgFrame30)->SetOnSilently(true);

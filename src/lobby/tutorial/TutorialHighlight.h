@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Prelude.h"
+#include "engine/math/Area.h"
 
 namespace engine {
 class Rect;
@@ -22,8 +23,19 @@ protected:
     void OnAfterFrame() override { Follow(); }
 
 private:
+    /// Which side of the target the hint stands on, and how much farther than the hand needs.
+    struct Placement {
+        bool isAbove = false;
+        float offset = 0;
+    };
+
     void Follow();
     void PointAt(const Rect& control);
+    /// Where the hint hides the least of the other controls and texts, near the target. It is worked out again
+    /// only when the target moves.
+    Placement Place(const Rect& control, Vec2 middle, Vec2 size);
+    /// A short hint is only as wide as its text, up to the width the layout gives it.
+    void FitHint();
 
     /// A path of names, as in "Inventory/btnSort". It is looked for in every frame, since lists remake their items.
     std::string target;
@@ -33,6 +45,10 @@ private:
     Ref<Rect> frame, hand, hint;
 
     Ref<Rect> m_pointed;
+    Placement m_placement;
+    Area m_placedFor, m_placedIn;
+    Vec2 m_placedHint;
+    float m_widestHint = 0;
 };
 
 } // namespace game

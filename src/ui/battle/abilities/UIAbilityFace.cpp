@@ -3,6 +3,7 @@
 #include "app/EngineExtensions.h"
 #include "battle/abilities/AbilityManager.h"
 #include "data/TableManager.h"
+#include "data/text/STR.h"
 #include "engine/content/Register.h"
 #include "engine/text/Format.h"
 #include "engine/ui/UiCodecs.h"
@@ -35,7 +36,8 @@ void UIAbilityFace::Show(const Data_AbilityRow& row) {
     Write(textName, AbilityManager::GetAbilityName(type));
     Write(textInfo, AbilityManager::GetAbilityComment(type));
     if (row.m_UnlockLv != AbilityManager::HEAL_ZONE_UNLOCK_HEAL)
-        Write(textLevel, Format("Lv. {0} / {1}", AbilityManager::GetLv(type), AbilityManager::GetMaxLevel(type)));
+        Write(textLevel,
+              Format(STR::To("TXT_LEVEL_OF_MAX"), AbilityManager::GetLv(type), AbilityManager::GetMaxLevel(type)));
 }
 
 float UIAbilityFace::PictureAlpha() const {

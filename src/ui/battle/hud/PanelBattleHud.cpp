@@ -4,9 +4,11 @@
 #include "account/missions/MissionManager.h"
 #include "app/EngineExtensions.h"
 #include "app/popups/PopupManager.h"
+#include "battle/BattleManager.h"
 #include "battle/BattleRewards.h"
 #include "battle/BattleState.h"
 #include "battle/abilities/AbilityManager.h"
+#include "data/text/STR.h"
 #include "engine/content/Register.h"
 #include "engine/text/Format.h"
 #include "engine/ui/widgets/Button.h"
@@ -45,6 +47,7 @@ void PanelBattleHud::OnActivated() {
     BattleManager::_EventChangeCoin().Add(this, &PanelBattleHud::SetCrystal);
     AbilityManager::_EventLvupAbility().Add(this, &PanelBattleHud::EventAbilityLvUp);
     isActivatableBtnPause = true;
+    SetLv(BattleManager::BattleData().playerLevel);
     UpdateStar();
     SetMission(MissionManager::Instance().listActiveMisison());
 }
@@ -60,7 +63,7 @@ void PanelBattleHud::EventTabPause() {
 }
 
 void PanelBattleHud::SetLv(int lv) {
-    txtLv->SetText(Format("Lv {0}", lv));
+    txtLv->SetText(Format(STR::To("TXT_LEVEL_SHORT"), lv));
 }
 
 void PanelBattleHud::SetExpValue(float min, float max, float value) {
@@ -102,7 +105,7 @@ void PanelBattleHud::EventAbilityLvUp(eABILITY_TYPE type) {
 }
 
 void PanelBattleHud::SetResPawnWave(int waveCur, int waveMax) {
-    txtResapwnStageWave->SetText(Format("WAVE {0}/{1}", waveCur, waveMax));
+    txtResapwnStageWave->SetText(Format(STR::To("TXT_BATTLE_WAVE"), waveCur, waveMax));
 }
 
 float PanelBattleHud::SetRespawnTime(float time) {

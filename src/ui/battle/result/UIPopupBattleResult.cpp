@@ -57,7 +57,7 @@ Rewards ItemsWon() {
 } // namespace
 
 REGISTER(UIPopupBattleResult, btnExit, btnEnhance, txtClearResult, txtChapter, txtFloor, txtAccountLv, txtAccountExp,
-         txtRecordValue, txtStage, sldExp, grid, goHard, goRoot, iconAssets);
+         txtRecordValue, txtStage, sldExp, grid, goHard, goRoot, goFound, goNothingFound, iconAssets);
 
 void UIPopupBattleResult::Open(eBATTLE_STATE state) {
     Params params;
@@ -107,7 +107,7 @@ Task UIPopupBattleResult::coPresent() {
 
 void UIPopupBattleResult::ShowRun(bool isClear) {
     const CDBBattle& run = BattleData();
-    txtClearResult->SetText(isClear ? "CLEAR" : "RESULT");
+    txtClearResult->SetText(STR::To(isClear ? "TXT_POPUP_BATTLE_RESULT_CLEAR" : "TXT_POPUP_BATTLE_RESULT_TITLE"));
     btnEnhance->SetActive(!isClear);
     goHard->SetActive(IsHard());
     txtChapter->SetText(STR::To("TXT_CHAPTER_NAME_", run.playChapter));
@@ -122,8 +122,14 @@ void UIPopupBattleResult::ShowRun(bool isClear) {
 
 void UIPopupBattleResult::ShowRewardIcons() {
     grid->DestroyChildren();
-    if (GetCoinCount() > 0) iconAssets->GetMaterial(grid)->SetData(eTOTAL_INDEX::COIN, GetCoinCount());
-    for (const Reward& won : ItemsWon()) iconAssets->GetItem(grid)->SetData(won.index, won.count);
+    const Rewards won = ItemsWon();
+    const bool isCoinWon = GetCoinCount() > 0;
+    if (isCoinWon) iconAssets->GetMaterial(grid)->SetData(eTOTAL_INDEX::COIN, GetCoinCount());
+    for (const Reward& item : won) iconAssets->GetItem(grid)->SetData(item.index, item.count);
+    // An empty well looks broken, so a run without loot says so instead.
+    const bool isAnythingWon = isCoinWon || !won.empty();
+    goFound->SetActive(isAnythingWon);
+    goNothingFound->SetActive(!isAnythingWon);
 }
 
 Task UIPopupBattleResult::coCountExperience() {

@@ -43,7 +43,7 @@ private:
     Ref<Button> btnExit, btnEnhance;
     Ref<Label> txtClearResult, txtChapter, txtFloor, txtAccountLv, txtAccountExp, txtRecordValue, txtStage;
     Ref<Slider> sldExp;
-    Ref<Object> grid, goHard, goRoot;
+    Ref<Object> grid, goHard, goRoot, goFound, goNothingFound;
     Asset<UIIconAssets> iconAssets;
 
     Params m_params;

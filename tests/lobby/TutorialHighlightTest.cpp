@@ -1,0 +1,62 @@
+#include "engine/ui/Rect.h"
+#include "lobby/tutorial/TutorialHighlight.h"
+#include "support/EngineTest.h"
+
+namespace game {
+namespace {
+
+using namespace engine;
+
+/// A tutorial's hint stands near what it points at, and keeps clear of the controls around it.
+class TutorialHighlightTest : public EngineTest {
+protected:
+    /// A button to point at in the lower half, and `around` beside it.
+    Ref<Object> Show(std::string_view around) {
+        const Ref<Object> canvas = Build(fmt::format(R"(<Canvas>
+              <Button name="target" text="Go" size="300 100" at="0 -300"/>
+              {}
+              <Group extends="UI/Tutorial/Highlight" name="tutorial" target="target" ways="">
+                <Edit name="hint" text="Tap the button to go on."/>
+              </Group>
+            </Canvas>)",
+                                                     around));
+        canvas->Find("tutorial")->SetActive(true);
+        RunFrames(2);
+        return canvas;
+    }
+    static Area AreaOf(const Ref<Object>& canvas, std::string_view name) {
+        return canvas->Find(name)->GetComponent<Rect>()->ScreenArea();
+    }
+    static bool Overlap(Area a, Area b) { return !a.Intersect(b).IsEmpty(); }
+};
+
+TEST_F(TutorialHighlightTest, TheHintStandsJustBelowTheTargetWhenNothingIsThere) {
+    const Ref<Object> canvas = Show("");
+    const Area target = AreaOf(canvas, "target"), hint = AreaOf(canvas, "hint");
+    // Room for the hand between them, and no more.
+    EXPECT_GT(target.Min().y - hint.Max().y, target.height);
+    EXPECT_LT(target.Min().y - hint.Max().y, 1.6f * target.height);
+    // A short text takes a box of its own width, not the layout's 600 units of the 720 across.
+    EXPECT_LT(hint.width, AreaOf(canvas, "tutorial").width * 500 / 720);
+}
+
+TEST_F(TutorialHighlightTest, TheHintMovesOffTheControlsAndTextsNearTheTarget) {
+    // Where the hint would stand first, then both sides of the target.
+    for (const std::string_view around : {
+             R"(<Button name="neighbour" text="Other" size="600 80" at="0 -500"/>)",
+             R"(<Button name="neighbour" text="Other" size="600 80" at="0 -500"/>
+                <Label name="text" text="What the button does" size="600 60" at="0 -130"/>)",
+         }) {
+        SCOPED_TRACE(around);
+        const Ref<Object> canvas = Show(around);
+        const Area hint = AreaOf(canvas, "hint");
+        EXPECT_FALSE(Overlap(hint, AreaOf(canvas, "neighbour")));
+        EXPECT_FALSE(Overlap(hint, AreaOf(canvas, "target")));
+        if (canvas->Find("text")) EXPECT_FALSE(Overlap(hint, AreaOf(canvas, "text")));
+        const Area screen = AreaOf(canvas, "tutorial");
+        EXPECT_TRUE(hint.Min().y >= screen.Min().y && hint.Max().y <= screen.Max().y) << "the hint left the screen";
+    }
+}
+
+} // namespace
+} // namespace game
