@@ -9,6 +9,8 @@
 #include "battle/BattleManager.h"
 #include "battle/BattleRewards.h"
 #include "battle/abilities/AbilityManager.h"
+#include "battle/drops/Drops.h"
+#include "battle/drops/IngameDropManager.h"
 #include "battle/survival/MapZoneSurvival.h"
 #include "battle/zones/MapZone.h"
 #include "battle/zones/MapZoneManager.h"
@@ -19,6 +21,7 @@
 #include "units/monsters/MonsterBase.h"
 #include "units/pets/PetBase.h"
 #include "units/player/PlayerBase.h"
+#include "units/projectiles/BaseBullet.h"
 
 namespace game {
 namespace {
@@ -231,6 +234,20 @@ TEST_F(SurvivalTest, WavesKeepComingUntilTheyAreStopped) {
     FindComponent<MapZoneSurvival>()->StopRespawn();
     for (const Ref<MonsterBase>& monster : FindComponents<MonsterBase>()) monster->JustKilled();
     EXPECT_FALSE(RunUntil([] { return Living() > 0; }, 15));
+}
+
+TEST_F(SurvivalTest, AShotThatOutlivesItsMonsterLeavesACoinOfTheRun) {
+    StartSurvival();
+    ASSERT_TRUE(RunUntil([] { return Living() > 0; }, 30));
+    const std::vector<Ref<MonsterBase>> monsters = FindComponents<MonsterBase>();
+    const Ref<MonsterBase> shooter = *std::ranges::find_if(monsters, &MonsterBase::IsAlive);
+    const Vec3 away = Player().Position() + Vec3{60, 5, 0};
+    const Ref<BaseBullet> shot = BaseBullet::Get(Template<>("Prefabs/MonsterShots/GoblinPebble"), away);
+    shot->SetData({.owner = shooter, .dmg = 10, .dir = Vec3::Right});
+    shooter->JustKilled();
+    RunFrames(2);
+    EXPECT_FALSE(shot->IsRunning());
+    EXPECT_EQ(IngameDropManager::GetItem<DropGold>(shooter->stageTableIdx).size(), 1u);
 }
 
 } // namespace

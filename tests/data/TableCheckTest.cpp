@@ -11,6 +11,7 @@ using ::testing::AllOf;
 using ::testing::Contains;
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
+using ::testing::UnorderedElementsAre;
 
 /// A line added to a shipped table, and what a check must say about it.
 struct Mistake {
@@ -56,6 +57,21 @@ TEST_F(TableCheckTest, EachSeededMistakeIsNamedWithItsFileAndLine) {
 TEST_F(TableCheckTest, ALayoutThatNamesAMissingTextIsFound) {
     WriteResource("UI/Typo.xml", "<Template>\n<Label key=\"TXT_BTN_OKAY\"/></Template>");
     EXPECT_THAT(check::Run("Texts"), Contains(StartsWith("UI/Typo.xml:2: add the text TXT_BTN_OKAY")));
+}
+
+TEST_F(TableCheckTest, AMonsterMoveThatAFreezeCannotSlowOrThatNothingEndsIsFound) {
+    WriteResource("Graphs/Monsters/Typo.xml", R"(<Graph>
+  <BtreeRush_2 _RushDistance="40" _Speed="$dashSpeed" _TimeLimit="0.7"/>
+  <Sequence><BtreeRushCount _Count="2" _Speed="$moveSpeed"/></Sequence>
+  <AgentMoveToTransformTimeExit _TargetTransform="$Target" _Speed="60" _ExitTime="1"/>
+  <BtreeRush _Direction="$way" _Speed="$moveSpeed" _TimeLimit="0"/>
+</Graph>)");
+    EXPECT_THAT(
+        check::Run("MonsterMoves"),
+        UnorderedElementsAre(StartsWith("Graphs/Monsters/Typo.xml:3: give BtreeRushCount a _TimeLimit above 0"),
+                             AllOf(StartsWith("Graphs/Monsters/Typo.xml:4: _Speed of AgentMoveToTransformTimeExit"),
+                                   HasSubstr("take it from $moveSpeed")),
+                             StartsWith("Graphs/Monsters/Typo.xml:5: give BtreeRush a _TimeLimit")));
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "account/CDBItem.h"
+#include "battle/abilities/AbilityManager.h"
 #include "engine/core/Scenes.h"
 #include "support/RangeTest.h"
 #include "units/projectiles/BaseBullet.h"
@@ -15,6 +16,8 @@ protected:
         WriteTable("Data_ItemAbility", "index,group,reload,BulletSpd,damage,cri,petAttSpeed",
                    {"1,10102,0.5,130,0,0,0", "2,40101,0,0,30,-1,1", "3,40102,0,0,30,-1,1", "4,40103,0,0,30,-1,1",
                     "5,40104,0,0,30,-1,1"});
+        // The pet's attack-speed ability, at its shipped 20 % a level.
+        WriteTable("Data_SkillAbility", "UniqueIndex,Group,Lv,Avalue,Rvalue", {"1,502,1,0,20", "2,502,2,0,20"});
     }
 
     void EnterWith(int pet) {
@@ -67,6 +70,23 @@ TEST_F(PetTest, EachPetShootsInItsOwnWayWithoutStrayingFromThePlayer) {
         EXPECT_LE(watch.travelled, mostTravel) << pet;
         EXPECT_LT(watch.farthest, 30) << pet;
         dummy->Owner().DestroyImmediate();
+    }
+}
+
+TEST_F(PetTest, ThePetsAttackSpeedAbilityQuickensEveryPet) {
+    for (const int pet : {kBuzzer, kPuffin, kSprout, kWisp}) {
+        int hits[2] = {};
+        for (const bool eager : {false, true}) {
+            EnterWith(pet);
+            AbilityManager::ClearData();
+            if (eager) Learn(eABILITY_TYPE::PET_A_SPD, 2);
+            const Ref<MonsterBase> dummy = Dummy(0, 50);
+            RunSeconds(12);
+            hits[eager] = Taken(dummy) / 30;
+            dummy->Owner().DestroyImmediate();
+        }
+        // Its pause is 40 % shorter; the clip and the ways of moving between shots are not.
+        EXPECT_GE(hits[1] * 10, hits[0] * 13) << pet << ": " << hits[0] << " hits without, " << hits[1] << " with";
     }
 }
 

@@ -1,6 +1,5 @@
 // The nodes of a pet's behaviour tree.
 
-#include "battle/abilities/AbilityManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/content/Register.h"
 #include "engine/graph/GraphCodecs.h"
@@ -46,7 +45,6 @@ private:
     void CheckDistance();
     void SetState(STATE state);
     void Attack();
-    float Pause() const;
 
     /// How far the player may be before the pet thinks of following, and how near it then goes.
     Value<float> Distance, StoppingDistance;
@@ -117,7 +115,7 @@ void PetFSM::OnStart() {
 void PetFSM::OnExecute() {
     if (!pet || !pet->IsCreate() || !Controller() || !Controller()->Agent().IsOnMesh()) return;
     ellpaseTime += Time::Delta();
-    const bool hasWaited = ellpaseTime >= Pause();
+    const bool hasWaited = ellpaseTime >= pet->AttackPause();
     switch (m_state) {
         case STATE::LOOK: SetState(hasWaited ? STATE::LOOK : m_target ? STATE::ATTACK : STATE::FOLLOW); break;
         case STATE::ATTACK:
@@ -132,10 +130,6 @@ void PetFSM::OnExecute() {
             if (hasWaited || Controller()->IsDone()) SetState(STATE::LOOK);
             break;
     }
-}
-
-float PetFSM::Pause() const {
-    return pet->AttackSpeed() * (1 - AbilityManager::Stat().pet.atkSpeed * 0.01f);
 }
 
 void PetFSM::CheckDistance() {
@@ -186,7 +180,8 @@ void PetActionAttack::OnExecute() {
         return;
     }
     waitElapsed += Time::Delta();
-    if (waitElapsed < pet->AttackSpeed() || !pet->isEndAttack) return;
+    // Shortened as the whole-mind node's is, or the pet's attack-speed ability would do nothing for most pets.
+    if (waitElapsed < pet->AttackPause() || !pet->isEndAttack) return;
     GetParameters().Set("Target", Ref<Object>(&m_target->Owner()));
     Finish();
 }

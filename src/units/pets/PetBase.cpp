@@ -67,6 +67,10 @@ float PetBase::AttackSpeed() const {
     return dataRow->m_petAttSpeed;
 }
 
+float PetBase::AttackPause() const {
+    return AttackSpeed() * (1 - AbilityManager::Stat().pet.atkSpeed * kPercent);
+}
+
 void PetBase::Warp(Vec3 position) {
     m_agentCtrl->Warp(position);
 }

@@ -40,6 +40,8 @@ public:
     float CriticalPower() const;
     /// The seconds between its attacks, before abilities.
     float AttackSpeed() const;
+    /// The same, shortened by the pet's attack-speed abilities.
+    float AttackPause() const;
 
     void Warp(Vec3 position);
     /// Empty without a template.

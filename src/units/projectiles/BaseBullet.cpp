@@ -37,6 +37,7 @@ void BaseBullet::OnWake() {
 void BaseBullet::ReActive() {
     if (directionAngleRandom && Random::Range(0, 2) == 0) directionAngle = -directionAngle;
     SetActive(true);
+    ++m_flight;
     m_damageList.clear();
     for (const Ref<TrailRenderer>& trail : m_trails) trail->Clear();
     lifeTime = defaultLifeTime;

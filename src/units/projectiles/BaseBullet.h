@@ -61,6 +61,9 @@ public:
     bool IsPlayerSide() const;
     Vec3 Direction() const { return m_param.dir; }
     void SetDirection(Vec3 dir) { m_param.dir = dir; }
+    /// Counts its trips out of the pool. A routine that outlives a flight compares it, since a shot that has ended may
+    /// already be flying again for someone else.
+    unsigned Flight() const { return m_flight; }
     /// At least 1.
     int AttackDamage() const { return std::max(m_param.dmg, 1); }
     float KnockPower() const { return m_param.knockPower; }
@@ -166,6 +169,7 @@ private:
     Vec3 defaultScale = Vec3::One;
     float defaultLifeTime = 0;
     double lastActiveTime = 0;
+    unsigned m_flight = 0;
     /// The direction it was last turned to.
     Vec3 m_facing;
     std::vector<Ref<TrailRenderer>> m_trails;

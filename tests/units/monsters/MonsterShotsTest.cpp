@@ -117,6 +117,32 @@ TEST_F(MonsterShotsTest, AShooterCanTurnAndGatherItsShots) {
     EXPECT_LT(Vec3::Distance(gathering->Position(), {-60, 5, 90}), 0.5f);
 }
 
+TEST_F(MonsterShotsTest, ATurnOrGatherLeavesAloneTheNextFlightOfItsShot) {
+    Define("Turning", R"(<BulletBat settingSpeed="10"/>)");
+    const Template<> turningShot = m_template;
+    const auto turning = Fire<BulletBat>({30, 0, 0}, Vec3::Forward);
+    m_shooter->StartTask(turning->SpreadBullet(1, Vec3::Right));
+    Define("Gathering", R"(<BulletFlower settingSpeed="10"/>)");
+    const Template<> gatheringShot = m_template;
+    const auto gathering = Fire<BulletFlower>({-30, 0, 0}, Vec3::Forward);
+    m_shooter->StartTask(gathering->coGatherToCenterAndShot(1, {-60, 5, 80}));
+    RunSeconds(0.3);
+
+    // Each ends early, as on the player, and its object is taken again at once for another shot.
+    turning->Destroy();
+    gathering->Destroy();
+    m_template = turningShot;
+    const Ref<BaseBullet> again = Fire({40, 0, 0}, Vec3::Back);
+    ASSERT_EQ(again, turning);
+    m_template = gatheringShot;
+    const Ref<BaseBullet> anew = Fire({-40, 0, 0}, Vec3::Back);
+    ASSERT_EQ(anew, gathering);
+
+    RunSeconds(1.5);
+    EXPECT_EQ(again->Direction(), Vec3::Back);
+    EXPECT_LT(Vec3::Distance(anew->Position(), kMiddle + Vec3{-40, 5, -15}), 0.5f);
+}
+
 TEST_F(MonsterShotsTest, ABlockerSwallowsOnlyThePlayersShots) {
     Define("Wall", R"(<BulletElephantAtk2/><Edit name="volume"><SphereCollider radius="6"/></Edit>)");
     const Ref<BaseBullet> wall = Fire({0, 0, 30});

@@ -5,10 +5,11 @@
 namespace game {
 namespace {
 
-// It runs on the shooter, which may outlive the shot.
+// It runs on the shooter, which may outlive the shot's flight.
 Task coSpread(Ref<BaseBullet> shot, float delay, Vec3 direction) {
+    const unsigned flight = shot->Flight();
     co_await Wait::Seconds(delay);
-    if (!shot || !shot->IsRunning()) co_return;
+    if (!shot || !shot->IsRunning() || shot->Flight() != flight) co_return;
     BaseBullet::BulletParam param = shot->Param();
     param.dir = direction;
     shot->SetData(param);
