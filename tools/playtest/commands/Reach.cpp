@@ -73,12 +73,12 @@ std::string WithoutNumbers(const std::string& name) {
 } // namespace
 
 COMMAND("unreached") {
-    Answer answer{{"quest triggers", Answer::array()}, {"sounds", Answer::array()}, {"analytics", Answer::array()}};
+    Answer answer{{"triggers", Answer::array()}, {"sounds", Answer::array()}, {"events", Answer::array()}};
 
     const auto triggers = driver.Reached(Kind::QuestTrigger);
     for (const Trigger& trigger : kTriggers)
         if (!triggers.contains(std::to_string(static_cast<int>(trigger.trigger))))
-            answer["quest triggers"].push_back(trigger.name);
+            answer["triggers"].push_back(trigger.name);
 
     const auto sounds = driver.Reached(Kind::Sound);
     for (const game::Data_SoundRow& row : game::TableManager::_DATA_SOUND())
@@ -87,10 +87,10 @@ COMMAND("unreached") {
     std::set<std::string, std::less<>> events;
     for (const std::string& event : driver.Reached(Kind::Analytics)) events.insert(WithoutNumbers(event));
     for (const std::string_view event : kEvents)
-        if (!events.contains(event)) answer["analytics"].push_back(event);
+        if (!events.contains(event)) answer["events"].push_back(event);
     // A name that the list lacks is an event added since; it belongs in the list.
     for (const std::string& event : events)
-        if (std::ranges::find(kEvents, event) == std::end(kEvents)) answer["unlisted analytics"].push_back(event);
+        if (std::ranges::find(kEvents, event) == std::end(kEvents)) answer["unlisted"].push_back(event);
     return answer;
 }
 
