@@ -9,7 +9,8 @@ namespace playtest {
 COMMAND("reload") {
     const std::string name = args.Word();
     const std::string folder = args.AtEnd() ? "Data" : args.Word();
-    if (!game::TableManager::Reload(name, folder)) Fail(fmt::format("there is no {}/{}.txt to reload", folder, name));
+    if (!game::TableManager::Reload(name, folder))
+        Fail(fmt::format("{}/{}.txt is missing, or that table is not one that reloads", folder, name));
     return true;
 }
 
