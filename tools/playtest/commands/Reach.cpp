@@ -17,7 +17,7 @@ struct Trigger {
     const char* name;
 };
 
-// The game fires every trigger but char_levelUp, accountLv and talentLv, which no quest can count on.
+// The game fires every trigger but char_levelUp, accountLv and talentLv: a quest of those can never be done.
 constexpr Trigger kTriggers[] = {
     {eQUEST_TRIGGER::equip_levelUp, "equip_levelUp"}, {eQUEST_TRIGGER::stage_play, "stage_play"},
     {eQUEST_TRIGGER::box_Open, "box_Open"},           {eQUEST_TRIGGER::item_buy, "item_buy"},
