@@ -15,7 +15,7 @@ struct GameEdit {
     /// The player does not begin to fire.
     bool isStopAttack = false;
 
-    // Read by nothing yet: a run's first zone, a tutorial taken as done, hard mode, shots without damage, and no
+    // Read by nothing: a run's first zone, a tutorial taken as done, hard mode, shots without damage, and no
     // level-up popup.
     int startZone = 0;
     bool isTutorialClear = false;
