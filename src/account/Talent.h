@@ -17,6 +17,17 @@ inline int GetLevel(eTALENT_TYPE type) {
 }
 /// Only stores.
 void SetLevel(int idx, int v);
+/// The stored "lv_t1" to "lv_t12" by number, for code that names one talent: `lv_t<3>()` is `GetLevel(3)`.
+template <int N>
+    requires(N >= 1 && N <= kCount)
+int lv_t() {
+    return GetLevel(N);
+}
+template <int N>
+    requires(N >= 1 && N <= kCount)
+void lv_t(int v) {
+    SetLevel(N, v);
+}
 /// Raises the talent and `Lv`, and asks for the upload. The caller has taken the price.
 void AddLevel(int idx);
 

@@ -1,6 +1,7 @@
 #include "backend/AnalyticsManager.h"
 
 #include "account/Account.h"
+#include "app/Reached.h"
 #include "data/TableManager.h"
 #include "engine/content/Register.h"
 #include "engine/platform/Device.h"
@@ -20,6 +21,7 @@ std::string Prefixed(std::string_view name) {
 }
 
 void SendToPlatform(std::string_view eventName, std::string_view param, Json value) {
+    Reached::Mark(Reached::Kind::Analytics, fmt::format("{}/{}", eventName, param));
     Services::Get().platformAnalytics->LogEvent(Prefixed(eventName), Json().Set(param, std::move(value)));
 }
 

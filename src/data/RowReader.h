@@ -74,6 +74,36 @@ void Table<Row>::SetRow(std::string_view line, int sourceLine) {
 }
 
 template <class Row>
+void Table<Row>::ReplaceRow(std::string_view line) {
+    Row row;
+    row.DoField(line);
+    const std::string_view cell = line.substr(0, line.find(Row::kSeparator));
+    std::optional<size_t> place;
+    if constexpr (std::is_same_v<typename Row::Key, int>) {
+        place = Find(engine::ParseInt(cell).value_or(0));
+    } else {
+        place = Find(cell);
+    }
+    if (!place) return SetRow(line);
+
+    Row& kept = m_Data[*place];
+    row.sourceLine = kept.sourceLine;
+    if constexpr (requires { Row::kGroup; }) {
+        if (row.*Row::kGroup != kept.*Row::kGroup) {
+            std::erase(m_groups[kept.*Row::kGroup], &kept);
+            kept = std::move(row);
+            // The new group is built again, which keeps it in file order.
+            Rows<Row>& group = m_groups[kept.*Row::kGroup];
+            group.clear();
+            for (const Row& each : m_Data)
+                if (each.*Row::kGroup == kept.*Row::kGroup) group.push_back(&each);
+            return;
+        }
+    }
+    kept = std::move(row);
+}
+
+template <class Row>
 TableLayout Table<Row>::Layout() const {
     detail::ColumnTypes<Row> types;
     detail::ReadRow<Row>(std::string(types.size(), Row::kSeparator), types);

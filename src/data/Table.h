@@ -64,6 +64,9 @@ public:
 
     // Defined in data/RowReader.h.
     void SetRow(std::string_view line, int sourceLine = 0) override;
+    /// Puts the line's row in place of the one with its key, whose pointers then show the new values, or adds it. Only
+    /// a tool does so: the game takes tables to be read once.
+    void ReplaceRow(std::string_view line);
     TableLayout Layout() const override;
 
 private:

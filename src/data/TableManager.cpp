@@ -1,5 +1,8 @@
 #include "data/TableManager.h"
 
+#include <fstream>
+#include <functional>
+
 #include "data/RowReader.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Engine.h"
@@ -22,7 +25,8 @@ List CreateTable(std::string_view name) {
 }
 
 struct Tables {
-#define GAME_HOLD_TABLE(Name, accessor) const Name##List m_##Name = CreateTable<Name##List>(#Name);
+// Only `Reload` changes one.
+#define GAME_HOLD_TABLE(Name, accessor) Name##List m_##Name = CreateTable<Name##List>(#Name);
     GAME_TABLES(GAME_HOLD_TABLE)
 #undef GAME_HOLD_TABLE
 };
@@ -39,6 +43,31 @@ void TableManager::Load() {
     }
 GAME_TABLES(GAME_DEFINE_ACCESSOR)
 #undef GAME_DEFINE_ACCESSOR
+
+bool TableManager::Reload(std::string_view name, const std::filesystem::path& folder) {
+    Tables& tables = State<Tables>();
+    const std::map<std::string_view, std::function<void(std::string_view)>> kReloadable{
+        {"Data_ItemAbility", [&](std::string_view line) { tables.m_Data_ItemAbility.ReplaceRow(line); }},
+        {"Data_Stage", [&](std::string_view line) { tables.m_Data_Stage.ReplaceRow(line); }},
+        {"Data_Monster", [&](std::string_view line) { tables.m_Data_Monster.ReplaceRow(line); }},
+        {"Data_Mon_Resource", [&](std::string_view line) { tables.m_Data_Mon_Resource.ReplaceRow(line); }}};
+    const auto replace = kReloadable.find(name);
+    const std::filesystem::path file = folder / fmt::format("{}.txt", name);
+    std::ifstream stream(file, std::ios::binary);
+    if (replace == kReloadable.end() || !stream) return false;
+
+    const std::string text{std::istreambuf_iterator<char>(stream), {}};
+    const auto lines = SplitLines(text);
+    for (size_t i = 1; i < lines.size(); ++i) {
+        if (lines[i].empty()) continue;
+        try {
+            replace->second(Replace(lines[i], "\\n", "\n"));
+        } catch (const TableError& error) {
+            throw StartupError(fmt::format("{}:{}: {}", file.string(), i + 1, error.what()));
+        }
+    }
+    return true;
+}
 
 void TableManager::LoadTable(std::string_view filename, BaseTableList& table) {
     if (const auto text = Resources::ReadText(filename, MEDIA_EXT))

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+
 #include "data/Table.h"
 #include "data/TableNames.h"
 #include "data/rows/BattleRows.h"
@@ -36,6 +38,11 @@ GAME_TABLES(GAME_DECLARE_ACCESSOR)
 void LoadTable(std::string_view filename, BaseTableList& table);
 /// Skips the header and empty lines, and turns "\n" into a line break. `filename` is for messages.
 void LoadTableFromText(std::string_view text, BaseTableList& table, std::string_view filename = "text");
+/// For trying a change of balance without a restart: puts each row of `folder`/NAME.txt in place of the one with its
+/// key, or adds it, where NAME is "Data_ItemAbility", "Data_Stage", "Data_Monster" or "Data_Mon_Resource". The file is
+/// read as a table's is. False, and nothing changes, without such a file or for another table. A bad line is a
+/// `StartupError` that names it; the lines before it stay read.
+bool Reload(std::string_view name, const std::filesystem::path& folder = "Data");
 /// Cuts at CR, LF and CR LF.
 std::vector<std::string_view> SplitLines(std::string_view text);
 

@@ -145,7 +145,9 @@ TEST_F(FrameTest, TheSmallWidgetsScaleFlipFitAndWrite) {
         R"(<Canvas><Rect name="safe"><SafeAreaController/></Rect><Button name="button" scale="2"><UButtonScale/></Button>
         <Image name="book"><USpriteImage _Style="pingPong" _Lists="Texture/Ico_UI/Plus, Texture/Ico_UI/Minus, Texture/Ico_UI/Star"/></Image>
         <Label name="label"><StateMachine><String name="s" value="one"/>
-          <State name="only"><UISetTextLabel _String="$s" _ChangeTimingUpdate="true"/></State></StateMachine></Label></Canvas>)");
+          <State name="only"><UISetTextLabel _String="$s" _ChangeTimingUpdate="true"/></State></StateMachine></Label>
+        <Label name="old"><StateMachine><State name="only">
+          <UISetTextLabel _SerializeVersion="0" _OldString="first form" _String="ignored"/></State></StateMachine></Label></Canvas>)");
     EXPECT_NEAR(m_ui->Find("safe")->GetComponent<Rect>()->ScreenArea().y, 80, 0.01f);
 
     std::string pages;
@@ -158,6 +160,7 @@ TEST_F(FrameTest, TheSmallWidgetsScaleFlipFitAndWrite) {
     EXPECT_EQ(TextOf("label"), "one");
     m_ui->Find("label")->GetComponent<Parameters>()->Set("s", std::string("two"));
     EXPECT_EQ(TextOf("label"), "two");
+    EXPECT_EQ(TextOf("old"), "first form");
 
     const auto button = m_ui->Find("button");
     for (const auto& [kind, scale] :

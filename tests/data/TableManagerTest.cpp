@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "data/RowReader.h"
 #include "data/TableExtensions.h"
 #include "support/EngineTest.h"
@@ -61,6 +63,34 @@ TEST_F(TableManagerTest, GroupsKeepFileOrderAndACopyHasRowsOfItsOwn) {
     const auto copy = table.CopyTable();
     EXPECT_NE(copy.GetRow(5), table.GetRow(5));
     EXPECT_THAT(copy.Group(2), ElementsAre(copy.GetRow(5)));
+}
+
+TEST_F(TableManagerTest, AReloadChangesRowsInPlaceAddsNewOnesAndKeepsGroupsInOrder) {
+    const auto& stages = _DATA_STAGE();
+    const Data_StageRow* first = stages.GetRow(1001);
+    const int rows = stages.Count();
+    const auto folder = m_folder / "tuning";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "Data_Stage.txt")
+        << "header\n"
+           "1001,2,Map_Orchard,0,1,0,1,Open,x,0,0,0,0,0.5,10,0,0,0,0,0,0,0,0,0,0\n\n"
+           "99999,1,Map_Meadow,0,99,0,1,Open,x,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\n";
+    EXPECT_TRUE(Reload("Data_Stage", folder));
+    EXPECT_EQ(stages.GetRow(1001), first);
+    EXPECT_EQ(first->m_SceneName, "Map_Orchard");
+    EXPECT_EQ(first->sourceLine, 3);
+    EXPECT_EQ(stages.Count(), rows + 1);
+    EXPECT_EQ(stages.Group(1).back(), stages.GetRow(99999));
+    EXPECT_EQ(std::ranges::count(stages.Group(1), first), 0);
+    EXPECT_EQ(std::ranges::count(stages.Group(2), first), 1);
+    EXPECT_TRUE(
+        std::ranges::is_sorted(stages.Group(2), {}, [](const Data_StageRow* row) { return row->m_UniqueIndex; }));
+
+    EXPECT_FALSE(Reload("Data_Item", folder));
+    EXPECT_FALSE(Reload("Data_Monster", folder));
+    std::ofstream(folder / "Data_Monster.txt") << "header\nslime,1\n";
+    EXPECT_THAT([&] { Reload("Data_Monster", folder); },
+                ThrowsMessage<engine::StartupError>(HasSubstr("Data_Monster.txt:2: ")));
 }
 
 TEST_F(TableManagerTest, ShippedItemsHaveTheirLevelsAndTexts) {

@@ -90,8 +90,24 @@ void Driver::SetNetwork(bool up) {
     services::Services::Get().backend->SetReachable(up);
 }
 
+void Driver::KeepReached() {
+    using enum game::Reached::Kind;
+    for (const auto kind : {QuestTrigger, Sound, Analytics}) {
+        const auto& marked = game::Reached::Marked(kind);
+        m_reached[static_cast<size_t>(kind)].insert(marked.begin(), marked.end());
+    }
+}
+
+std::set<std::string> Driver::Reached(game::Reached::Kind kind) const {
+    std::set<std::string> reached = m_reached[static_cast<size_t>(kind)];
+    const auto& marked = game::Reached::Marked(kind);
+    reached.insert(marked.begin(), marked.end());
+    return reached;
+}
+
 void Driver::Restart(double seconds) {
     Skip(seconds);
+    KeepReached();
     m_engine.reset();
     Start();
 }

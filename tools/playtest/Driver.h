@@ -1,9 +1,13 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <optional>
+#include <set>
+#include <string>
 #include <utility>
 
+#include "app/Reached.h"
 #include "engine/core/Engine.h"
 #include "engine/time/Clock.h"
 #include "playtest/FrameCosts.h"
@@ -39,9 +43,12 @@ public:
     bool HasQuit() const { return m_engine->HasQuit(); }
     /// Since it was last called.
     FrameCosts TakeCosts() { return std::exchange(m_costs, {}); }
+    /// What play has reached since the driver began, over restarts too.
+    std::set<std::string> Reached(game::Reached::Kind kind) const;
 
 private:
     void Start();
+    void KeepReached();
 
     Options m_options;
     std::shared_ptr<engine::VirtualClock> m_clock;
@@ -49,6 +56,7 @@ private:
     bool m_ownsDataDir = false;
     bool m_networkUp = true;
     std::optional<engine::Engine> m_engine;
+    std::array<std::set<std::string>, 3> m_reached;
 };
 
 } // namespace playtest

@@ -19,7 +19,7 @@ std::string_view FaultOf(const Label& label) {
     const std::string& text = label.Text();
     const auto has = [&](std::string_view part) { return text.find(part) != text.npos; };
     if (has("TXT_") || TableManager::_STRING_SYSTEM().GetRow(text)) return "shows a key";
-    if (has("{") || has("[#")) return "has an unfilled placeholder";
+    if (has("{") || has("[#")) return "has an unfilled {...} or [#...] slot";
     if (label.HasMissingGlyphs()) return "has a character that no font has";
     if (label.Overflows()) return "does not fit";
     return {};

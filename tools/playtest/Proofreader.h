@@ -6,7 +6,7 @@
 
 namespace playtest {
 
-/// Gathers what is wrong with the texts that a script brings to the screen: raw keys, unfilled placeholders, characters
+/// Gathers what is wrong with the texts that a script brings to the screen: raw keys, unfilled slots, characters
 /// that no font has, and texts that do not fit.
 class Proofreader {
 public:

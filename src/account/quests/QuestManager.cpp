@@ -1,6 +1,7 @@
 #include "account/quests/QuestManager.h"
 
 #include "account/Rewards.h"
+#include "app/Reached.h"
 #include "app/navigation/PanelManager.h"
 #include "backend/NetworkBase.h"
 #include "backend/ServiceManager.h"
@@ -109,6 +110,7 @@ void QuestManager::UpdateDailyQuest() {
 }
 
 void QuestManager::UpdateQuest(eQUEST_TRIGGER trigger, int value, int condition1, int condition2, int condition3) {
+    Reached::Mark(Reached::Kind::QuestTrigger, std::to_string(static_cast<int>(trigger)));
     if (!State<Registry>().isBuilt) return;
     for (const QuestPtr& quest : State<Registry>().dicData) {
         if (quest->Trigger() != trigger || quest->IsClear()) continue;

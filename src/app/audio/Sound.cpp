@@ -1,5 +1,6 @@
 #include "app/audio/Sound.h"
 
+#include "app/Reached.h"
 #include "app/audio/AudioBase.h"
 #include "app/audio/TamAudio.h"
 #include "data/TableManager.h"
@@ -13,7 +14,9 @@ struct PlayingMusic {
 };
 
 const Data_SoundRow* Row(const std::string& key) {
-    return TableManager::_DATA_SOUND().GetRow(key);
+    const Data_SoundRow* row = TableManager::_DATA_SOUND().GetRow(key);
+    if (row) Reached::Mark(Reached::Kind::Sound, key);
+    return row;
 }
 
 } // namespace

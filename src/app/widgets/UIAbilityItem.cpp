@@ -6,7 +6,7 @@
 
 namespace game {
 
-REGISTER(UIAbilityItem, txtValue, min, max, OnClickUp, OnClickDown);
+REGISTER(UIAbilityItem, txtValue, min, max, m_value, OnClickUp, OnClickDown);
 
 void UIAbilityItem::SetDataValue(int value) {
     m_value = value;

@@ -8,7 +8,7 @@ class Label;
 
 namespace game {
 
-/// A number between two limits, with buttons that step it.
+/// A number between two limits, with buttons that step it. The developers' panel sets the game's speed with one.
 class UIAbilityItem final : public Component {
     COMPONENT(UIAbilityItem, Component);
 

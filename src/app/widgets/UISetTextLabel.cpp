@@ -10,8 +10,12 @@ namespace {
 class UISetTextLabel final : public StateBehaviour {
     REFLECT(UISetTextLabel, StateBehaviour);
 
+public:
+    static constexpr int kCurrentSerializeVersion = 2;
+
 protected:
     void OnActivated() override {
+        Upgrade();
         if (_ChangeTimingUpdate && _String.Bound()) _String.Bound()->changed.Add(this, &UISetTextLabel::UpdateText);
     }
     void OnDeactivated() override {
@@ -20,6 +24,16 @@ protected:
     void OnStateBegin() override { UpdateText(); }
 
 private:
+    /// A layout of the first form names its label and text in fields of their own.
+    void Upgrade() {
+        if (_SerializeVersion < 1) {
+            _Text = _OldText;
+            _String = _OldString;
+        }
+        // The second form had no default label; an empty one is now the machine's own object's, as `UpdateText` has it.
+        _SerializeVersion = kCurrentSerializeVersion;
+    }
+
     void UpdateText() {
         if (const Ref<Label> label = _Text ? Ref<Label>(_Text) : GetComponent<Label>()) label->SetText(_String.Get());
     }
@@ -28,9 +42,13 @@ private:
     OptionalRef<Label> _Text;
     Value<std::string> _String;
     bool _ChangeTimingUpdate = false;
+    /// A layout that does not say is of the present form.
+    int _SerializeVersion = kCurrentSerializeVersion;
+    OptionalRef<Label> _OldText;
+    std::string _OldString;
 };
 
-REGISTER(UISetTextLabel, _Text, _String, _ChangeTimingUpdate);
+REGISTER(UISetTextLabel, _Text, _String, _ChangeTimingUpdate, _SerializeVersion, _OldText, _OldString);
 
 } // namespace
 } // namespace game

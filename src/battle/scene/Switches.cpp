@@ -1,6 +1,7 @@
 // Components through which a scene or a template sets something off. Only content names them.
 
 #include "app/popups/UIPopupMessage.h"
+#include "app/widgets/UIAbilityItem.h"
 #include "engine/content/Register.h"
 #include "engine/physics/Collider.h"
 #include "engine/platform/Device.h"
@@ -36,7 +37,7 @@ private:
     TriggerEvent onTriggerEnter, onTriggerExit;
 };
 
-/// Slow motion, until it is told otherwise or hidden.
+/// Slow motion, until it is told otherwise or hidden. A `stepper` sets the speed in tenths.
 class ChangeTimeScale final : public Component {
     COMPONENT(ChangeTimeScale, Component);
 
@@ -44,7 +45,14 @@ public:
     void Slowtime(int perCent) { Time::SetScale(static_cast<float>(perCent) * 0.01f); }
 
 protected:
+    void OnStart() override {
+        if (stepper)
+            stepper->EventChangeValue = [](Ref<UIAbilityItem> item) { Time::SetScale(item->DataValue() * 0.1f); };
+    }
     void OnDeactivated() override { Time::SetScale(1); }
+
+private:
+    OptionalRef<UIAbilityItem> stepper;
 };
 
 /// For a developer's button: `onClick="GetNetworkState"`.
@@ -57,7 +65,7 @@ public:
 
 REGISTER(ActiveSceneObjects, ActiveLists, UnActiveLists);
 REGISTER(TirggerEvent, onTriggerEnter, onTriggerExit);
-REGISTER(ChangeTimeScale, Slowtime);
+REGISTER(ChangeTimeScale, stepper, Slowtime);
 REGISTER(SetTimeScale, GetNetworkState);
 
 } // namespace

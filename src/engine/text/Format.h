@@ -35,7 +35,7 @@ inline std::string ToText(FormatArg value, std::string_view style = {}) {
 std::string FormatList(std::string_view pattern, std::initializer_list<FormatArg> args);
 
 /// Fills a pattern that comes from the text table: `Format("{0} / {1:N0}", have, need)`. "{{" and "}}" are braces, and
-/// a placeholder without an argument stays as it is.
+/// a slot without an argument stays as it is.
 template <class... Args>
 std::string Format(std::string_view pattern, const Args&... args) {
     return FormatList(pattern, {FormatArg(args)...});

@@ -6,7 +6,8 @@ namespace game {
 
 class UIIconItem;
 
-/// The item that a composition has made, and the materials that came back.
+/// The item that a composition has made, and the materials that came back. Its details button compares the made item
+/// with the one it came from.
 class UIPopupCompositionResult final : public UIPopupItemGain {
     COMPONENT(UIPopupCompositionResult, UIPopupItemGain);
 
@@ -21,11 +22,14 @@ public:
     void SetExchange(int item, int count);
 
 protected:
+    void OnStart() override;
     void OnShow(const IParams* p) override;
 
 private:
     Ref<Object> goExchange;
     Ref<UIIconItem> iconExchange;
+    OptionalRef<Button> btnDetail;
+    ItemPtr m_prev, m_result;
 };
 
 } // namespace game

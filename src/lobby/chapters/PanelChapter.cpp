@@ -15,16 +15,18 @@
 #include "engine/ui/widgets/Label.h"
 #include "lobby/PanelLobbyMain.h"
 #include "lobby/chapters/PanelChapterInfo.h"
+#include "lobby/chapters/PanelChapterRewardBox.h"
 #include "lobby/chapters/PanelChapterScrollItem.h"
 
 namespace game {
 
 REGISTER(PanelChapter, txtChapter, txtEnter, txtBonusReward, btnBack, btnStart, goBonus, tsmContent, scroll,
-         chapterInfo);
+         chapterInfo, rewardBox);
 
 void PanelChapter::OnStart() {
     SetEventOnClick(btnBack, [] { PanelManager::Instance().ChangePanel(PANEL::MAIN); });
     SetEventOnClick(btnStart, [] { PanelManager::Instance().ChangePanel(PANEL::STAGE); });
+    rewardBox->cbOpenbox = [] { PanelManager::Instance().ChangePanel(PANEL::STAGE); };
 }
 
 void PanelChapter::OnShow() {

@@ -11,6 +11,7 @@ class ScrollView;
 namespace game {
 
 class PanelChapterInfo;
+class PanelChapterRewardBox;
 class PanelChapterScrollItem;
 struct Data_ChapterRow;
 
@@ -38,6 +39,8 @@ private:
     Ref<Object> goBonus, tsmContent;
     Ref<ScrollView> scroll;
     Ref<PanelChapterInfo> chapterInfo;
+    /// On the card: it leads to the chapter's star boxes.
+    Ref<PanelChapterRewardBox> rewardBox;
 
     /// From chapter 1 on.
     std::vector<Ref<PanelChapterScrollItem>> listChapterScroll;

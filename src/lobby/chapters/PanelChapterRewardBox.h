@@ -8,7 +8,7 @@ class Button;
 
 namespace game {
 
-/// A box beside the chapter path, which reports a tap.
+/// A box on the chapter card, which reports a tap.
 class PanelChapterRewardBox final : public Component {
     COMPONENT(PanelChapterRewardBox, Component);
 

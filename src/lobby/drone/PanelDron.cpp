@@ -4,13 +4,15 @@
 #include "app/navigation/PanelManager.h"
 #include "data/TableExtensions.h"
 #include "engine/content/Register.h"
+#include "engine/text/Format.h"
 #include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/Label.h"
 #include "equipment/icons/UIIconItem.h"
 #include "equipment/icons/UIIconList.h"
 
 namespace game {
 
-REGISTER(PanelDron, btnChange, trGridFixed, trGridAddtion);
+REGISTER(PanelDron, btnChange, txtEnergy, trGridFixed, trGridAddtion);
 
 void PanelDron::OnStart() {
     Super::OnStart();
@@ -22,6 +24,7 @@ void PanelDron::UpdateData() {
     trGridFixed->Clear();
     trGridAddtion->Clear();
     const Data_DronRow* row = Destination();
+    txtEnergy->SetText(Format("X{0}", row ? row->m_useEnergy : 0));
     if (!row) return;
     for (const auto* fixed : GetRows(TableManager::_DATA_DRON_REWARDFIXED(), row->m_rewardFixedGroup))
         trGridFixed->Add().SetData(fixed->m_itemId, fixed->m_max, false);
@@ -30,7 +33,8 @@ void PanelDron::UpdateData() {
 }
 
 void PanelDron::OnClickStart() {
-    if (StartDron()) Refresh();
+    // It costs what the change panel asks, or the card would be a way round the energy.
+    StartForEnergy(Destination() ? Destination()->m_useEnergy : 0);
 }
 
 } // namespace game

@@ -6,7 +6,8 @@ namespace game {
 
 class UIIconList;
 
-/// A summary of the destination's expedition, with every reward listed. Starting from here costs no energy.
+/// A summary of the destination's expedition, with every reward listed. The destination's card in the change panel
+/// leads here.
 class PanelDron final : public PanelDronBase {
     COMPONENT(PanelDron, PanelDronBase);
 
@@ -17,6 +18,7 @@ protected:
 
 private:
     Ref<Button> btnChange;
+    Ref<Label> txtEnergy;
     Ref<UIIconList> trGridFixed, trGridAddtion;
 };
 

@@ -1,5 +1,6 @@
 #include "lobby/drone/PanelDronBase.h"
 
+#include "account/Energy.h"
 #include "account/quests/QuestManager.h"
 #include "app/EngineExtensions.h"
 #include "app/navigation/PanelManager.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/widgets/Label.h"
 #include "lobby/ClockText.h"
 #include "lobby/drone/PopupDronResult.h"
+#include "shop/energy/UIPopupShopBuyEnergy2.h"
 
 namespace game {
 
@@ -28,6 +30,15 @@ bool PanelDronBase::StartDron() {
     if (CDBDron::StartDron(CDBDron::selectIndex())) return true;
     UIPopupMessage::ShowOK(STR::TXT_NETWORK_ERROR());
     return false;
+}
+
+void PanelDronBase::StartForEnergy(int cost) {
+    const auto start = [panel = Ref<PanelDronBase>(this), cost] {
+        if (!panel || !StartDron()) return;
+        if (cost > 0) GameManager::ENERGY::UseEnergy(cost);
+        panel->Refresh();
+    };
+    if (UIPopupShopBuyEnergy2::RequireEnergy(cost, start)) start();
 }
 
 void PanelDronBase::OnStart() {

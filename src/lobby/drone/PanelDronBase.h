@@ -29,6 +29,8 @@ protected:
     static const Data_DronRow* Destination();
     /// Sends the drone to the destination, or tells the player that it cannot go.
     static bool StartDron();
+    /// Starts it once `cost` energy is at hand, after the energy popup if need be, and takes the energy only then.
+    void StartForEnergy(int cost);
 
     /// Shows what the destination yields.
     virtual void UpdateData() = 0;

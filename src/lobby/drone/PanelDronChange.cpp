@@ -1,6 +1,5 @@
 #include "lobby/drone/PanelDronChange.h"
 
-#include "account/Energy.h"
 #include "app/GlobalUtil.h"
 #include "data/TableExtensions.h"
 #include "data/text/STR.h"
@@ -10,14 +9,15 @@
 #include "engine/ui/widgets/Label.h"
 #include "equipment/icons/UIIconItem.h"
 #include "equipment/icons/UIIconList.h"
+#include "lobby/drone/PanelDronChangeInfo.h"
 #include "lobby/drone/PanelDronScrollItem.h"
 #include "lobby/drone/PanelDronTicketInfo.h"
 #include "lobby/tutorial/SceneLobbyTutorials.h"
-#include "shop/energy/UIPopupShopBuyEnergy2.h"
 
 namespace game {
 
-REGISTER(PanelDronChange, txtChapter, txtEnergy, scroll, rectGrid, rectTsmContent, goTutorialDron, trGrid, ticketInfo);
+REGISTER(PanelDronChange, txtChapter, txtEnergy, scroll, rectGrid, rectTsmContent, goTutorialDron, trGrid, ticketInfo,
+         card);
 
 bool PanelDronChange::IsTutorial() {
     return SceneLobbyTutorials::IsProceedingAt(SceneLobbyTutorials::eSTEP::DRON);
@@ -44,6 +44,7 @@ void PanelDronChange::UpdateChapter() {
     const int selectIndex = CDBDron::selectIndex();
     txtChapter->SetText(STR::To("TXT_CHAPTER_NAME_", selectIndex));
     txtEnergy->SetText(Format("X{0}", EnergyCost()));
+    card->Set(selectIndex, false);
 
     for (int chapter = 1; TableManager::_DATA_DRON().GetRow(chapter); ++chapter) {
         if (std::ssize(listDronScrollItem) < chapter)
@@ -84,12 +85,7 @@ void PanelDronChange::cbSelectChapter(const Data_DronRow& row) {
 }
 
 void PanelDronChange::OnClickStart() {
-    const auto start = [panel = Ref<PanelDronChange>(this), cost = EnergyCost()] {
-        if (!panel || !StartDron()) return;
-        if (cost > 0) GameManager::ENERGY::UseEnergy(cost);
-        panel->Refresh();
-    };
-    if (UIPopupShopBuyEnergy2::RequireEnergy(EnergyCost(), start)) start();
+    StartForEnergy(EnergyCost());
 }
 
 void PanelDronChange::OnCollected() {

@@ -8,6 +8,7 @@ class ScrollView;
 
 namespace game {
 
+class PanelDronChangeInfo;
 class PanelDronScrollItem;
 class PanelDronTicketInfo;
 class UIIconList;
@@ -43,6 +44,8 @@ private:
     Ref<Object> goTutorialDron;
     Ref<UIIconList> trGrid;
     Ref<PanelDronTicketInfo> ticketInfo;
+    /// The destination's card, which opens the summary of its expedition.
+    Ref<PanelDronChangeInfo> card;
 
     /// From chapter 1 on.
     std::vector<Ref<PanelDronScrollItem>> listDronScrollItem;

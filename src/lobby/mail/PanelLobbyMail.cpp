@@ -14,11 +14,12 @@
 
 namespace game {
 
-REGISTER(PanelLobbyMail, btnReturn, btnGetAll, gridMail, goMailList, goEmpty);
+REGISTER(PanelLobbyMail, btnReturn, btnGetAll, btnRefresh, gridMail, goMailList, goEmpty);
 
 void PanelLobbyMail::OnStart() {
     SetEventOnClick(btnReturn, [] { PanelManager::Instance().ChangePanel(PANEL::MAIN); });
     SetEventOnClick(btnGetAll, this, &PanelLobbyMail::EventTabGetAll, false);
+    btnRefresh->SetActive(false);
 }
 
 void PanelLobbyMail::UpdateMail() {

@@ -33,6 +33,8 @@ private:
     Task coShowMessage(std::string msg);
 
     Ref<Button> btnReturn, btnGetAll;
+    /// Nothing shows it.
+    Ref<Button> btnRefresh;
     Ref<Object> gridMail, goMailList, goEmpty;
 
     std::vector<Ref<UIMailItem>> listMail;

@@ -9,7 +9,8 @@ class Label;
 
 namespace game {
 
-/// A plain grid of chapter buttons that starts any chapter, whatever the locks. It is no panel, and no scene places it.
+/// A plain grid of chapter buttons that starts any chapter, whatever the locks. It is no panel: the developers' panel
+/// in the settings holds it.
 class PanelLobbyStage final : public Component {
     COMPONENT(PanelLobbyStage, Component);
 

@@ -1,6 +1,7 @@
 #include "app/audio/Sound.h"
 
 #include "app/audio/AudioBase.h"
+#include "app/audio/PlayerSoundAssets.h"
 #include "app/audio/TamAudio.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Scenes.h"
@@ -98,6 +99,15 @@ TEST_F(SoundTest, AnEffectFollowsItsRowAndSpeed) {
     EXPECT_EQ(Players(Search::Active), 1);
     Play(0.4);
     EXPECT_EQ(Players(Search::Active), 0);
+}
+
+TEST_F(SoundTest, ACharactersOwnSoundsPlayAtTheirVolumesAndAMissingOneIsSilent) {
+    WriteResource("Assets/Voice.xml", R"(<PlayerSoundAssets death="Sound/Tone" deathVolue="0.5"/>)");
+    const PlayerSoundAssets& voice = *LoadAsset<PlayerSoundAssets>("Assets/Voice");
+    voice.Play(PlayerSoundAssets::eSound::dmg, {});
+    EXPECT_NEAR(LevelAfter(0.2), 0, kTolerance);
+    voice.Play(PlayerSoundAssets::eSound::death, {});
+    EXPECT_NEAR(LevelAfter(0.2), 0.5, kTolerance);
 }
 
 TEST_F(SoundTest, EffectsAreHeardWhileTheGameIsPaused) {

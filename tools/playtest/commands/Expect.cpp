@@ -8,7 +8,7 @@
 namespace playtest {
 namespace {
 
-constexpr std::string_view kOperators[] = {"==", "!=", "<", "<=", ">", ">=", "contains"};
+constexpr std::string_view kOperators[] = {"==", "!=", "<", "<=", ">", ">=", "contains", "lacks"};
 
 /// A text that holds JSON gives that; any other stays a text.
 Answer ParseLoosely(const std::string& text) {
@@ -43,6 +43,7 @@ bool Contains(const Answer& whole, const Answer& part) {
 
 bool Holds(Answer actual, std::string_view op, const Answer& expected) {
     if (op == "contains") return Contains(actual, expected);
+    if (op == "lacks") return !Contains(actual, expected);
     if (actual.is_string() && !expected.is_string()) actual = ParseLoosely(actual.get<std::string>());
     if (op == "==") return actual == expected;
     if (op == "!=") return actual != expected;

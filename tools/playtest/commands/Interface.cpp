@@ -122,6 +122,16 @@ COMMAND("get") {
             {"tappable", IsTappable(object)}};
 }
 
+// reveal NAME: shows an object that the game keeps hidden, such as the developers' panel in the settings.
+COMMAND("reveal") {
+    const std::string name = args.Word();
+    const Ref<Object> object = Sight::Find(name);
+    if (!object) Fail("there is no " + name);
+    object->SetActive(true);
+    driver.RunFrame();
+    return true;
+}
+
 COMMAND("screen") {
     const Sight::Names names;
     Answer listed = Answer::array();

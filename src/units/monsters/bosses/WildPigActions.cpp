@@ -53,6 +53,10 @@ private:
 class BossWildPigPattern2 final : public BossWildPigAction {
     REFLECT(BossWildPigPattern2, BossWildPigAction);
 
+public:
+    /// Ends the charge at once and quietly: no shake and no sound, for content that cuts it short.
+    void ExitDirect() { Finish(); }
+
 protected:
     void OnStart() override;
     void OnExecute() override;
@@ -78,7 +82,7 @@ private:
 
 REGISTER(BossWildPigAction);
 REGISTER(BossWildPigPattern1, waitTime);
-REGISTER(BossWildPigPattern2, _MaxTime, _Speed, _Radius, _SpeedCurve, _StoppingDistance);
+REGISTER(BossWildPigPattern2, _MaxTime, _Speed, _Radius, _SpeedCurve, _StoppingDistance, ExitDirect);
 
 void BossWildPigPattern2::OnStart() {
     if (!Target()) {

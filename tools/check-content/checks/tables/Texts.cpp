@@ -8,7 +8,7 @@ using namespace engine;
 namespace fs = std::filesystem;
 
 /// Every "{...}" and "[#...]", in no particular order: languages differ in that.
-std::multiset<std::string_view> Placeholders(std::string_view text) {
+std::multiset<std::string_view> Slots(std::string_view text) {
     std::multiset<std::string_view> found;
     for (const auto& [open, close] : {std::pair("{", '}'), std::pair("[#", ']')}) {
         for (size_t at = text.find(open); at != text.npos; at = text.find(open, at + 1))
@@ -50,12 +50,12 @@ void CheckSourceCode(Problems& problems) {
 
 CONTENT_CHECK(Texts) {
     EachRow(problems, _STRING_SYSTEM(), [](const String_SystemRow& row, const RowCheck& check) {
-        const auto english = Placeholders(row.m_Eng);
+        const auto english = Slots(row.m_Eng);
         for (const auto& cell :
              {CELL(m_Kor), CELL(m_Eng), CELL(m_Jpn), CELL(m_Chn), CELL(m_Twn), CELL(m_Deu), CELL(m_Fra), CELL(m_Prt),
               CELL(m_Esp), CELL(m_Rus), CELL(m_Tur), CELL(m_Tha), CELL(m_Idn)}) {
             check.That(cell, !cell.value.empty(), "every language needs a text");
-            check.That(cell, Placeholders(cell.value) == english, "give it the placeholders that the English has");
+            check.That(cell, Slots(cell.value) == english, "give it the {...} and [#...] slots that the English has");
         }
     });
 
