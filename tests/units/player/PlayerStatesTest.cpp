@@ -1,6 +1,7 @@
 // The states of the player's graph that no stick or monster leads to: the won run, the revive's get-up, and what the
 // graph reads from PlayerGraphParameters; and the effects that its clips name.
 
+#include "account/CDBItem.h"
 #include "app/GameEdit.h"
 #include "app/navigation/SceneLoadManager.h"
 #include "battle/BattleManager.h"
@@ -10,6 +11,7 @@
 #include "engine/graph/StateMachine.h"
 #include "engine/nav/NavAgent.h"
 #include "support/RangeTest.h"
+#include "units/player/PlayerAssets.h"
 
 namespace game {
 namespace {
@@ -98,6 +100,31 @@ TEST_F(PlayerStatesTest, AWonRunTakesTheLivingHeroFromAnyStateButLeavesTheFallen
     Graph().Set("isClear", true);
     RunSeconds(1);
     EXPECT_EQ(State(), "die");
+}
+
+// A damaged inventory can leave the weapon's slot empty. The body must still fall, get up and cheer.
+TEST_F(PlayerStatesTest, EmptyHandedTheHeroStillFallsGetsUpAndCheers) {
+    for (const bool isFloating : {false, true}) {
+        SCOPED_TRACE(isFloating ? "the floating costume" : "no costume");
+        if (isFloating) {
+            CDBItem::EquipItem(CDBItem::MakeNewItem(WeaponAssets::kFloatingCostume, 1, 0), eITEM_SLOT::COSTUME);
+        }
+        Enter({}, true);
+        ASSERT_EQ(m_player->Weapon(), nullptr);
+        Feeder().SetEnabled(false);
+        const Animator& body = *m_player->GetAnimator();
+        Fall();
+        EXPECT_TRUE(RunUntil([&] { return body.StateName() == "die"; }, 0.5));
+        m_player->OnRevive();
+        SetState(eBATTLE_STATE::BATTLE);
+        EXPECT_TRUE(RunUntil([&] { return body.StateName() == "getUp"; }, 0.5));
+        EXPECT_TRUE(RunUntil([&] { return State() == "idle"; }, 1));
+
+        Graph().Set("isClear", true);
+        EXPECT_TRUE(RunUntil([&] { return body.StateName() == "victory"; }, 1.5));
+        EXPECT_TRUE(RunUntil([&] { return State() == "rest"; }, 2));
+        Graph().Set("isClear", false);
+    }
 }
 
 TEST_F(PlayerStatesTest, TheFeederWritesThePlaceTheStickAndATargetInSight) {
