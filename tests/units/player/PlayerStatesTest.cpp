@@ -133,10 +133,7 @@ TEST_F(PlayerStatesTest, TheFeederWritesThePlaceTheStickAndATargetInSight) {
     Wall({0, 7, 15});
     RunFrames();
     EXPECT_EQ(Graph().Get<Vec3>("position"), m_player->Position());
-    EXPECT_FALSE(Graph().Get<bool>("isTarget"));
-
-    Graph().Set("isUpdateTarget", true);
-    RunFrames();
+    EXPECT_TRUE(Graph().Get<bool>("isUpdateTarget")) << "the standing hero looks round";
     EXPECT_EQ(Graph().Get<Ref<Object>>("target"), &seen->Owner());
     EXPECT_TRUE(Graph().Get<bool>("isTarget"));
     seen->SetPosition({40, 0, 80});
@@ -158,13 +155,32 @@ TEST_F(PlayerStatesTest, TheFeederWritesThePlaceTheStickAndATargetInSight) {
     EXPECT_NEAR(Graph().Get<float>("joystick_factor"), 1, 0.01);
     EXPECT_GT(Graph().Get<Vec3>("joystick_dir").z, 0);
     EXPECT_FALSE(Graph().Get<bool>("isTarget")) << "a touch drops the target";
+}
 
-    m_player->Owner().Send("OnAnimationAttack", "");
-    EXPECT_FALSE(Graph().Get<bool>("isUpdateTarget"));
+// The body's clips tell the feeder of the volley through the body's relay.
+TEST_F(PlayerStatesTest, TheFirstVolleyEndsTheSearchUntilTheHeroStandsAgain) {
+    Enter({kRailgun}, true);
+    const auto dummy = Dummy(0, 30);
+    RunFrames();
+    EXPECT_EQ(Graph().Get<Ref<Object>>("target"), &dummy->Owner());
+    ASSERT_TRUE(RunUntil([&] { return !Graph().Get<bool>("isUpdateTarget"); }, 0.5));
+    EXPECT_EQ(Shots().size(), 1u) << "as the first volley leaves";
+    RunFrames();
+    EXPECT_GT(Graph().Get<float>("attackCoolDown"), 1.9);
+    EXPECT_EQ(Graph().Get<Ref<Object>>("target"), &dummy->Owner());
     RunSeconds(0.5);
     EXPECT_NEAR(Graph().Get<float>("attackCoolDown"), 1.5, 0.05);
-    RunSeconds(2);
-    EXPECT_EQ(Graph().Get<float>("attackCoolDown"), 0);
+    EXPECT_FALSE(Graph().Get<bool>("isUpdateTarget")) << "the volleys that follow do not ask again";
+
+    PushStick(true);
+    RunFrames(2);
+    ASSERT_EQ(State(), "move");
+    PushStick(false);
+    RunFrames(2);
+    EXPECT_TRUE(Graph().Get<bool>("isUpdateTarget"));
+    EXPECT_TRUE(RunUntil([&] { return !Graph().Get<bool>("isUpdateTarget"); }, 0.5));
+    RunFrames();
+    EXPECT_GT(Graph().Get<float>("attackCoolDown"), 1.9);
 }
 
 TEST_F(PlayerStatesTest, TheRailgunsHeatRidesOnItsMuzzleForAMoment) {
