@@ -1,5 +1,5 @@
 // The states of the player's graph that no stick or monster leads to: the won run, the revive's get-up, and what the
-// graph reads from PlayerGraphParameters; and the effects that its clips name.
+// graph reads from PlayerGraphParameters; the body and the clips that it is given; and the effects that its clips name.
 
 #include "account/CDBItem.h"
 #include "app/GameEdit.h"
@@ -10,6 +10,7 @@
 #include "engine/graph/Parameters.h"
 #include "engine/graph/StateMachine.h"
 #include "engine/nav/NavAgent.h"
+#include "engine/render/Renderer.h"
 #include "support/RangeTest.h"
 #include "units/player/PlayerAssets.h"
 
@@ -100,6 +101,23 @@ TEST_F(PlayerStatesTest, AWonRunTakesTheLivingHeroFromAnyStateButLeavesTheFallen
     Graph().Set("isClear", true);
     RunSeconds(1);
     EXPECT_EQ(State(), "die");
+}
+
+TEST_F(PlayerStatesTest, TheCostumeDressesTheBodyAndPicksTheWeaponsClipsForIt) {
+    const std::vector<std::tuple<int, std::string_view, std::string_view>> cases{
+        {0, "Pip_ingame", "Animation/Hero/BattleRailgun"},
+        {100001, "Ranger_ingame", "Animation/Hero/BattleRailgun"},
+        {WeaponAssets::kFloatingCostume, "Astronaut_ingame", "Animation/Hero/BattleFloatingRailgun"},
+    };
+    for (const auto& [costume, body, clips] : cases) {
+        SCOPED_TRACE(body);
+        if (costume != 0) CDBItem::EquipItem(CDBItem::MakeNewItem(costume, 1, 0), eITEM_SLOT::COSTUME);
+        Enter({kRailgun});
+        EXPECT_EQ(m_player->GetAnimator()->Owner().Name(), body);
+        EXPECT_EQ(m_player->GetAnimator()->Controller().Path(), clips);
+        ASSERT_FALSE(m_player->renderers.empty());
+        EXPECT_EQ(&m_player->renderers.front()->Owner(), &m_player->GetAnimator()->Owner()) << "the body comes first";
+    }
 }
 
 // A damaged inventory can leave the weapon's slot empty. The body must still fall, get up and cheer.
