@@ -18,6 +18,8 @@ using enum eBATTLE_STATE;
 
 struct Standing : ProfileState {
     eBATTLE_STATE m_battleState = READY;
+    /// Went through `CLEAR`, since the last `READY`.
+    bool m_isCleared = false;
 };
 
 void Spend(bool CDBBattle::* flag) {
@@ -36,10 +38,15 @@ bool IsOver() {
     return state == DEFEAT || state == DEFEAT2 || state == CLEAR || state == EXIT;
 }
 
+bool IsCleared() {
+    return State<Standing>().m_isCleared;
+}
+
 void SetState(eBATTLE_STATE state) {
     if (state == BattleState() || (IsOver() && state != EXIT && state != READY)) return;
     if (state == DIE && !HasRevive() && !HasAdRevive()) state = DEFEAT;
     State<Standing>().m_battleState = state;
+    if (state == CLEAR || state == READY) State<Standing>().m_isCleared = state == CLEAR;
     if (state != READY) BattleReferee::Instance();
 
     if (state == DIE) PopupManager::ActivePopup<UIPopupBattleResurrection>();

@@ -31,6 +31,8 @@ eBATTLE_STATE BattleState();
 void SetState(eBATTLE_STATE state);
 /// Lost, given up, cleared or settled.
 bool IsOver();
+/// The run was won: it is cleared, or settled after that, until the next `READY`.
+bool IsCleared();
 /// Back to `READY`, for the start of the lobby.
 void ClearData();
 

@@ -24,7 +24,8 @@ public:
 };
 
 /// The relay on a model that a unit wears. Besides the events that every relay passes on, it passes on the effects
-/// that the model's clips name, which the unit plays on its own hierarchy.
+/// that the model's clips name, which the unit plays on its own hierarchy, and the attack event that the unit's other
+/// components may hear.
 class UnitModel final : public UnitAnimator {
     COMPONENT(UnitModel, UnitAnimator);
 
@@ -32,11 +33,16 @@ protected:
     void OnAnimationPlayAsset(const std::string& path) override {
         if (const Ref<UnitBase> unit = parent.As<UnitBase>()) unit->OnAnimationPlayAsset(path);
     }
+
+private:
+    void OnAnimationAttack() {
+        if (parent) parent->Owner().Send("OnAnimationAttack");
+    }
 };
 
 REGISTER(AttackEffectAssets, prefab, parent, follow, lifeTime);
 REGISTER(UnitBase, UnitSize, renderers, container);
-REGISTER(UnitModel);
+REGISTER(UnitModel, OnAnimationAttack);
 
 Ref<NavAgent> UnitBase::Agent() {
     if (!m_agent) m_agent = GetComponent<NavAgent>();

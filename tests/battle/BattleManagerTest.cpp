@@ -94,15 +94,19 @@ TEST_F(BattleManagerTest, TheSettlementPaysWhatWasDrawnAndSkipsRowsThatAreGone) 
     EXPECT_EQ(CDBItem::GetItemCount(1001), 3);
     EXPECT_FALSE(CHAPTER::IsClearNormal(1));
     EXPECT_FALSE(CDBBattle::Load().isBattle);
+    EXPECT_FALSE(IsCleared());
 }
 
 TEST_F(BattleManagerTest, ClearingADungeonCostsNoEnergyAndOpensNoChapter) {
     Start(10);
     ClearBattle();
     Settle();
+    EXPECT_TRUE(IsCleared()) << "a settled run still knows that it was won";
     EXPECT_EQ(ENERGY::Energy(), 20);
     EXPECT_FALSE(IsClearStage(1, false));
     EXPECT_EQ(CHAPTER::UNLOCK_LV(), 0);
+    SetState(eBATTLE_STATE::READY);
+    EXPECT_FALSE(IsCleared());
 }
 
 TEST_F(BattleManagerTest, AnAbilityAtItsTopLevelIsNeitherDrawnNorSold) {

@@ -1,6 +1,7 @@
 #include "account/CDBBattle.h"
 #include "account/Talent.h"
 #include "battle/BattleState.h"
+#include "battle/scene/FollowPosition.h"
 #include "engine/core/Scenes.h"
 #include "engine/graph/StateMachine.h"
 #include "support/RangeTest.h"
@@ -89,6 +90,29 @@ TEST_F(PlayerDamageTest, HealthAndBallsOutlastTheSceneButNotTheRun) {
     PlayerBase::ClearData();
     Enter({});
     EXPECT_EQ(m_player->Hp(), 1000);
+}
+
+// With one shield and two balls, the balls sit a quarter turn apart and the shield takes no share of the half turn.
+TEST_F(PlayerDamageTest, BallsShareHalfATurnAndAShieldTakesNoShare) {
+    WriteTable("Data_SkillAbility", "UniqueIndex,Group,Lv,Avalue,Rvalue",
+               {"1,401,1,0,40", "2,401,2,0,20", "3,402,1,0,40", "4,405,1,0,0"});
+    Enter();
+    Learn(SHIELD);
+    Learn(FLAME_BALL, 2);
+    const auto turns = [](std::string_view name) {
+        std::vector<float> degrees;
+        for (const Ref<FollowPosition>& carrier : FindComponents<FollowPosition>()) {
+            if (carrier->Owner().Name() == name)
+                degrees.push_back(std::abs(Vec3::SignedAngle(Vec3::Forward, carrier->Owner().Forward(), Vec3::Up)));
+        }
+        return degrees;
+    };
+    EXPECT_THAT(turns("FlameBalls"), testing::ElementsAre(testing::FloatNear(0, 0.01), testing::FloatNear(90, 0.01)));
+    EXPECT_THAT(turns("Shields"), testing::ElementsAre(testing::FloatNear(0, 0.01)));
+
+    Learn(FROZEN_BALL);
+    EXPECT_THAT(turns("FlameBalls"), testing::ElementsAre(testing::FloatNear(0, 0.01), testing::FloatNear(120, 0.01)));
+    EXPECT_THAT(turns("FrostBalls"), testing::ElementsAre(testing::FloatNear(60, 0.01)));
 }
 
 TEST_F(PlayerDamageTest, ATalentCountsAtItsOwnLevelUpToTheTop) {

@@ -13,6 +13,7 @@
 #include "battle/abilities/AbilityManager.h"
 #include "data/TableManager.h"
 #include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/content/Register.h"
 #include "engine/graph/StateMachine.h"
 #include "engine/nav/NavAgent.h"
@@ -35,8 +36,9 @@ struct Players {
 
 } // namespace
 
-REGISTER(PlayerBase, weaponGroup, abilityEffectAssets, templateLevelUpEffect, templateDeathBomb, tempData, goLight,
-         goTutorial, goWeaponDistance, mWeaponDistance, mWeaponDistanceLine, rangeAlpha, rangeLineAlpha, hurtColor);
+REGISTER(PlayerBase, weaponGroup, aniCtrl_Unarmed, aniCtrl_Unarmed2, abilityEffectAssets, templateLevelUpEffect,
+         templateDeathBomb, tempData, goLight, goTutorial, goWeaponDistance, mWeaponDistance, mWeaponDistanceLine,
+         rangeAlpha, rangeLineAlpha, hurtColor);
 
 Ref<PlayerBase> PlayerBase::Main() {
     const auto& players = State<Players>().allPlayers;
@@ -77,12 +79,22 @@ void PlayerBase::UpdateEquipItem() {
 }
 
 void PlayerBase::UpdateWeapon() {
-    const ItemPtr item = CDBItem::GetEquipItem(eITEM_SLOT::WEAPON);
-    if (!item) return;
+    if (const ItemPtr item = CDBItem::GetEquipItem(eITEM_SLOT::WEAPON)) Arm(*item);
+    // Even empty-handed, the body moves by the battle's clips: it may fall, get up and cheer.
+    const bool isFloating = m_CharacterCostume == WeaponAssets::kFloatingCostume;
+    if (m_WeaponAssets) {
+        GetAnimator()->SetController(isFloating ? m_WeaponAssets->aniCtrl_Ingame2 : m_WeaponAssets->aniCtrl_Ingame);
+    } else {
+        GetAnimator()->SetController(isFloating ? aniCtrl_Unarmed2 : aniCtrl_Unarmed);
+    }
+    goWeaponDistance->SetActive(Wields(eWEAPON_TYPE::SHOT_GUN));
+}
+
+void PlayerBase::Arm(const CDBItem& item) {
     for (const Ref<Object>& model : m_weaponModels) model->Destroy();
     m_weaponModels.clear();
     m_shotPoints.clear();
-    m_WeaponAssets = weaponGroup->Of(*item->ItemRow());
+    m_WeaponAssets = weaponGroup->Of(*item.ItemRow());
     if (!m_WeaponAssets) return;
 
     m_weaponModels = m_WeaponAssets->Attach(Owner());
@@ -90,9 +102,6 @@ void PlayerBase::UpdateWeapon() {
         const Ref<Object> muzzle = m_weaponModels[i]->Find(m_WeaponAssets->modelDataList[i].shot_point);
         if (muzzle) m_shotPoints.push_back(muzzle);
     }
-    GetAnimator()->SetController(m_CharacterCostume == WeaponAssets::kFloatingCostume ? m_WeaponAssets->aniCtrl_Ingame2
-                                                                                      : m_WeaponAssets->aniCtrl_Ingame);
-    goWeaponDistance->SetActive(Wields(eWEAPON_TYPE::SHOT_GUN));
 }
 
 void PlayerBase::OnActivated() {

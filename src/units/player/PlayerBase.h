@@ -7,10 +7,15 @@
 #include "units/player/PlayerCondition.h"
 #include "units/projectiles/BaseBullet.h"
 
+namespace engine {
+struct AnimatorController;
+}
+
 namespace game {
 
 class AbilityEffectAssets;
 class BulletPlayerBall;
+class CDBItem;
 class EffectBase;
 class MonsterBase;
 class WeaponAssets;
@@ -160,6 +165,8 @@ protected:
 private:
     void BuildBody();
     void UpdateWeapon();
+    /// Puts the item's weapon into the body's hands, if it has a record.
+    void Arm(const CDBItem& item);
     bool Wields(eWEAPON_TYPE type) const;
 
     /// Whether a hit gets past the battle's state, invincibility, the grace time and the dodge.
@@ -187,6 +194,8 @@ private:
     void ArrangeBalls();
 
     Asset<WeaponGroupAssets> weaponGroup;
+    /// What the body moves by with no weapon, the second for `WeaponAssets::kFloatingCostume`.
+    Asset<AnimatorController> aniCtrl_Unarmed, aniCtrl_Unarmed2;
     Asset<AbilityEffectAssets> abilityEffectAssets;
     Template<> templateDeathBomb;
     PlayerBaseTempData tempData;

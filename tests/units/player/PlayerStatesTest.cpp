@@ -1,6 +1,7 @@
 // The states of the player's graph that no stick or monster leads to: the won run, the revive's get-up, and what the
-// graph reads from PlayerGraphParameters; and the effects that its clips name.
+// graph reads from PlayerGraphParameters; the body and the clips that it is given; and the effects that its clips name.
 
+#include "account/CDBItem.h"
 #include "app/GameEdit.h"
 #include "app/navigation/SceneLoadManager.h"
 #include "battle/BattleManager.h"
@@ -9,7 +10,9 @@
 #include "engine/graph/Parameters.h"
 #include "engine/graph/StateMachine.h"
 #include "engine/nav/NavAgent.h"
+#include "engine/render/Renderer.h"
 #include "support/RangeTest.h"
+#include "units/player/PlayerAssets.h"
 
 namespace game {
 namespace {
@@ -100,16 +103,55 @@ TEST_F(PlayerStatesTest, AWonRunTakesTheLivingHeroFromAnyStateButLeavesTheFallen
     EXPECT_EQ(State(), "die");
 }
 
+TEST_F(PlayerStatesTest, TheCostumeDressesTheBodyAndPicksTheWeaponsClipsForIt) {
+    const std::vector<std::tuple<int, std::string_view, std::string_view>> cases{
+        {0, "Pip_ingame", "Animation/Hero/BattleRailgun"},
+        {100001, "Ranger_ingame", "Animation/Hero/BattleRailgun"},
+        {WeaponAssets::kFloatingCostume, "Astronaut_ingame", "Animation/Hero/BattleFloatingRailgun"},
+    };
+    for (const auto& [costume, body, clips] : cases) {
+        SCOPED_TRACE(body);
+        if (costume != 0) CDBItem::EquipItem(CDBItem::MakeNewItem(costume, 1, 0), eITEM_SLOT::COSTUME);
+        Enter({kRailgun});
+        EXPECT_EQ(m_player->GetAnimator()->Owner().Name(), body);
+        EXPECT_EQ(m_player->GetAnimator()->Controller().Path(), clips);
+        ASSERT_FALSE(m_player->renderers.empty());
+        EXPECT_EQ(&m_player->renderers.front()->Owner(), &m_player->GetAnimator()->Owner()) << "the body comes first";
+    }
+}
+
+// A damaged inventory can leave the weapon's slot empty. The body must still fall, get up and cheer.
+TEST_F(PlayerStatesTest, EmptyHandedTheHeroStillFallsGetsUpAndCheers) {
+    for (const bool isFloating : {false, true}) {
+        SCOPED_TRACE(isFloating ? "the floating costume" : "no costume");
+        if (isFloating) {
+            CDBItem::EquipItem(CDBItem::MakeNewItem(WeaponAssets::kFloatingCostume, 1, 0), eITEM_SLOT::COSTUME);
+        }
+        Enter({}, true);
+        ASSERT_EQ(m_player->Weapon(), nullptr);
+        Feeder().SetEnabled(false);
+        const Animator& body = *m_player->GetAnimator();
+        Fall();
+        EXPECT_TRUE(RunUntil([&] { return body.StateName() == "die"; }, 0.5));
+        m_player->OnRevive();
+        SetState(eBATTLE_STATE::BATTLE);
+        EXPECT_TRUE(RunUntil([&] { return body.StateName() == "getUp"; }, 0.5));
+        EXPECT_TRUE(RunUntil([&] { return State() == "idle"; }, 1));
+
+        Graph().Set("isClear", true);
+        EXPECT_TRUE(RunUntil([&] { return body.StateName() == "victory"; }, 1.5));
+        EXPECT_TRUE(RunUntil([&] { return State() == "rest"; }, 2));
+        Graph().Set("isClear", false);
+    }
+}
+
 TEST_F(PlayerStatesTest, TheFeederWritesThePlaceTheStickAndATargetInSight) {
     Enter();
     const auto hidden = Dummy(0, 30), seen = Dummy(40, 30);
     Wall({0, 7, 15});
     RunFrames();
     EXPECT_EQ(Graph().Get<Vec3>("position"), m_player->Position());
-    EXPECT_FALSE(Graph().Get<bool>("isTarget"));
-
-    Graph().Set("isUpdateTarget", true);
-    RunFrames();
+    EXPECT_TRUE(Graph().Get<bool>("isUpdateTarget")) << "the standing hero looks round";
     EXPECT_EQ(Graph().Get<Ref<Object>>("target"), &seen->Owner());
     EXPECT_TRUE(Graph().Get<bool>("isTarget"));
     seen->SetPosition({40, 0, 80});
@@ -131,13 +173,32 @@ TEST_F(PlayerStatesTest, TheFeederWritesThePlaceTheStickAndATargetInSight) {
     EXPECT_NEAR(Graph().Get<float>("joystick_factor"), 1, 0.01);
     EXPECT_GT(Graph().Get<Vec3>("joystick_dir").z, 0);
     EXPECT_FALSE(Graph().Get<bool>("isTarget")) << "a touch drops the target";
+}
 
-    m_player->Owner().Send("OnAnimationAttack", "");
-    EXPECT_FALSE(Graph().Get<bool>("isUpdateTarget"));
+// The body's clips tell the feeder of the volley through the body's relay.
+TEST_F(PlayerStatesTest, TheFirstVolleyEndsTheSearchUntilTheHeroStandsAgain) {
+    Enter({kRailgun}, true);
+    const auto dummy = Dummy(0, 30);
+    RunFrames();
+    EXPECT_EQ(Graph().Get<Ref<Object>>("target"), &dummy->Owner());
+    ASSERT_TRUE(RunUntil([&] { return !Graph().Get<bool>("isUpdateTarget"); }, 0.5));
+    EXPECT_EQ(Shots().size(), 1u) << "as the first volley leaves";
+    RunFrames();
+    EXPECT_GT(Graph().Get<float>("attackCoolDown"), 1.9);
+    EXPECT_EQ(Graph().Get<Ref<Object>>("target"), &dummy->Owner());
     RunSeconds(0.5);
     EXPECT_NEAR(Graph().Get<float>("attackCoolDown"), 1.5, 0.05);
-    RunSeconds(2);
-    EXPECT_EQ(Graph().Get<float>("attackCoolDown"), 0);
+    EXPECT_FALSE(Graph().Get<bool>("isUpdateTarget")) << "the volleys that follow do not ask again";
+
+    PushStick(true);
+    RunFrames(2);
+    ASSERT_EQ(State(), "move");
+    PushStick(false);
+    RunFrames(2);
+    EXPECT_TRUE(Graph().Get<bool>("isUpdateTarget"));
+    EXPECT_TRUE(RunUntil([&] { return !Graph().Get<bool>("isUpdateTarget"); }, 0.5));
+    RunFrames();
+    EXPECT_GT(Graph().Get<float>("attackCoolDown"), 1.9);
 }
 
 TEST_F(PlayerStatesTest, TheRailgunsHeatRidesOnItsMuzzleForAMoment) {

@@ -1,11 +1,10 @@
-#include "app/popups/PopupManager.h"
+#include "battle/BattleState.h"
 #include "engine/content/Register.h"
 #include "engine/graph/Parameters.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/widgets/Stick.h"
-#include "ui/battle/result/UIPopupBattleClear.h"
 #include "units/Targeting.h"
 #include "units/player/states/PlayerFSM.h"
 
@@ -34,9 +33,6 @@ private:
 
     OptionalRef<Stick> joystick;
     float m_attackElapsed = 0;
-    /// The clear's banner has shown, which it does only for a won run. The battle's state cannot tell: the settlement
-    /// turns "won" into "settled" before the frame that won is over.
-    bool m_isClear = false;
 };
 
 REGISTER(PlayerGraphParameters, joystick, OnAnimationAttack);
@@ -50,8 +46,7 @@ void PlayerGraphParameters::OnFrame() {
     }
     if (const Ref<Stick> stick = Joystick()) FeedStick(parameters, *stick);
     if (parameters.Get<bool>("isUpdateTarget")) FeedTarget(parameters);
-    m_isClear = m_isClear || PopupManager::IsActive<UIPopupBattleClear>();
-    parameters.Set("isClear", m_isClear);
+    parameters.Set("isClear", BattleManager::IsCleared());
 }
 
 void PlayerGraphParameters::OnAnimationAttack() {
