@@ -56,7 +56,9 @@ void CDBItem::Build(bool rebuild) {
         return;
     }
     RestoreSlots();
-    if (IsEquip(eITEM_SLOT::WEAPON) || CheckedPrefs::GetInt(SlotKey(eITEM_SLOT::WEAPON)) > 0) return;
+    // A slot key that names an item no longer held (its record was lost) counts as no weapon: a run without one
+    // cannot be won.
+    if (IsEquip(eITEM_SLOT::WEAPON)) return;
     const ItemPtr weapon = FirstOf(Items(), [](const CDBItem& item) { return item.Type() == eITEM_TYPE::WEAPON; });
     if (weapon) weapon->EquipItem(eITEM_SLOT::WEAPON);
 }

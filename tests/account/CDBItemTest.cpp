@@ -31,6 +31,17 @@ TEST_F(CDBItemTest, AnEmptyInventoryComesBackWithAWeaponWorn) {
     EXPECT_THAT(Worn(), ElementsAre(2));
 }
 
+TEST_F(CDBItemTest, AWornWeaponWhoseRecordIsLostGivesWayToTheFirstWeapon) {
+    CDBItem::Build(true);
+    Make(kBow);
+    Make(kRing);
+    Make(kBow);
+    Store::SetString("item_1", "edited");
+    CDBItem::Build(true);
+    EXPECT_THAT(Worn(), ElementsAre(2));
+    EXPECT_EQ(CheckedPrefs::GetInt("Equip_1"), 2);
+}
+
 TEST_F(CDBItemTest, StacksOverfillOnceAndAreUsedInOrder) {
     for (const int count : {99, 5, 4}) Make(kChip, count);
     EXPECT_THAT(Each(&CDBItem::Count), ElementsAre(104, 4));
