@@ -85,8 +85,8 @@ double Loudness(const AudioClip& clip, double seconds) {
     const size_t window = std::min(samples.size(), static_cast<size_t>(samples.size() * seconds / clip.Length()));
     int64_t energy = 0, most = 0;
     for (size_t i = 0; i < samples.size(); ++i) {
-        energy += samples[i] * samples[i];
-        if (i >= window) energy -= samples[i - window] * samples[i - window];
+        energy += int64_t{samples[i]} * samples[i];
+        if (i >= window) energy -= int64_t{samples[i - window]} * samples[i - window];
         most = std::max(most, energy);
     }
     return 20 * std::log10(std::sqrt(static_cast<double>(most) / window) / 32768);
