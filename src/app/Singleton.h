@@ -32,9 +32,13 @@ protected:
     void OnDestroyed() override { State<Slot>().singleton = nullptr; }
 
 private:
+    friend T;
+
     struct Slot {
         Ref<T> singleton;
     };
+
+    Singleton() = default;
 
     static T& Adopt() {
         Ref<T> instance = FindComponent<T>();
@@ -70,9 +74,13 @@ protected:
     }
 
 private:
+    friend T;
+
     struct Slot {
         Ref<T> singleton;
     };
+
+    StaticUI() = default;
 };
 
 } // namespace game

@@ -12,7 +12,7 @@ class Table;
 /// `float`, a `std::string` or an enumeration, and the first is the key. A row may say otherwise than the defaults
 /// here, and names in `kGroup` the column that `Table::Group` goes by.
 template <class Row>
-struct BaseTableRow {
+struct BaseTableRow { // NOLINT(bugprone-crtp-constructor-accessibility): a row is an aggregate, filled by anyone
     using Key = int;
     static constexpr char kSeparator = ',';
 

@@ -20,14 +20,14 @@ int main(int argc, char** argv) {
             ++lineNumber;
             Arguments args(line);
             if (args.AtEnd()) continue;
-            std::cout << ToLine(Execute(driver, std::move(args))) << std::endl;
+            std::cout << ToLine(Execute(driver, std::move(args))) << '\n' << std::flush;
             if (proofreading && !driver.HasQuit()) proofreader.Read();
         }
         lineNumber = 0;
         proofreader.Finish();
     } catch (const std::exception& error) {
         const std::string where = lineNumber > 0 ? fmt::format("line {} ({}): ", lineNumber, line) : "";
-        std::cout << ToLine({{"error", where + error.what()}}) << std::endl;
+        std::cout << ToLine({{"error", where + error.what()}}) << '\n' << std::flush;
         return EXIT_FAILURE;
     }
     return EXIT_SUCCESS;

@@ -1,5 +1,7 @@
 #include "synth/Mastering.h"
 
+#include <numbers>
+
 namespace synth {
 namespace {
 
@@ -36,6 +38,41 @@ std::vector<float> Reverberate(const Signal& source, size_t frames, size_t stret
     }
     return wet;
 }
+
+/// Weights a signal as the ear hears its loudness: deep bass counts for little, and the presence range for more than
+/// the rest. A shelf of +4 dB from about 1.7 kHz, then a high-pass at 38 Hz, as loudness meters use.
+class Weighting {
+public:
+    Weighting() {
+        const double shelf = std::tan(std::numbers::pi * 1681.97 / kRate), rise = std::pow(10, 4.0 / 20);
+        const double width = 0.70718, lift = std::pow(rise, 0.49967);
+        const double norm = 1 + shelf / width + shelf * shelf;
+        m_shelf = {(rise + lift * shelf / width + shelf * shelf) / norm, 2 * (shelf * shelf - rise) / norm,
+                   (rise - lift * shelf / width + shelf * shelf) / norm, 2 * (shelf * shelf - 1) / norm,
+                   (1 - shelf / width + shelf * shelf) / norm};
+        const double cut = std::tan(std::numbers::pi * 38.135 / kRate), damping = 0.50033;
+        const double cutNorm = 1 + cut / damping + cut * cut;
+        m_highpass = {1, -2, 1, 2 * (cut * cut - 1) / cutNorm, (1 - cut / damping + cut * cut) / cutNorm};
+    }
+
+    double Run(double sample) { return m_highpass.Run(m_shelf.Run(sample)); }
+
+private:
+    /// A second-order filter in direct form I.
+    struct Biquad {
+        double b0 = 1, b1 = 0, b2 = 0, a1 = 0, a2 = 0;
+        double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+
+        double Run(double x) {
+            const double y = b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
+            x2 = std::exchange(x1, x);
+            y2 = std::exchange(y1, y);
+            return y;
+        }
+    };
+
+    Biquad m_shelf, m_highpass;
+};
 
 float Rounded(float sample) {
     const float over = std::abs(sample) - kKnee;
@@ -86,12 +123,17 @@ void TrimTail(Signal& signal) {
 
 void SetLoudness(Signal& signal, float decibels, double window) {
     const size_t frames = ToFrames(window);
-    const auto power = [&](size_t i) {
-        return (signal[i].left * signal[i].left + signal[i].right * signal[i].right) / 2;
-    };
+    std::vector<double> power(signal.size());
+    for (const bool left : {true, false}) {
+        Weighting weighting;
+        for (size_t i = 0; i < signal.size(); ++i) {
+            const double heard = weighting.Run(left ? signal[i].left : signal[i].right);
+            power[i] += heard * heard / 2;
+        }
+    }
     double sum = 0, most = 0;
     for (size_t i = 0; i < signal.size(); ++i) {
-        sum += power(i) - (i >= frames ? power(i - frames) : 0);
+        sum += power[i] - (i >= frames ? power[i - frames] : 0);
         most = std::max(most, sum);
     }
     if (most <= 0) throw std::runtime_error("it is silent");

@@ -12,8 +12,9 @@ void AddRoom(Signal& signal, const Signal& source, float amount);
 void FoldIntoLoop(Signal& signal, size_t frames);
 /// Cuts off an inaudible tail, and fades what is left into silence.
 void TrimTail(Signal& signal);
-/// Brings its loudest stretch of `window` seconds to that many decibels below full scale, and rounds off any peak that
-/// would then clip.
+/// Brings its loudest stretch of `window` seconds to that many decibels below full scale, as a loudness meter weights
+/// them (a tone of 400 Hz as it stands, deep bass less, from 2 kHz up some 3 to 4 dB more), and rounds off any peak
+/// that would then clip.
 void SetLoudness(Signal& signal, float decibels, double window);
 
 } // namespace synth

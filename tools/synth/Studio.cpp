@@ -5,8 +5,8 @@
 namespace synth {
 namespace {
 
-/// In decibels below full scale, over the loudest stretch of that many seconds.
-constexpr float kEffectLoudness = -18, kMusicLoudness = -19;
+/// In decibels below full scale, over the loudest stretch of that many seconds. Music stays under the effects.
+constexpr float kEffectLoudness = -18, kMusicLoudness = -24;
 constexpr double kEffectWindow = 0.1, kMusicWindow = 3;
 constexpr int kBeatsPerBar = 4;
 

@@ -51,6 +51,7 @@ struct Registry : ProfileState {
 
     std::vector<QuestPtr> ActiveQuests() {
         std::vector<QuestPtr> quests;
+        quests.reserve(activeDataList.size());
         for (const ActiveStep& active : activeDataList) quests.push_back(*Find(active.tableIndex));
         return quests;
     }

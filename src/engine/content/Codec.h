@@ -66,10 +66,11 @@ T Element::Get(std::string_view attribute, T fallback) const {
     return fallback;
 }
 
-#define ENGINE_DECLARE_CODEC(Type)                                             \
-    template <>                                                                \
-    struct Codec<Type> {                                                       \
-        static void Parse(Type& value, std::string_view text, Loader& loader); \
+#define ENGINE_DECLARE_CODEC(Type)                                              \
+    template <>                                                                 \
+    struct Codec<Type> {                                                        \
+        using Value = Type;                                                     \
+        static void Parse(Value& value, std::string_view text, Loader& loader); \
     };
 // A vector is its numbers, "1 2 3"; one number stands for all, and a Vec3 may leave out z. A rotation is its three
 // angles, and a colour "#rrggbb" or "#rrggbbaa".

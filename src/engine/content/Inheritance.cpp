@@ -23,6 +23,7 @@ void Gather(const Element& root, int depth, std::vector<const Element*>& element
 
 std::vector<const Element*> ChildrenOf(const Element& element) {
     std::vector<const Element*> children;
+    children.reserve(element.children.size());
     for (const Element& child : element.children) children.push_back(&child);
     return children;
 }

@@ -69,6 +69,7 @@ std::vector<ResourceFile> Resources::List(std::string_view folder) {
         }
     }
     std::vector<ResourceFile> all;
+    all.reserve(files.size());
     for (const auto& [relative, file] : files) all.push_back({fs::path(relative).replace_extension().string(), file});
     return all;
 }

@@ -71,7 +71,7 @@ void Component::Refresh() {
     }
 }
 
-void Component::ReportFault(const char* hook) const {
+void Component::ReportFault(std::string_view hook) const {
     Faults::ReportCurrent(fmt::format("{} of {}", hook, Describe()));
 }
 

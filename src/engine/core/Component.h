@@ -67,7 +67,7 @@ public:
 
     /// Runs game code on this component's behalf; a fault in it is reported under this component's name.
     template <class Body>
-    void RunHook(const char* hook, Body&& body) {
+    void RunHook(std::string_view hook, Body&& body) {
         try {
             body();
         } catch (const std::exception&) {
@@ -101,7 +101,7 @@ private:
 
     /// Runs the hooks that a change of activity or of the enabled flag calls for.
     void Refresh();
-    void ReportFault(const char* hook) const;
+    void ReportFault(std::string_view hook) const;
 
     Object* m_owner = nullptr;
     bool m_enabled = true;

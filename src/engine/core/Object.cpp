@@ -231,7 +231,7 @@ bool Object::Send(std::string_view action, std::string_view argument) {
         const ActionInfo* found = component.Type().FindAction(action);
         if (!found) continue;
         heard = true;
-        component.RunHook(found->name.data(), [&] { found->call(component, argument); });
+        component.RunHook(found->name, [&] { found->call(component, argument); });
     }
     return heard;
 }

@@ -15,6 +15,7 @@ std::unique_ptr<Object> World::MakeScene(std::string name, bool active) {
 
 std::vector<Object*> World::Scenes() const {
     std::vector<Object*> scenes;
+    scenes.reserve(m_scenes.size() + 1);
     for (const auto& scene : m_scenes) scenes.push_back(scene.get());
     scenes.push_back(m_kept.get());
     return scenes;

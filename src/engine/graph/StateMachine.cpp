@@ -73,7 +73,7 @@ bool StateMachine::TakeTrigger(std::string_view name) {
 
 void StateMachine::Call(StateBehaviour& behaviour, Hook hook) {
     ++m_depth;
-    RunHook(behaviour.Type().name.data(), [&] { (behaviour.*hook)(); });
+    RunHook(behaviour.Type().name, [&] { (behaviour.*hook)(); });
     --m_depth;
 }
 

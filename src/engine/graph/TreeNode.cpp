@@ -32,7 +32,7 @@ bool TreeNode::DecoratorsHold(bool onlyAborting) {
 TreeNode::Status TreeNode::Tick() {
     // A node that faults has failed, and the tree goes on.
     Status status = Status::Failure;
-    GetGraph().RunHook(Type().name.data(), [&] {
+    GetGraph().RunHook(Type().name, [&] {
         if (!DecoratorsHold(m_active)) return;
         if (!std::exchange(m_active, true)) Enter();
         if (m_active) status = Run();
@@ -44,7 +44,7 @@ TreeNode::Status TreeNode::Tick() {
 
 void TreeNode::Abort() {
     if (!std::exchange(m_active, false)) return;
-    GetGraph().RunHook(Type().name.data(), [this] {
+    GetGraph().RunHook(Type().name, [this] {
         Leave();
         for (const auto& decorator : m_decorators) decorator->OnEnd();
     });

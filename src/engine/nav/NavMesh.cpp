@@ -143,7 +143,7 @@ std::optional<Vec3> NavMesh::NextCorner(const NavSpot& from, const NavRoute& rou
     int count = 0;
     m_query->findStraightPath(Floats(from.point), Floats(route.end), ahead.data(), static_cast<int>(ahead.size()),
                               corners, nullptr, nullptr, &count, kLookAhead);
-    for (int i = 1; i < count; ++i) {
+    for (size_t i = 1; i < static_cast<size_t>(count); ++i) {
         const Vec3 corner{corners[i * 3], from.point.y, corners[i * 3 + 2]};
         if (Vec3::Distance(corner, from.point) > kAtCorner) return corner;
     }

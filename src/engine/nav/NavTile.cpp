@@ -61,7 +61,7 @@ std::span<unsigned char> BuildOpenTile(const NavGrid& grid, int column, int row)
 
     // A polygon is its corners, then what lies beyond each edge: here the tiles toward -x, +z, +x and -z.
     constexpr unsigned short kNextTile = 0x8000;
-    std::array<unsigned short, 2 * kCornersInPolygon> polygon;
+    std::array<unsigned short, size_t{2} * kCornersInPolygon> polygon;
     polygon.fill(RC_MESH_NULL_IDX);
     for (unsigned short side = 0; side < 4; ++side) {
         polygon[side] = side;

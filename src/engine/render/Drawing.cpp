@@ -176,7 +176,9 @@ Picture Read(const Surface& surface) {
     Picture picture(surface.Width(), surface.Height());
     glBindFramebuffer(GL_READ_FRAMEBUFFER, surface.Framebuffer());
     glReadPixels(0, 0, picture.width, picture.height, GL_RGBA, GL_UNSIGNED_BYTE, picture.bytes.data());
-    const auto row = [&](int y) { return picture.bytes.begin() + y * picture.width * Picture::kPixelBytes; };
+    const auto row = [&](int y) {
+        return picture.bytes.begin() + static_cast<ptrdiff_t>(y) * picture.width * Picture::kPixelBytes;
+    };
     for (int y = 0; y < picture.height / 2; ++y) std::swap_ranges(row(y), row(y + 1), row(picture.height - 1 - y));
     return picture;
 }

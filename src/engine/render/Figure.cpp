@@ -76,7 +76,7 @@ Area Cell(Figure figure) {
 
 std::vector<uint8_t> Rasterize() {
     std::vector<uint8_t> pixels;
-    pixels.reserve(kPixels * kPixels);
+    pixels.reserve(size_t{kPixels} * kPixels);
     const auto across = [](int pixel) { return ((pixel % kCellPixels + 0.5f) * 2 / kCellPixels - 1) / kUsed; };
     for (int y = 0; y < kPixels; ++y) {
         for (int x = 0; x < kPixels; ++x) {

@@ -10,14 +10,15 @@ Picture::Picture(int pixelsAcross, int pixelsDown)
     : width(pixelsAcross), height(pixelsDown), bytes(static_cast<size_t>(width) * height * kPixelBytes) {}
 
 Color Picture::At(int x, int y) const {
-    const uint8_t* pixel = &bytes.at((y * width + x) * kPixelBytes);
+    const uint8_t* pixel = &bytes.at((static_cast<size_t>(y) * width + x) * kPixelBytes);
     return Color::FromBytes(pixel[0], pixel[1], pixel[2]);
 }
 
 void Picture::Paste(const Picture& other, int x, int y) {
     const int rowBytes = other.width * kPixelBytes;
     for (int row = 0; row < other.height; ++row)
-        std::copy_n(&other.bytes[row * rowBytes], rowBytes, &bytes[((y + row) * width + x) * kPixelBytes]);
+        std::copy_n(&other.bytes[static_cast<size_t>(row) * rowBytes], rowBytes,
+                    &bytes[(static_cast<size_t>(y + row) * width + x) * kPixelBytes]);
 }
 
 void Picture::SavePng(const std::filesystem::path& file) const {

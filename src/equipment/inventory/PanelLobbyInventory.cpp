@@ -242,6 +242,7 @@ void PanelLobbyInventory::HideAutoEffects() {
 
 void PanelLobbyInventory::SetTutorial() {
     std::vector<ItemPtr> listed;
+    listed.reserve(m_listItem.size());
     for (const Ref<UIIconItem>& icon : m_listItem) listed.push_back(icon->ItemData());
     const auto weapon = std::ranges::find(listed, kTutorialWeapon, &CDBItem::TableIdx);
     if (weapon == listed.end()) return;

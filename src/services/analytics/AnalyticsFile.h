@@ -10,7 +10,7 @@ class AnalyticsFile final : public Analytics {
 public:
     static constexpr const char* kFile = "analytics.jsonl";
     static constexpr const char* kOlderFile = "analytics.old.jsonl";
-    static constexpr size_t kMostBytes = 256 * 1024;
+    static constexpr size_t kMostBytes = size_t{256} * 1024;
 
     /// `service` tells its lines from those of others that share the file.
     explicit AnalyticsFile(std::string service) : m_service(std::move(service)) {}

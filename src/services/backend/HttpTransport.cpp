@@ -1,11 +1,11 @@
 #include "services/backend/HttpTransport.h"
 
-#include <csignal>
 #include <regex>
 
 #include <httplib.h>
 
 #include "engine/core/Engine.h"
+#include "services/web/Worker.h"
 
 namespace services {
 namespace {
@@ -40,14 +40,6 @@ std::unique_ptr<httplib::ClientImpl> Connect(const std::string& url) {
     return std::make_unique<httplib::ClientImpl>(host, port);
 }
 
-/// Writing to a connection that the server has closed would otherwise end the whole game.
-void IgnoreBrokenPipesOnThisThread() {
-    sigset_t signals;
-    sigemptyset(&signals);
-    sigaddset(&signals, SIGPIPE);
-    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
-}
-
 } // namespace
 
 HttpTransport::HttpTransport(const std::string& url, const std::string& certificateFile) : m_client(Connect(url)) {
@@ -77,7 +69,7 @@ std::future<std::string> HttpTransport::Send(Call call) {
 }
 
 void HttpTransport::Work() {
-    IgnoreBrokenPipesOnThisThread();
+    BlockBrokenPipeSignal();
     while (true) {
         std::unique_lock lock(m_mutex);
         m_changed.wait(lock, [this] { return m_stopping || !m_jobs.empty(); });

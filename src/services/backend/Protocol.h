@@ -49,7 +49,7 @@ std::string_view CredentialName(Credential kind);
 
 /// One request, on its way to the server.
 struct Call {
-    static constexpr size_t kMostBytes = 1024 * 1024;
+    static constexpr size_t kMostBytes = size_t{1024} * 1024;
 
     std::string operation;
     /// Empty before a login.

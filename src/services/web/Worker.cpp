@@ -51,15 +51,14 @@ private:
     std::vector<Member> m_members;
 };
 
-/// Writing to a closed socket would otherwise end the process.
+} // namespace
+
 void BlockBrokenPipeSignal() {
     sigset_t signals;
     sigemptyset(&signals);
     sigaddset(&signals, SIGPIPE);
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
 }
-
-} // namespace
 
 std::shared_ptr<Worker> Worker::Start(std::function<void(Worker&)> work) {
     auto worker = std::make_shared<Worker>();

@@ -8,6 +8,10 @@
 
 namespace services {
 
+/// For the calling thread: writing to a socket that the other side has closed then fails, where it would otherwise end
+/// the whole process. Every worker does it; so must any other thread that writes to the network.
+void BlockBrokenPipeSignal();
+
 /// A thread that blocks on the network in the game's place, and the means to call it off.
 ///
 /// When the engine ends, workers still at work get a second to finish and are then interrupted. One that is stuck in a

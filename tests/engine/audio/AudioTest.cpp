@@ -85,22 +85,27 @@ double Loudness(const AudioClip& clip, double seconds) {
     const size_t window = std::min(samples.size(), static_cast<size_t>(samples.size() * seconds / clip.Length()));
     int64_t energy = 0, most = 0;
     for (size_t i = 0; i < samples.size(); ++i) {
-        energy += samples[i] * samples[i];
-        if (i >= window) energy -= samples[i - window] * samples[i - window];
+        energy += int64_t{samples[i]} * samples[i];
+        if (i >= window) energy -= int64_t{samples[i - window]} * samples[i - window];
         most = std::max(most, energy);
     }
     return 20 * std::log10(std::sqrt(static_cast<double>(most) / window) / 32768);
 }
 
-TEST_F(AudioTest, ShippedMusicIsEvenAndNoEffectStartlesOrIsLost) {
+TEST_F(AudioTest, ShippedMusicIsEvenAndUnderTheEffectsAndNoEffectStartlesOrIsLost) {
+    std::vector<double> music, effects;
     for (const ResourceFile& file : Resources::List("Sound")) {
         if (file.file.extension() != ".ogg") continue;
         const AudioClip& clip = *LoadAsset<AudioClip>(file.path);
         const bool isMusic = clip.Name().starts_with("Bgm");
         const double level = Loudness(clip, isMusic ? 3 : 0.1);
-        EXPECT_LT(level, isMusic ? -17 : -14) << file.path;
-        EXPECT_GT(level, isMusic ? -23 : -36) << file.path;
+        EXPECT_LT(level, isMusic ? -22 : -14) << file.path;
+        EXPECT_GT(level, isMusic ? -30 : -36) << file.path;
+        (isMusic ? music : effects).push_back(level);
     }
+    ASSERT_FALSE(music.empty() || effects.empty());
+    std::ranges::nth_element(effects, effects.begin() + effects.size() / 2);
+    EXPECT_LT(std::ranges::max(music), effects[effects.size() / 2]);
 }
 
 } // namespace

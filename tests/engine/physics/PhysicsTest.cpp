@@ -131,6 +131,7 @@ TEST_F(PhysicsTest, RaysAndSweepsFindWhatIsThereNow) {
              <Object name="beast" at="5 0 40"><CapsuleCollider radius="3" height="12"/></Object>)");
     const auto names = [](const std::vector<RayHit>& hits) {
         std::vector<std::string> all;
+        all.reserve(hits.size());
         for (const RayHit& hit : hits) all.push_back(hit.collider->Name());
         return all;
     };

@@ -48,14 +48,16 @@ TEST_F(StoreTest, AKilledWriterNeverLeavesHalfAFrame) {
         int started[2];
         ASSERT_EQ(pipe(started), 0);
         const pid_t writer = fork();
-        int written = 0;
-        while (writer == 0) {
-            // Every other writer is killed around its opening of the save; the rest, once they have committed.
-            if (written++ == kill % 2) close(started[1]);
-            const int frame = Store::GetInt("frame") + 1;
-            for (int key = 0; key < kKeys; ++key) Store::SetString(std::to_string(key), valueOf(frame));
-            Store::SetInt("frame", frame);
-            RunFrames();
+        if (writer == 0) {
+            // It writes until it is killed: every other one around its opening of the save, the rest once they
+            // have committed.
+            for (int written = 0;; ++written) {
+                if (written == kill % 2) close(started[1]);
+                const int frame = Store::GetInt("frame") + 1;
+                for (int key = 0; key < kKeys; ++key) Store::SetString(std::to_string(key), valueOf(frame));
+                Store::SetInt("frame", frame);
+                RunFrames();
+            }
         }
         close(started[1]);
         char nothing;

@@ -25,11 +25,25 @@ TEST(StudioTest, APatternFollowsTheChordsAndItsTailRingsIntoTheStartOfTheLoop) {
     EXPECT_NEAR(engine::Frequency(Stretch(music, 2.5, 3)), 220, 3);
     EXPECT_NEAR(engine::Frequency(Stretch(music, 0, 0.2)), 329.6, 6);
     EXPECT_EQ(engine::Level(Stretch(music, 0.3, 0.45)), 0);
+
+    // The last note still rings as the loop starts over, so a seam would be a step far larger than any between two
+    // neighbouring frames inside.
+    const Signal& signal = music.signal;
+    float largestStep = 0;
+    for (size_t i = 1; i < signal.size(); ++i)
+        largestStep = std::max(largestStep, std::abs(signal[i].left - signal[i - 1].left));
+    EXPECT_GT(std::abs(Stretch(music, 3.95, 4).back()), largestStep * 3);
+    EXPECT_LE(std::abs(signal.front().left - signal.back().left), largestStep);
 }
 
-TEST(StudioTest, LoudnessIsWhatTheHeadingSaysWhateverTheGains) {
-    const Sound sound = Studio().Read("sound Test loud=-20\n saw 200 len=0.5 sustain=1 gain=9", "test").at(0);
-    EXPECT_NEAR(engine::Level(Stretch(sound, 0.1, 0.4)), 0.1, 0.005);
+TEST(StudioTest, LoudnessIsWhatTheHeadingSaysWeightedAsItIsHeard) {
+    // Deep bass must be stronger, and a high whistle weaker, to sound as loud as a middle tone.
+    const std::pair<int, float> cases[] = {{400, 0.1f}, {50, 0.157f}, {4000, 0.063f}};
+    for (const auto& [hertz, level] : cases) {
+        const auto recipe = fmt::format("sound Test loud=-20\n sine {} len=0.5 sustain=1 gain=9", hertz);
+        const Sound sound = Studio().Read(recipe, "test").at(0);
+        EXPECT_NEAR(engine::Level(Stretch(sound, 0.1, 0.4)), level, level * 0.06) << hertz;
+    }
 }
 
 TEST(StudioTest, MistakesNameTheirLine) {

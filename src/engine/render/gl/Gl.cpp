@@ -35,7 +35,7 @@ bool HasContext() {
 
 void SetInput(GLuint location, int count, GLenum type, size_t stride, size_t offset) {
     glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location, count, type, type != GL_FLOAT, stride, reinterpret_cast<const void*>(offset));
+    glVertexAttribPointer(location, count, type, type != GL_FLOAT, stride, BufferOffset(offset));
 }
 
 Program::Program(std::string_view vertex, std::string_view fragment, std::string_view defines)

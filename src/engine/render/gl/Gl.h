@@ -15,6 +15,11 @@ bool HasContext();
 /// Feeds a shader input of the bound vertex array from the bound buffer. Bytes arrive as 0..1.
 void SetInput(GLuint location, int count, GLenum type, size_t stride, size_t offset);
 
+/// An offset in bytes into the bound buffer, in the form of a pointer, which is how OpenGL takes one.
+inline const void* BufferOffset(size_t bytes) {
+    return reinterpret_cast<const void*>(bytes); // NOLINT(performance-no-int-to-ptr): never dereferenced
+}
+
 /// A linked pair of shaders. The sources leave out the version and the default precision.
 class Program {
 public:

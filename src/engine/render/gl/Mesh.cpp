@@ -49,7 +49,7 @@ void Mesh::DrawSurface(int instances) const {
 
 void Mesh::DrawHull(int instances) const {
     glDrawElementsInstanced(GL_TRIANGLES, m_hullIndices, GL_UNSIGNED_INT,
-                            reinterpret_cast<const void*>(m_surfaceIndices * sizeof(uint32_t)), instances);
+                            Gl::BufferOffset(m_surfaceIndices * sizeof(uint32_t)), instances);
 }
 
 } // namespace engine

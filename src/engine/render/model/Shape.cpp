@@ -160,7 +160,7 @@ Geometry Rock(const Shape& shape) {
     const int sides = shape.sides ? shape.sides : kSides;
     Geometry geometry = Turn(profile, sides);
     RandomSource random(shape.seed);
-    for (auto& corner : std::span(geometry.corners).subspan(sides, sides * (kRings - 1))) {
+    for (auto& corner : std::span(geometry.corners).subspan(sides, static_cast<size_t>(sides) * (kRings - 1))) {
         corner.position = corner.position * 1.04f + random.InsideUnitSphere() * 0.075f;
         corner.normal = (corner.normal + random.InsideUnitSphere() * 0.16f).Normalized();
     }

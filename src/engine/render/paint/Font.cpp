@@ -119,6 +119,7 @@ std::vector<Font::ShapedGlyph> Font::Shape(std::u32string_view text, size_t begi
         return static_cast<float>(units) / m_libraries->face->units_per_EM;
     };
     std::vector<ShapedGlyph> glyphs;
+    glyphs.reserve(count);
     for (unsigned i = 0; i < count; ++i) {
         glyphs.push_back({infos[i].codepoint,
                           infos[i].cluster,

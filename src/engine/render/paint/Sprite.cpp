@@ -57,7 +57,7 @@ Bitmap Sprite::Rasterise(int width) const {
 
     Bitmap bitmap(rgba->w, rgba->h);
     for (int y = 0; y < bitmap.height; ++y) {
-        const uint8_t* from = static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch;
+        const uint8_t* from = static_cast<const uint8_t*>(rgba->pixels) + static_cast<ptrdiff_t>(y) * rgba->pitch;
         for (int x = 0; x < bitmap.width; ++x, from += Bitmap::kChannels) {
             uint8_t* to = bitmap.At(x, y);
             for (int channel = 0; channel < 3; ++channel)
