@@ -3,12 +3,35 @@
 #include "engine/content/Register.h"
 #include "ui/battle/hud/UIDamageItem.h"
 
+#include <algorithm>
+
 namespace game {
 namespace {
 
 constexpr Vec3 yOffset{0, 15, 0};
 constexpr int kMostPerMonster = 3;
 constexpr float kWordScatter = 4;
+/// Where a number may stand on the screen, in world units at the usual view, nearest first: in rows down from the hit,
+/// each row between the gaps of the one above. A later number then never starts above an earlier one that is still
+/// rising, and they stay apart all the way.
+constexpr std::array<Vec2, 10> kPlaces{{{0, 0},
+                                        {-5.5f, -5.5f},
+                                        {5.5f, -5.5f},
+                                        {-11, 0},
+                                        {11, 0},
+                                        {0, -11},
+                                        {-11, -11},
+                                        {11, -11},
+                                        {-5.5f, -16.5f},
+                                        {5.5f, -16.5f}}};
+/// What a number of three figures covers on the screen, in world units at the usual view: a plain one and a critical.
+constexpr std::array<Vec2, 2> kSizes{{{9, 5}, {13, 7}}};
+
+/// Whether two texts, `gap` apart on the screen at the start and `gapAtEnd` when both have drifted their way, cross.
+bool Cross(Vec2 gap, Vec2 gapAtEnd, Vec2 reach) {
+    return std::min(gap.x, gapAtEnd.x) < reach.x && std::max(gap.x, gapAtEnd.x) > -reach.x &&
+           std::min(gap.y, gapAtEnd.y) < reach.y && std::max(gap.y, gapAtEnd.y) > -reach.y;
+}
 
 } // namespace
 
@@ -34,8 +57,32 @@ Ref<UIDamageItem> UIDamageManager::Take(Kind kind, int zoneUnitIndex) {
     return item;
 }
 
+Vec2 UIDamageManager::FreePlace(Vec3 point, const UIDamageItem& coming, Kind kind) const {
+    // Measured on the screen, in world units at the usual view.
+    const Vec3 right = UIDamageItem::OnScreen({1, 0}), up = UIDamageItem::OnScreen({0, 1});
+    const auto covered = [&](Vec2 place) {
+        int count = 0;
+        for (const Kind other : {kNormal, kCritical}) {
+            const Vec2 reach = (kSizes.at(kind) + kSizes[other]) / 2;
+            for (const Ref<UIDamageItem>& item : m_queues[other].All()) {
+                if (!item || !item->ActiveSelf() || item.Get() == &coming) continue;
+                const Vec3 apart = point - item->Position();
+                const Vec2 base =
+                    place + Vec2{Vec3::Dot(apart, right) / right.SqrLength(), Vec3::Dot(apart, up) / up.SqrLength()};
+                count += Cross(base + coming.TextStart() - item->TextNow(), base + coming.TextEnd() - item->TextEnd(),
+                               reach);
+            }
+        }
+        return count;
+    };
+    return *std::ranges::min_element(kPlaces, {}, covered);
+}
+
 void UIDamageManager::Show(Vec3 pos, int dmg, bool isCirtical, int zoneUnitIndex) {
-    if (const auto item = Take(isCirtical ? kCritical : kNormal, zoneUnitIndex)) item->Show(CalcPositon(pos), dmg, "");
+    const Kind kind = isCirtical ? kCritical : kNormal;
+    const auto item = Take(kind, zoneUnitIndex);
+    if (!item) return;
+    item->ShowOffset(CalcPositon(pos), dmg, Instance()->FreePlace(CalcPositon(pos), *item, kind));
 }
 
 void UIDamageManager::ShowPlayer(Vec3 pos, int dmg) {
