@@ -11,9 +11,8 @@ namespace {
 constexpr Vec3 yOffset{0, 15, 0};
 constexpr int kMostPerMonster = 3;
 constexpr float kWordScatter = 4;
-/// Where a number may stand on the screen, in world units at the usual view, nearest first: in rows down from the hit,
-/// each row between the gaps of the one above. A later number then never starts above an earlier one that is still
-/// rising, and they stay apart all the way.
+/// Where a number may stand on the screen, in world units at the usual view, nearest first: on the hit, then beside and
+/// below it, each row between the gaps of the one above, so that one rising later does not run into one still rising.
 constexpr std::array<Vec2, 10> kPlaces{{{0, 0},
                                         {-5.5f, -5.5f},
                                         {5.5f, -5.5f},
