@@ -38,16 +38,16 @@ void UIDamageItem::ShowOffset(Vec3 pos, int dmg, Vec2 onScreen) {
     ShowAt(pos, onScreen);
 }
 
-Vec3 UIDamageItem::OnScreen(Vec2 offset) {
+Vec3 UIDamageItem::WorldStep(Vec2 onScreen) {
     const Ref<Camera> camera = Camera::Main();
-    if (!camera) return {offset.x, offset.y, 0};
-    return (camera->Owner().Right() * offset.x + camera->Owner().Up() * offset.y) *
+    if (!camera) return {onScreen.x, onScreen.y, 0};
+    return (camera->Owner().Right() * onScreen.x + camera->Owner().Up() * onScreen.y) *
            (camera->OrthographicSize() / kUsualView);
 }
 
 void UIDamageItem::ShowAt(Vec3 pos, Vec2 onScreen) {
     const Ref<Camera> camera = Camera::Main();
-    SetPosition(pos + OnScreen(onScreen));
+    SetPosition(pos + WorldStep(onScreen));
     Owner().SetLocalScale(Vec3::One * (camera ? camera->OrthographicSize() / kUsualView : 1));
     SetActive(true);
     DisableUI(lifeTime);

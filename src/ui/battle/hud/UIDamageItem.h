@@ -19,8 +19,8 @@ public:
     void ShowOffset(Vec3 pos, int dmg, Vec2 onScreen);
     /// Shows the template's own text.
     void ShowAt(Vec3 pos, Vec2 onScreen = {});
-    /// The step in the world that moves a text that far on the screen, in world units at the usual view.
-    static Vec3 OnScreen(Vec2 offset);
+    /// The step in the world that moves a text `onScreen` across the screen, given in world units at the usual view.
+    static Vec3 WorldStep(Vec2 onScreen);
     /// Where its text is on the screen, from its own position, in world units at the usual view: when shown, now, and
     /// when it has drifted all the way.
     Vec2 TextStart() const;

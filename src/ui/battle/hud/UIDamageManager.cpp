@@ -25,6 +25,8 @@ constexpr std::array<Vec2, 10> kPlaces{{{0, 0},
                                         {5.5f, -16.5f}}};
 /// What a number of three figures covers on the screen, in world units at the usual view: a plain one and a critical.
 constexpr std::array<Vec2, 2> kSizes{{{9, 5}, {13, 7}}};
+/// Farther apart than this on the screen, two numbers cannot meet at any place or on their way.
+constexpr float kFar = 40;
 
 /// Whether two texts, `gap` apart on the screen at the start and `gapAtEnd` when both have drifted their way, cross.
 bool Cross(Vec2 gap, Vec2 gapAtEnd, Vec2 reach) {
@@ -57,22 +59,30 @@ Ref<UIDamageItem> UIDamageManager::Take(Kind kind, int zoneUnitIndex) {
 }
 
 Vec2 UIDamageManager::FreePlace(Vec3 point, const UIDamageItem& coming, Kind kind) const {
+    struct Shown {
+        Vec2 gap, gapAtEnd, reach;
+    };
+    // The nearest are enough, in a crowd too.
+    std::array<Shown, 24> near;
+    size_t nearCount = 0;
     // Measured on the screen, in world units at the usual view.
-    const Vec3 right = UIDamageItem::OnScreen({1, 0}), up = UIDamageItem::OnScreen({0, 1});
-    const auto covered = [&](Vec2 place) {
-        int count = 0;
-        for (const Kind other : {kNormal, kCritical}) {
-            const Vec2 reach = (kSizes.at(kind) + kSizes[other]) / 2;
-            for (const Ref<UIDamageItem>& item : m_queues[other].All()) {
-                if (!item || !item->ActiveSelf() || item.Get() == &coming) continue;
-                const Vec3 apart = point - item->Position();
-                const Vec2 base =
-                    place + Vec2{Vec3::Dot(apart, right) / right.SqrLength(), Vec3::Dot(apart, up) / up.SqrLength()};
-                count += Cross(base + coming.TextStart() - item->TextNow(), base + coming.TextEnd() - item->TextEnd(),
-                               reach);
-            }
+    const Vec3 right = UIDamageItem::WorldStep({1, 0}), up = UIDamageItem::WorldStep({0, 1});
+    const Vec2 start = coming.TextStart(), end = coming.TextEnd();
+    for (const Kind other : {kNormal, kCritical}) {
+        for (const Ref<UIDamageItem>& item : m_queues[other].All()) {
+            if (nearCount == near.size()) break;
+            if (!item || !item->ActiveSelf() || item.Get() == &coming) continue;
+            const Vec3 apart = point - item->Position();
+            const Vec2 gap{Vec3::Dot(apart, right) / right.SqrLength(), Vec3::Dot(apart, up) / up.SqrLength()};
+            if (std::abs(gap.x) > kFar || std::abs(gap.y) > kFar) continue;
+            near[nearCount++] = {gap + start - item->TextNow(), gap + end - item->TextEnd(),
+                                 (kSizes.at(kind) + kSizes[other]) / 2};
         }
-        return count;
+    }
+    const auto covered = [&](Vec2 place) {
+        return std::ranges::count_if(std::span(near).first(nearCount), [&](const Shown& shown) {
+            return Cross(place + shown.gap, place + shown.gapAtEnd, shown.reach);
+        });
     };
     return *std::ranges::min_element(kPlaces, {}, covered);
 }
