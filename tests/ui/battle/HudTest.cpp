@@ -81,10 +81,14 @@ TEST_F(HudTest, TheNumbersOfAVolleyStandApartAndTheirPlacesComeFree) {
     EXPECT_EQ(volley.size(), 6u);
     EXPECT_TRUE(apart(volley));
 
-    // A place is free again once its number has gone.
+    // A place is free again once its number has faded, before it is hidden.
     RunSeconds(1.6);
     UIDamageManager::Show({}, 1, false, 7);
     EXPECT_EQ(onScreen(), std::vector{volley.front()});
+    RunSeconds(0.8);
+    UIDamageManager::Show({}, 2, false, 7);
+    ASSERT_EQ(onScreen().size(), 2u);
+    EXPECT_EQ(onScreen()[0], onScreen()[1]);
 
     // Two monsters side by side keep out of each other's way too.
     RunSeconds(1.6);

@@ -15,6 +15,8 @@ constexpr int kHeightScatter = 2;
 /// The camera's size at which a text has the size of its template.
 constexpr float kUsualView = 75;
 constexpr float kLaterLifeTime = 1;
+/// Fainter than this, a text no longer hides another.
+constexpr float kFaded = 0.35f;
 /// How far a world canvas draws one unit of its layout, in world units at the usual view.
 constexpr float kWorldPerDesignUnit = 90.0f / Screen::kDesignWidth;
 
@@ -65,6 +67,10 @@ Vec2 UIDamageItem::TextNow() const {
 Vec2 UIDamageItem::TextEnd() const {
     const Ref<TweenPosition> drift = tm->GetComponent<TweenPosition>();
     return InWorld(drift ? drift->to : tm->Owner().LocalPosition());
+}
+
+bool UIDamageItem::Faded() const {
+    return tm->GetColor().a < kFaded;
 }
 
 void UIDamageItem::DisableUI(float fTime) {

@@ -26,6 +26,8 @@ public:
     Vec2 TextStart() const;
     Vec2 TextNow() const;
     Vec2 TextEnd() const;
+    /// Whether its text has faded nearly away, though it is still shown.
+    bool Faded() const;
     /// Hides it after that many seconds from now.
     void DisableUI(float fTime);
 

@@ -71,7 +71,7 @@ Vec2 UIDamageManager::FreePlace(Vec3 point, const UIDamageItem& coming, Kind kin
     for (const Kind other : {kNormal, kCritical}) {
         for (const Ref<UIDamageItem>& item : m_queues[other].All()) {
             if (nearCount == near.size()) break;
-            if (!item || !item->ActiveSelf() || item.Get() == &coming) continue;
+            if (!item || !item->ActiveSelf() || item.Get() == &coming || item->Faded()) continue;
             const Vec3 apart = point - item->Position();
             const Vec2 gap{Vec3::Dot(apart, right) / right.SqrLength(), Vec3::Dot(apart, up) / up.SqrLength()};
             if (std::abs(gap.x) > kFar || std::abs(gap.y) > kFar) continue;
