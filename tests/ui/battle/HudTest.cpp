@@ -3,6 +3,7 @@
 #include "battle/abilities/AbilityManager.h"
 #include "data/TableManager.h"
 #include "engine/core/Scenes.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Label.h"
 #include "equipment/icons/UIIconItem.h"
@@ -50,6 +51,53 @@ TEST_F(HudTest, AMonsterShowsThreeNumbersAtMostAndOthersHaveNoLimit) {
     EXPECT_TRUE(FindComponents<UIDamageItem>().empty());
     UIDamageManager::Show({}, 1, false, 7);
     EXPECT_EQ(FindComponents<UIDamageItem>(Search::All).size(), 8u);
+}
+
+TEST_F(HudTest, TheNumbersOfAVolleyStandApartAndTheirPlacesComeFree) {
+    const Ref<Object> eye = Object::Create("camera");
+    eye->SetTag("MainCamera");
+    eye->SetRotation(Quat::Euler(52, 0, 0));
+    eye->AddComponent<Camera>()->SetOrthographicSize(80);
+    const auto onScreen = [] {
+        std::vector<Vec2> places;
+        for (const Ref<UIDamageItem>& item : FindComponents<UIDamageItem>()) {
+            const Vec3 point = Camera::Main()->WorldToScreen(item->Position()) / Camera::Main()->PixelsPerUnit();
+            places.push_back({point.x, point.y});
+        }
+        return places;
+    };
+    const auto apart = [](const std::vector<Vec2>& places) {
+        for (size_t i = 0; i < places.size(); ++i) {
+            for (size_t j = 0; j < i; ++j) {
+                const Vec2 gap = places[i] - places[j];
+                // A number of three figures is about 11 units wide and 5 high.
+                if (std::abs(gap.x) < 7 && std::abs(gap.y) < 5) return false;
+            }
+        }
+        return true;
+    };
+    for (int i = 0; i < 6; ++i) UIDamageManager::Show({}, 100 + i, false, 0);
+    const std::vector<Vec2> volley = onScreen();
+    EXPECT_EQ(volley.size(), 6u);
+    EXPECT_TRUE(apart(volley));
+
+    // A place is free again once its number has faded, before it is hidden.
+    RunSeconds(1.6);
+    UIDamageManager::Show({}, 1, false, 7);
+    EXPECT_EQ(onScreen(), std::vector{volley.front()});
+    RunSeconds(0.8);
+    UIDamageManager::Show({}, 2, false, 7);
+    ASSERT_EQ(onScreen().size(), 2u);
+    EXPECT_EQ(onScreen()[0], onScreen()[1]);
+
+    // Two monsters side by side keep out of each other's way too.
+    RunSeconds(1.6);
+    for (int i = 0; i < 3; ++i) {
+        UIDamageManager::Show({}, 100 + i, false, 7);
+        UIDamageManager::Show({3, 0, 0}, 100 + i, false, 8);
+    }
+    EXPECT_EQ(onScreen().size(), 6u);
+    EXPECT_TRUE(apart(onScreen()));
 }
 
 TEST_F(HudTest, AMonstersBarGoesAfterAnOverkillAndServesTheNext) {

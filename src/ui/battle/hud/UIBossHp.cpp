@@ -62,7 +62,7 @@ void UIBossHp::OnAfterFrame() {
     const int hp = std::max(GetHP(), 0);
     shownHp = hp == 0 ? 0 : Math::Lerp(shownHp, static_cast<float>(hp), Time::Delta() * kCatchUpSpeed);
     slider->SetValue(shownHp / m_nMaxHp);
-    txtHp->SetText(ToText(hp));
+    txtHp->SetText(ToText(hp, "N0"));
     UpdateTrail(hp);
 }
 

@@ -2,7 +2,9 @@
 
 #include "engine/content/Register.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/text/Format.h"
+#include "engine/ui/tween/Tweens.h"
 #include "engine/ui/widgets/Label.h"
 
 namespace game {
@@ -13,6 +15,14 @@ constexpr int kHeightScatter = 2;
 /// The camera's size at which a text has the size of its template.
 constexpr float kUsualView = 75;
 constexpr float kLaterLifeTime = 1;
+/// Fainter than this, a text no longer hides another.
+constexpr float kFaded = 0.35f;
+/// How far a world canvas draws one unit of its layout, in world units at the usual view.
+constexpr float kWorldPerDesignUnit = 90.0f / Screen::kDesignWidth;
+
+Vec2 InWorld(Vec3 designed) {
+    return Vec2{designed.x, designed.y} * kWorldPerDesignUnit;
+}
 
 } // namespace
 
@@ -25,12 +35,42 @@ void UIDamageItem::Show(Vec3 pos, int dmg, std::string_view frontMsg) {
     dirIndex = (dirIndex + 1) % static_cast<int>(arrDir.size());
 }
 
-void UIDamageItem::ShowAt(Vec3 pos) {
+void UIDamageItem::ShowOffset(Vec3 pos, int dmg, Vec2 onScreen) {
+    tm->SetText(ToText(dmg));
+    ShowAt(pos, onScreen);
+}
+
+Vec3 UIDamageItem::WorldStep(Vec2 onScreen) {
     const Ref<Camera> camera = Camera::Main();
-    SetPosition(pos);
+    if (!camera) return {onScreen.x, onScreen.y, 0};
+    return (camera->Owner().Right() * onScreen.x + camera->Owner().Up() * onScreen.y) *
+           (camera->OrthographicSize() / kUsualView);
+}
+
+void UIDamageItem::ShowAt(Vec3 pos, Vec2 onScreen) {
+    const Ref<Camera> camera = Camera::Main();
+    SetPosition(pos + WorldStep(onScreen));
     Owner().SetLocalScale(Vec3::One * (camera ? camera->OrthographicSize() / kUsualView : 1));
     SetActive(true);
     DisableUI(lifeTime);
+}
+
+Vec2 UIDamageItem::TextStart() const {
+    const Ref<TweenPosition> drift = tm->GetComponent<TweenPosition>();
+    return InWorld(drift ? drift->from : tm->Owner().LocalPosition());
+}
+
+Vec2 UIDamageItem::TextNow() const {
+    return InWorld(tm->Owner().LocalPosition());
+}
+
+Vec2 UIDamageItem::TextEnd() const {
+    const Ref<TweenPosition> drift = tm->GetComponent<TweenPosition>();
+    return InWorld(drift ? drift->to : tm->Owner().LocalPosition());
+}
+
+bool UIDamageItem::Faded() const {
+    return tm->GetColor().a < kFaded;
 }
 
 void UIDamageItem::DisableUI(float fTime) {

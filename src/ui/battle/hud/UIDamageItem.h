@@ -15,8 +15,19 @@ class UIDamageItem final : public Component {
 public:
     /// Stands left of, on and right of `pos` in turn.
     void Show(Vec3 pos, int dmg, std::string_view frontMsg);
+    /// Stands that far from `pos` on the screen, in world units at the usual view.
+    void ShowOffset(Vec3 pos, int dmg, Vec2 onScreen);
     /// Shows the template's own text.
-    void ShowAt(Vec3 pos);
+    void ShowAt(Vec3 pos, Vec2 onScreen = {});
+    /// The step in the world that moves a text `onScreen` across the screen, given in world units at the usual view.
+    static Vec3 WorldStep(Vec2 onScreen);
+    /// Where its text is on the screen, from its own position, in world units at the usual view: when shown, now, and
+    /// when it has drifted all the way.
+    Vec2 TextStart() const;
+    Vec2 TextNow() const;
+    Vec2 TextEnd() const;
+    /// Whether its text has faded nearly away, though it is still shown.
+    bool Faded() const;
     /// Hides it after that many seconds from now.
     void DisableUI(float fTime);
 

@@ -13,6 +13,7 @@ class UIDamageManager final : public StaticUI<UIDamageManager> {
 
 public:
     /// Damage to a monster. One monster shows at most three numbers of each kind; `zoneUnitIndex` 0 has no such limit.
+    /// Each number takes the nearest place that no shown number covers, so that those of a volley stay readable.
     static void Show(Vec3 pos, int dmg, bool isCirtical, int zoneUnitIndex);
     static void ShowPlayer(Vec3 pos, int dmg);
     static void ShowPlayerHeal(Vec3 pos, int dmg);
@@ -28,6 +29,9 @@ private:
 
     /// Empty without a manager.
     static Ref<UIDamageItem> Take(Kind kind, int zoneUnitIndex = 0);
+    /// The offset on the screen from `point` at which `coming` crosses the fewest shown numbers on their way, the
+    /// nearest first.
+    Vec2 FreePlace(Vec3 point, const UIDamageItem& coming, Kind kind) const;
 
     /// One for each kind, in that order.
     std::vector<Template<UIDamageItem>> templates;

@@ -47,7 +47,7 @@ void UIPlayerHp::ShowHealth(const PlayerBase& player) {
         currentValue = static_cast<float>(prevHp < 0 ? hp : prevHp);
         prevHp = hp;
         elapsedHp = 0;
-        txtHp->SetText(ToText(hp));
+        txtHp->SetText(ToText(hp, "N0"));
         slider->SetStyle(Style::Named(hp > maxHp * kLowShare ? "unitBarGreen" : "unitBarRed"));
     }
     elapsedHp += Time::Delta() * HP_DOWN_SPEED;
