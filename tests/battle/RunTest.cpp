@@ -121,6 +121,10 @@ TEST_F(RunTest, AKilledGameContinuesWithItsOrderZoneAbilitiesAndHealth) {
     EXPECT_EQ(GetLearnAbility().size(), 3);
     EXPECT_EQ(Player().MaxHp(), maxHp);
     EXPECT_EQ(Player().Hp(), 321);
+
+    // Taking the run up saves it again, and that must not write the wounds off.
+    Continue();
+    EXPECT_EQ(Player().Hp(), 321);
 }
 
 TEST_F(RunTest, EachOfTheThreeRevivesWorksOnceAndTheFourthDeathIsTheLast) {

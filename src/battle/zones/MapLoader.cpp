@@ -48,7 +48,8 @@ void MapLoader::CreateZone() {
 
 void MapLoader::ActiveZone() {
     MapZoneManager::Instance()->ActiveZone(*Run().dataStage);
-    BattleData().playerCurrentHp = PlayerBase::Main()->MaxHp();
+    // Full at a run's start; a continued run, or a later map, must keep its wounds for the next continuation.
+    BattleData().playerCurrentHp = PlayerBase::Main()->Hp();
     BattleData().Save();
 }
 
