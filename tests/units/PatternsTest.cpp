@@ -1,9 +1,11 @@
 // The counts and angles of the bosses' and elites' volleys, through the shipped templates.
 
 #include "account/Account.h"
+#include "account/missions/MissionManager.h"
 #include "engine/core/Scenes.h"
 #include "engine/graph/BehaviourTree.h"
 #include "engine/graph/StateMachine.h"
+#include "engine/nav/NavAgent.h"
 #include "engine/physics/Collider.h"
 #include "support/RangeTest.h"
 #include "units/monsters/props/MonsterLuckyBag.h"
@@ -167,6 +169,22 @@ TEST_F(PatternsTest, ALuckyBagOpensOnceAndOnlyForThePlayer) {
     RunSeconds(1);
     EXPECT_FALSE(bag);
     EXPECT_EQ(std::pair(GameManager::ACCOUNT::LuckyBagCount(), m_player->Hp()), std::pair(1, 1000));
+}
+
+TEST_F(PatternsTest, WhatDoesNotHurtByTouchIsNoHitWhenTouched) {
+    const auto bag = Template<MonsterLuckyBag>("Prefabs/Monster/5_Color/Purple/Event_LuckyBag").Instantiate({0, 0, 20});
+    bag->SetData("1ch_18_g1_n_bug_p", 0, 0);
+    const auto medbox = Dummy(0, 40, 100, "medbox");
+    PushStick(true);
+    ASSERT_TRUE(RunUntil([&] { return m_player->Position().z > 25; }));
+    EXPECT_FALSE(bag);
+    // Up against the medbox, again and again.
+    for (int touch = 0; touch < 20; ++touch) {
+        m_player->Agent()->Warp({0, 0, 25});
+        RunSeconds(0.6);
+    }
+    EXPECT_TRUE(medbox->IsAlive());
+    EXPECT_EQ(std::pair(m_player->damagedCount, MissionManager::battleData().nDamagedCount), std::pair(0, 0));
 }
 
 } // namespace

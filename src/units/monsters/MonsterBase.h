@@ -144,7 +144,7 @@ protected:
 
     virtual void OnReady() {}
     virtual void OnMove();
-    /// Hurts the player, once for each new touch.
+    /// Hurts the player, once for each new touch, if its row gives it a contact damage.
     virtual void OnContact(const Collision& contact);
     virtual void OnPlayHitEffect();
     /// Starts the death.

@@ -87,7 +87,8 @@ void MonsterBase::OnPlayHitEffect() {
 }
 
 void MonsterBase::OnContact(const Collision& contact) {
-    if (!IsAlive() || !contact.other.HasTag(Tags::Player)) return;
+    // One that does no harm by touch must not count as a hit either, nor give a dodge to the player.
+    if (!IsAlive() || !contact.other.HasTag(Tags::Player) || mRow->m_Cdmg <= 0) return;
     const Ref<PlayerBase> player = contact.other.GetComponent<PlayerBase>();
     if (player && player->IsAlive()) player->OnTakeCrashDamage(mRow->m_Cdmg);
 }

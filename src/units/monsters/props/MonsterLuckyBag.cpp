@@ -23,6 +23,7 @@ const Data_Event_LuckyBag_RewardRow* DrawReward() {
     for (const auto& row : table) {
         if (Random::Range(0, 1000) <= row.m_Chance) return &row;
     }
+    Log::Info("getrow");
     return table.GetRow(kConsolationRow);
 }
 
