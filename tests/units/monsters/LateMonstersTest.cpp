@@ -2,6 +2,7 @@
 
 #include "account/missions/MissionManager.h"
 #include "data/rows/BattleRows.h"
+#include "engine/animation/Animator.h"
 #include "engine/graph/Parameters.h"
 #include "support/MonsterTest.h"
 #include "units/monsters/bosses/MonsterAngryGhost.h"
@@ -68,6 +69,25 @@ TEST_F(LateMonstersTest, TheCloneSummonsByItsHealthAndEachCopyDiesOnce) {
     RunSeconds(6);
     EXPECT_TRUE(Living("clone_summon").empty());
     EXPECT_EQ(Kills() - before, 3);
+}
+
+TEST_F(LateMonstersTest, ACopysRayIsMarkedOnTheGroundUntilItFlies) {
+    const auto clone = Behind("clone");
+    clone->SetDataForce("clone", 1000, 1);
+    clone->SetHp(430);
+    RunSeconds(3.2);
+    ASSERT_FALSE(Living("clone_summon").empty());
+    const Ref<MonsterBase> copy = Living("clone_summon").front();
+    const Ref<Object> mark = copy->Owner().Find("aimMark");
+    ASSERT_TRUE(mark);
+    BaseBullet::DestroyAll();
+    copy->Owner().GetComponent<Animator>()->Play("attack03");
+    RunSeconds(0.5);
+    EXPECT_TRUE(mark->ActiveSelf());
+    EXPECT_TRUE(Shots("YetiCopyRay").empty());
+    RunSeconds(0.5);
+    EXPECT_FALSE(mark->ActiveSelf());
+    EXPECT_FALSE(Shots("YetiCopyRay").empty());
 }
 
 TEST_F(LateMonstersTest, TheElephantsRingsAlternateAndItsPillarsKeepApart) {
