@@ -18,6 +18,7 @@
 #include "engine/nav/NavAgent.h"
 #include "support/AccountTest.h"
 #include "ui/battle/abilities/UIPopupLvup.h"
+#include "ui/battle/pause/UIPopupPause.h"
 #include "units/monsters/MonsterBase.h"
 #include "units/pets/PetBase.h"
 #include "units/player/PlayerBase.h"
@@ -205,11 +206,20 @@ protected:
 };
 
 TEST_F(SurvivalTest, ItShowsNoMissionsOfTheRunBefore) {
+    // Whether the pause shows the missions' heading.
+    const auto pauseHeadsMissions = [] {
+        const Ref<UIPopupPause> pause = PopupManager::ActivePopup<UIPopupPause>();
+        const bool shown = pause->Owner().Find("txtAchieveMission")->ActiveInHierarchy();
+        pause->Hide();
+        return shown;
+    };
     Start(1);
     ASSERT_NE(MissionManager::Instance().listActiveMisison().front().nType, 0);
+    EXPECT_TRUE(pauseHeadsMissions());
     ExitBattle(PANEL::MAIN);
     StartSurvival();
     EXPECT_EQ(MissionManager::Instance().listActiveMisison().front().nType, 0);
+    EXPECT_FALSE(pauseHeadsMissions());
 }
 
 TEST_F(SurvivalTest, ARunThatWasSavedByItsReviveContinuesAlive) {

@@ -1,5 +1,7 @@
 #include "account/Account.h"
 #include "app/popups/PopupManager.h"
+#include "battle/BattleManager.h"
+#include "battle/Selection.h"
 #include "battle/abilities/AbilityManager.h"
 #include "data/TableManager.h"
 #include "engine/core/Scenes.h"
@@ -10,11 +12,13 @@
 #include "support/FieldTest.h"
 #include "ui/battle/abilities/AbilityDraw.h"
 #include "ui/battle/hud/PanelBattleHud.h"
+#include "ui/battle/hud/PanelBattleHud_Item.h"
 #include "ui/battle/hud/UIBossHp.h"
 #include "ui/battle/hud/UIDamageItem.h"
 #include "ui/battle/hud/UIDamageManager.h"
 #include "ui/battle/hud/UIMonsterHp.h"
 #include "ui/battle/hud/UIMonsterHpManager.h"
+#include "ui/battle/result/RunReport.h"
 #include "ui/battle/supplies/UIPopupBattleSupplies.h"
 #include "ui/battle/supplies/UIPopupDroneShop.h"
 #include "units/monsters/MonsterBase.h"
@@ -137,6 +141,50 @@ TEST_F(HudTest, TheTimerFollowsTheLastOpenTimeMission) {
     EXPECT_NE(timer->GetColor(), Color::White);
     BattleManager::BattleHud()->SetTime(125);
     EXPECT_FALSE(timer->ActiveSelf());
+}
+
+TEST_F(HudTest, PickUpsAreToldOfWhileThereIsRoomAndForTwoSeconds) {
+    const Data_ItemRow& bow = *TableManager::_DATA_ITEM().GetRow(10102);
+    const auto told = [] { return FindComponents<PanelBattleHud_Item>().size(); };
+    const size_t room = FindComponents<PanelBattleHud_Item>(Search::All).size();
+    ASSERT_GT(room, 1u);
+    BattleManager::BattleHud()->AddItem(nullptr);
+    EXPECT_EQ(told(), 0u);
+    for (size_t i = 0; i < room; ++i) BattleManager::BattleHud()->AddItem(&bow);
+    EXPECT_EQ(told(), room);
+    // One too many takes no toast over, nor keeps one longer.
+    RunSeconds(1);
+    BattleManager::BattleHud()->AddItem(&bow);
+    RunSeconds(0.9);
+    EXPECT_EQ(told(), room);
+    RunSeconds(0.2);
+    EXPECT_EQ(told(), 0u);
+}
+
+TEST_F(HudTest, ARunRaisesTheBestStageOnlyPastItAndAlwaysSetsTheLast) {
+    struct Case {
+        std::string best;
+        int chapter, zone;
+        bool isClear;
+        std::string bestAfter, lastAfter;
+    };
+    // A defeat counts the floor before the one it ended on, a clear the last floor.
+    for (const auto& [best, chapter, zone, isClear, bestAfter, lastAfter] : {
+             Case{"", 1, 7, false, "1_6", "4_6"},
+             Case{"3_10", 3, 9, false, "3_10", "4_8"},
+             Case{"3_10", 3, 13, false, "3_12", "4_12"},
+             Case{"3_10", 4, 3, false, "4_2", "4_2"},
+             Case{"3_10", 2, 20, true, "3_10", "4_50"},
+             Case{"3_10", 3, 20, true, "3_50", "4_50"},
+         }) {
+        BattleManager::SetSTAGE_HIGH(best);
+        BattleManager::SetSelectChapter(chapter);
+        BattleManager::BattleData().playZoneIndex = zone;
+        BattleManager::BattleData().stageGroup = 4;
+        ReportRunEnd(isClear);
+        EXPECT_EQ(BattleManager::STAGE_HIGH(), bestAfter) << best << " after chapter " << chapter << " zone " << zone;
+        EXPECT_EQ(BattleManager::STAGE_PREV(), lastAfter);
+    }
 }
 
 TEST_F(HudTest, ADrawNeverRepeatsAndEndsWhenTheWeightsRunOut) {

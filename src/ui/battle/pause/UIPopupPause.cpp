@@ -28,8 +28,8 @@ void ChooseRate(bool on, int rate) {
 
 } // namespace
 
-REGISTER(UIPopupPause, btnConitnue, btnHome, btnSound, tgFrame30, tgFrame60, trSkillList, goSkillInfo, txtAbilityName,
-         txtAbilityComment, abilityItem);
+REGISTER(UIPopupPause, btnConitnue, btnHome, btnSound, tgFrame30, tgFrame60, trSkillList, goSkillInfo,
+         txtAchieveMission, txtAbilityName, txtAbilityComment, abilityItem);
 
 void UIPopupPause::OnStart() {
     SetEventOnClick(btnConitnue, [this] { Hide(); });
@@ -60,7 +60,9 @@ void UIPopupPause::OnHide() {
 
 void UIPopupPause::ShowProgress() {
     const BattleMissions& missions = MissionManager::Instance().listActiveMisison();
-    if (!ShowMissions(missions)) return;
+    const bool any = ShowMissions(missions);
+    txtAchieveMission->SetActive(any);
+    if (!any) return;
     const int hits = MissionManager::battleData().nDamagedCount;
     for (size_t slot = 0; const BattleMission& mission : missions)
         ShowMission(slot++, MissionManager::GetString(mission.nType, mission.nCondition, hits, false), mission.isClear);

@@ -32,6 +32,8 @@ private:
     Ref<Toggle> btnSound;
     Ref<Toggle> tgFrame30, tgFrame60;
     Ref<Object> trSkillList, goSkillInfo;
+    /// The missions' heading, which goes with them.
+    Ref<Label> txtAchieveMission;
     Ref<Label> txtAbilityName, txtAbilityComment;
     Template<UIPopupPauseAbilityItem> abilityItem;
 
