@@ -90,9 +90,10 @@ void Settle() {
 void SaveLuckyBagItems(const Rows<Data_Event_LuckyBag_RewardRow>& rows) {
     std::vector<int> listed;
     Tally before;
+    // A tally's unique index is its reward.
     for (const ItemPtr& item : CDBItem::GetLuckyBagList()) {
-        listed.push_back(item->TableIdx());
-        before[item->TableIdx()] = item->Count();
+        listed.push_back(item->UniqueIndex());
+        before[item->UniqueIndex()] = item->Count();
     }
     Tally won;
     for (const auto* row : rows) {

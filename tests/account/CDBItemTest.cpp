@@ -1,6 +1,9 @@
 #include "account/CDBItem.h"
 
+#include "account/Account.h"
 #include "account/CheckedPrefs.h"
+#include "battle/BattleRewards.h"
+#include "data/rows/EventRows.h"
 #include "engine/json/Record.h"
 #include "engine/store/Store.h"
 #include "support/InventoryTest.h"
@@ -135,6 +138,24 @@ TEST_F(CDBItemTest, LuckyBagTalliesAreRead) {
     CDBItem::LoadLuckyBags();
     EXPECT_THAT(Each(&CDBItem::UniqueIndex, CDBItem::GetLuckyBagList()), ElementsAre(200, 31));
     EXPECT_THAT(Each(&CDBItem::Count, CDBItem::GetLuckyBagList()), ElementsAre(450, 0));
+}
+
+TEST_F(CDBItemTest, LuckyBagTalliesCountEveryRun) {
+    CheckedPrefs::SetString("luckybag_totalList_A", "200,");
+    Store::SetString("luckybag_200", "450");
+    CDBItem::LoadLuckyBags();
+    Data_Event_LuckyBag_RewardRow gold, rubies;
+    gold.m_Reward = kGold;
+    gold.m_Count = 5;
+    rubies.m_Reward = kRuby;
+    rubies.m_Count = 2;
+    BattleManager::SaveLuckyBagItems({&gold, &rubies, &gold});
+
+    EXPECT_EQ(CheckedPrefs::GetString("luckybag_totalList_A"), "200,100,");
+    CDBItem::LoadLuckyBags();
+    EXPECT_THAT(Each(&CDBItem::UniqueIndex, CDBItem::GetLuckyBagList()), ElementsAre(kGold, kRuby));
+    EXPECT_THAT(Each(&CDBItem::Count, CDBItem::GetLuckyBagList()), ElementsAre(460, 2));
+    EXPECT_EQ(GameManager::ACCOUNT::Coin(), 110);
 }
 
 } // namespace

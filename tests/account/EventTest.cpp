@@ -9,6 +9,9 @@
 #include "account/events/EventDungeon.h"
 #include "data/TableManager.h"
 #include "engine/store/Store.h"
+#include "engine/ui/widgets/Button.h"
+#include "lobby/drone/PanelDron.h"
+#include "lobby/drone/PanelDronChange.h"
 #include "support/AccountTest.h"
 
 namespace game {
@@ -129,6 +132,15 @@ protected:
         WriteTable("Data_Dron_RewardAdditional", "UniqueIndex,group,itemId,value,rate", {"1,1,100,4,8000"});
     }
 
+    /// Places a drone panel and shows it, as a switch of panels does.
+    template <class Panel>
+    Ref<Object> ShowPanel(const std::string& layout) {
+        const Ref<Object> placed = Template<>(layout).Instantiate(Build("<Canvas/>"));
+        placed->GetComponent<Panel>()->Show(true);
+        RunFrames();
+        return placed;
+    }
+
     std::vector<DronRewardData> m_rewards;
 };
 
@@ -171,6 +183,25 @@ TEST_F(DroneTest, AnAdRaisesAmountsAndChancesByAQuarter) {
         EXPECT_EQ(*amounts.rbegin(), withAd ? 23 : 19);
         EXPECT_NEAR(extras, withAd ? kTrips : kTrips * 0.8, withAd ? 0 : 25);
     }
+}
+
+TEST_F(DroneTest, ATicketCutsShortOnlyTheExpeditionItWasUsedOn) {
+    GoOnline();
+    CDBDron::SetSelectIndex(1);
+    ASSERT_TRUE(CDBDron::StartDron(1));
+    // What a used ticket leaves: the flag, which brings this expedition home again at each start.
+    ACCOUNT::SetUsingDronTicket("True");
+    ShowPanel<PanelDronChange>("UI/Drone/DroneChange");
+    ASSERT_EQ(CDBDron::GetState(), DronState::COMPLETE);
+    // Collected from the summary, not the panel that holds the ticket.
+    ShowPanel<PanelDron>("UI/Drone/Summary")->Find("btnGet")->GetComponent<Button>()->OnClick();
+    ASSERT_EQ(CDBDron::GetState(), DronState::NONE);
+
+    ASSERT_TRUE(CDBDron::StartDron(1));
+    SaveAndRestart();
+    GoOnline();
+    ShowPanel<PanelDronChange>("UI/Drone/DroneChange");
+    EXPECT_EQ(CDBDron::GetState(), DronState::ING);
 }
 
 TEST_F(DroneTest, AnExpeditionToAChapterThatIsGoneComesBackEmpty) {

@@ -15,6 +15,7 @@
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Label.h"
 #include "lobby/ClockText.h"
+#include "lobby/drone/PanelDronTicketInfo.h"
 #include "lobby/drone/PopupDronResult.h"
 #include "shop/energy/UIPopupShopBuyEnergy2.h"
 
@@ -67,11 +68,14 @@ void PanelDronBase::OnFrame() {
 void PanelDronBase::Collect(bool isAds) {
     std::vector<DronRewardData> list;
     const auto result = PopupManager::Get<PopupDronResult>();
-    if (CDBDron::GetReward(list, isAds) && !list.empty() && result) {
-        result->Set(list);
-        result->Show();
+    if (CDBDron::GetReward(list, isAds)) {
+        // From either panel: a ticket kept in use would bring the next expedition home at the next start.
+        PanelDronTicketInfo::ResetUsingDronTicket();
+        if (!list.empty() && result) {
+            result->Set(list);
+            result->Show();
+        }
     }
-    OnCollected();
     Refresh();
 }
 

@@ -35,7 +35,6 @@ protected:
     /// Shows what the destination yields.
     virtual void UpdateData() = 0;
     virtual void OnClickStart() = 0;
-    virtual void OnCollected() {}
     virtual std::string CountdownText(const std::string& clock) const { return clock; }
 
 private:

@@ -88,10 +88,6 @@ void PanelDronChange::OnClickStart() {
     StartForEnergy(EnergyCost());
 }
 
-void PanelDronChange::OnCollected() {
-    PanelDronTicketInfo::ResetUsingDronTicket();
-}
-
 std::string PanelDronChange::CountdownText(const std::string& clock) const {
     return Format(STR::To("TXT_UNTIL_DRON"), clock);
 }

@@ -29,7 +29,6 @@ protected:
     void OnShow() override;
     void UpdateData() override;
     void OnClickStart() override;
-    void OnCollected() override;
     std::string CountdownText(const std::string& clock) const override;
 
 private:
