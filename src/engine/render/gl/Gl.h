@@ -4,6 +4,10 @@
 
 #include <GLES3/gl3.h>
 
+namespace engine {
+struct DrawCounts;
+}
+
 /// OpenGL ES 3.0, for the engine's drawing code alone. Nothing may call it outside a drawing of the screen, so that a
 /// game that is never drawn needs no context. Whoever draws sets the blend, depth, cull and scissor state that they
 /// need. Colours are written with premultiplied alpha. The context frees what is left in it when the engine ends.
@@ -14,6 +18,11 @@ bool HasContext();
 
 /// Feeds a shader input of the bound vertex array from the bound buffer. Bytes arrive as 0..1.
 void SetInput(GLuint location, int count, GLenum type, size_t stride, size_t offset);
+
+/// Counts a draw call of that many triangles toward the screen's `DrawCounts`; `pass` is a `DrawCounts::Pass`.
+void CountDraw(int pass, long triangles);
+/// What was counted since the last call.
+DrawCounts TakeCounts();
 
 /// A linked pair of shaders. The sources leave out the version and the default precision.
 class Program {
