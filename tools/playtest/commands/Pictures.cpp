@@ -59,6 +59,7 @@ COMMAND("costs") {
     return {{"frames", costs.frames},
             {"mean_ms", ToThousandths(costs.totalMs / std::max(costs.frames, 1))},
             {"slowest_ms", ToThousandths(costs.slowestMs)},
+            {"slowest_system_ms", ToThousandths(costs.slowestSystemMs)},
             {"slowest_load_ms", ToThousandths(costs.slowestLoadMs)},
             {"rss_mb", ToThousandths(ResidentMegabytes())},
             // In use, and held free by the allocator.
