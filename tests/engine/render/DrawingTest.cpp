@@ -92,14 +92,14 @@ TEST_P(DrawingTest, AStillModelLeavesOutWhatFacesAwayAndLooksTheSame) {
 
     const Picture whole = TakePicture();
     const long allTriangles = triangles();
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(TakePicture().bytes, whole.bytes);
+    for (int i = 0; i < 12; ++i) EXPECT_EQ(TakePicture().bytes, whole.bytes);
     EXPECT_LT(triangles(), allTriangles * 2 / 3);
 
     model->Owner().SetPosition({1, 0, 0});
     const Picture moved = TakePicture();
     EXPECT_EQ(triangles(), allTriangles);
     EXPECT_NE(moved.bytes, whole.bytes);
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(TakePicture().bytes, moved.bytes);
+    for (int i = 0; i < 12; ++i) EXPECT_EQ(TakePicture().bytes, moved.bytes);
 }
 
 TEST_P(DrawingTest, HiddenBonesAndOtherLayersDoNotShow) {

@@ -1,6 +1,7 @@
 #include "engine/render/gl/Mesh.h"
 
 #include <cstring>
+#include <limits>
 
 #include "engine/render/Drawing.h"
 #include "engine/render/gl/Gl.h"
@@ -64,8 +65,9 @@ void Mesh::Bind() const {
 }
 
 void Mesh::BindFor(const Affine& place, Vec3 forward, float outline) const {
-    // A surface and a hull are bound for each drawing.
-    constexpr int kSteady = 4;
+    // A surface and a hull are bound for each drawing. Waiting some frames spares the work to what stands still, not
+    // to a monster that stops for a moment.
+    constexpr int kSteady = 20;
     const Sighting sighting{place, forward, outline};
     if (sighting == m_lastSighting) {
         ++m_steadyBindings;
@@ -73,7 +75,8 @@ void Mesh::BindFor(const Affine& place, Vec3 forward, float outline) const {
         m_lastSighting = sighting;
         m_steadyBindings = 0;
     }
-    if (m_steadyBindings >= kSteady && !(m_facing && m_facing->sighting == sighting)) MakeFacing(sighting);
+    if (m_steadyBindings >= kSteady && !(m_facing && m_facing->sighting == sighting) && !MakeFacing(sighting))
+        m_steadyBindings = std::numeric_limits<int>::min();
     if (m_facing && m_facing->sighting == sighting) {
         glBindVertexArray(m_facing->vertexArray);
         m_facingBound = true;
@@ -82,14 +85,16 @@ void Mesh::BindFor(const Affine& place, Vec3 forward, float outline) const {
     }
 }
 
-void Mesh::MakeFacing(const Sighting& sighting) const {
+bool Mesh::MakeFacing(const Sighting& sighting) const {
     using Vertex = MeshData::Vertex;
     const auto read = [](GLuint buffer, size_t bytes, auto& into) {
         into.resize(bytes / sizeof(into[0]));
         glBindBuffer(GL_COPY_READ_BUFFER, buffer);
         const void* mapped = glMapBufferRange(GL_COPY_READ_BUFFER, 0, static_cast<GLsizeiptr>(bytes), GL_MAP_READ_BIT);
-        if (mapped) std::memcpy(into.data(), mapped, bytes);
-        glUnmapBuffer(GL_COPY_READ_BUFFER);
+        if (mapped) {
+            std::memcpy(into.data(), mapped, bytes);
+            glUnmapBuffer(GL_COPY_READ_BUFFER);
+        }
         glBindBuffer(GL_COPY_READ_BUFFER, 0);
         return mapped != nullptr;
     };
@@ -97,7 +102,7 @@ void Mesh::MakeFacing(const Sighting& sighting) const {
     std::vector<uint32_t> indices;
     if (!read(m_vertexBuffer, m_vertices * sizeof(Vertex), vertices) ||
         !read(m_indexBuffer, (m_surfaceIndices + m_hullIndices) * sizeof(uint32_t), indices))
-        return;
+        return false;
 
     // Where the vertex shader puts each corner, on the surface and on the hull.
     const Affine& place = sighting.place;
@@ -149,6 +154,7 @@ void Mesh::MakeFacing(const Sighting& sighting) const {
     glBufferData(GL_COPY_WRITE_BUFFER, static_cast<GLsizeiptr>(kept.size() * sizeof(uint32_t)), kept.data(),
                  GL_STATIC_DRAW);
     glBindBuffer(GL_COPY_WRITE_BUFFER, 0);
+    return true;
 }
 
 void Mesh::DrawSurface(int instances) const {

@@ -52,7 +52,8 @@ private:
         int surfaceIndices, hullIndices;
     };
 
-    void MakeFacing(const Sighting& sighting) const;
+    /// False if the triangles cannot be read back.
+    bool MakeFacing(const Sighting& sighting) const;
     void SetVertexInputs() const;
 
     unsigned m_vertexArray = 0, m_vertexBuffer = 0, m_indexBuffer = 0;
