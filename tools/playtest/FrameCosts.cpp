@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <ctime>
 
+#include <sys/resource.h>
+
 namespace playtest {
 namespace {
 
@@ -12,10 +14,18 @@ double ThreadMilliseconds() {
     return time.tv_sec * 1e3 + time.tv_nsec / 1e6;
 }
 
+/// What the kernel did for this thread: page faults, reclaiming memory, writing files.
+double SystemMilliseconds() {
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return static_cast<double>(usage.ru_stime.tv_sec) * 1e3 + static_cast<double>(usage.ru_stime.tv_usec) / 1e3;
+}
+
 } // namespace
 
 void FrameCosts::Begin() {
     m_begunMs = ThreadMilliseconds();
+    m_begunSystemMs = SystemMilliseconds();
 }
 
 void FrameCosts::End() {
@@ -29,7 +39,10 @@ void FrameCosts::End() {
     m_loadMs = 0;
     ++frames;
     totalMs += cost;
-    slowestMs = std::max(slowestMs, cost);
+    if (cost > slowestMs) {
+        slowestMs = cost;
+        slowestSystemMs = SystemMilliseconds() - m_begunSystemMs;
+    }
 }
 
 } // namespace playtest

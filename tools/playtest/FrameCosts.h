@@ -12,9 +12,11 @@ struct FrameCosts {
 
     int frames = 0;
     double totalMs = 0, slowestMs = 0, slowestLoadMs = 0;
+    /// Of the slowest frame, the part that the kernel spent for it.
+    double slowestSystemMs = 0;
 
 private:
-    double m_begunMs = 0, m_loadMs = 0;
+    double m_begunMs = 0, m_begunSystemMs = 0, m_loadMs = 0;
     int m_loadFramesLeft = 0;
 };
 

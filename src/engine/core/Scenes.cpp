@@ -1,5 +1,9 @@
 #include "engine/core/Scenes.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "engine/content/Asset.h"
 #include "engine/content/Blueprint.h"
 #include "engine/core/Fault.h"
@@ -28,6 +32,10 @@ void Activate(const SceneLoad& load) {
     Scenes::Loaded().Fire(load.name, load.mode);
     // Input comes first in the next frame, and nothing may be tapped before it has started.
     world.RunStarts();
+#ifdef __GLIBC__
+    // What the old scene held goes back to the system, and does not stay with the process as free heap.
+    if (load.mode == SceneMode::Single) malloc_trim(0);
+#endif
 }
 
 template <class Test>

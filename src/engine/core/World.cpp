@@ -29,6 +29,9 @@ Object& World::ReplaceScenes(std::string name) {
     // The active scene goes last, since it takes in whatever the destruction hooks create.
     for (const auto& scene : m_scenes | std::views::reverse) Clear(*scene);
     for (auto& scene : std::exchange(m_scenes, {})) m_graveyard.push_back(std::move(scene));
+    // Loads run at a frame's end, where no hook holds a pointer to the dead. Freeing them before the new scene is built
+    // keeps the two from ever taking memory together, which would leave the heap that much larger for good.
+    m_graveyard.clear();
     return AddScene(std::move(name));
 }
 

@@ -21,7 +21,8 @@ public:
 
     /// A scene that stays inactive until `SetActive(true)`.
     Object& AddScene(std::string name);
-    /// Destroys the loaded scenes, and starts an inactive one as the active scene.
+    /// Destroys the loaded scenes, frees their memory, and starts an inactive one as the active scene. Only at a
+    /// frame's end.
     Object& ReplaceScenes(std::string name);
 
     void Enlist(Component& component);

@@ -57,8 +57,12 @@ void NavWorld::KeepApart() {
         m_crowd.push_back({agent.m_spot.point, radius, give, Vec3::Zero, &agent});
     });
 
+    if (m_crowd.empty()) return;
+    // Along x, so that each agent meets only those within reach of it there, and a crowd twice as dense costs twice.
+    std::ranges::stable_sort(m_crowd, {}, [](const Neighbour& neighbour) { return neighbour.point.x; });
+    const float widest = std::ranges::max(m_crowd, {}, &Neighbour::radius).radius;
     for (auto a = m_crowd.begin(); a != m_crowd.end(); ++a) {
-        for (auto b = a + 1; b != m_crowd.end(); ++b) {
+        for (auto b = a + 1; b != m_crowd.end() && b->point.x - a->point.x < a->radius + widest; ++b) {
             const float reach = a->radius + b->radius;
             if ((a->point - b->point).SqrLength() < reach * reach) PushApart(*a, *b);
         }

@@ -183,22 +183,38 @@ Picture Read(const Surface& surface) {
     return picture;
 }
 
+struct LastCounts {
+    DrawCounts counts;
+};
+
+/// What the screen's drawing asked of the graphics library, kept for `LastDrawCounts`.
+const Surface& DrawCountedScreen() {
+    Gl::TakeCounts();
+    const Surface& screen = GetCompositor().DrawScreen();
+    State<LastCounts>().counts = Gl::TakeCounts();
+    return screen;
+}
+
 } // namespace
 
 void DrawScreen() {
-    GetCompositor().DrawScreen();
+    DrawCountedScreen();
     glFinish();
 }
 
+DrawCounts LastDrawCounts() {
+    return State<LastCounts>().counts;
+}
+
 void DrawScreenToWindow(Area pixels) {
-    const Surface& screen = GetCompositor().DrawScreen();
+    const Surface& screen = DrawCountedScreen();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     Clear(Color::Black, GL_COLOR_BUFFER_BIT);
     Copy(screen, PixelBox(Screen::Bounds()), 0, PixelBox(pixels));
 }
 
 Picture TakePicture() {
-    return Read(GetCompositor().DrawScreen());
+    return Read(DrawCountedScreen());
 }
 
 Picture TakePicture(const Camera& camera) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/math/Area.h"
 #include "engine/render/Picture.h"
 
@@ -17,6 +19,16 @@ void DrawScreenToWindow(Area pixels);
 Picture TakePicture();
 /// The same with nothing on the screen but what one camera sees.
 Picture TakePicture(const Camera& camera);
+
+/// What the last drawing of the screen asked of the graphics library, for measuring.
+struct DrawCounts {
+    /// Models' surfaces, their outlines, flat things in the world, and the interface.
+    enum Pass { Surfaces, Outlines, Flats, Interface, kPasses };
+
+    std::array<int, kPasses> calls{};
+    std::array<long, kPasses> triangles{};
+};
+DrawCounts LastDrawCounts();
 
 /// For a painter: draws what a camera sees into those of its pixels that lie within `clip`. The painter must have drawn
 /// what it had collected, and must set its drawing state again afterwards.

@@ -1,3 +1,4 @@
+#include "engine/content/Register.h"
 #include "engine/core/Fault.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scenes.h"
@@ -9,6 +10,16 @@ namespace engine {
 namespace {
 
 using ObjectTest = EngineTest;
+
+/// Writes down when its memory is freed.
+class Freed final : public Component {
+    COMPONENT(Freed, Component);
+
+public:
+    ~Freed() override { Probe::Write(Name() + ":freed"); }
+};
+
+REGISTER(Freed);
 
 TEST_F(ObjectTest, HooksRunInTheirOrderAndOnlyOnWokenComponents) {
     const auto a = Build(R"(<Template name="a"><Probe hooks="true"/>
@@ -80,6 +91,17 @@ TEST_F(ObjectTest, ScenesLoadAtTheFramesEndBoundBeforeTheyWake) {
     RunFrames();
     EXPECT_EQ(Probe::Take(), "a:frame a:deactivated a:destroyed Two");
     EXPECT_TRUE(kept);
+}
+
+TEST_F(ObjectTest, ASingleLoadFreesTheOldSceneBeforeBuildingTheNewOne) {
+    // Or a run and the lobby would take memory together, and the heap stay that much larger.
+    WriteResource("Scenes/Old.xml", R"(<Scene><Object name="old"><Freed/></Object></Scene>)");
+    WriteResource("Scenes/New.xml", R"(<Scene><Object name="new"><Probe hooks="true"/></Object></Scene>)");
+    Scenes::Load("Old");
+    RunFrames();
+    Scenes::Load("New");
+    RunFrames();
+    EXPECT_EQ(Probe::Take(), "old:freed new:wake new:activated new:start");
 }
 
 TEST_F(ObjectTest, EventsMayChangeWhileTheyFireAndDropDeadListeners) {

@@ -78,6 +78,30 @@ TEST_P(DrawingTest, EachInstanceHasItsOwnLook) {
     EXPECT_THAT(Seen({}), IsAbout(Color::Green));
 }
 
+TEST_P(DrawingTest, AStillModelLeavesOutWhatFacesAwayAndLooksTheSame) {
+    // Turned and stretched, with creases and small parts, so that a side mistaken for the other shows.
+    const Ref<Renderer> model = Show(R"(<ModelRenderer><Palette skin="#ff8040"/>
+        <Ball size="6" color="skin"/><Box at="3 2 1" size="4 3 2" turn="20 40 0" color="skin*0.6"/>
+        <Cone at="-3 1 0" size="3 5" sides="5" turn="0 0 30" color="skin*1.2"/></ModelRenderer>)");
+    model->Owner().SetLocalRotation(Quat::Euler(15, 70, 0));
+    model->Owner().SetLocalScale({1.2f, 0.8f, 1.1f});
+    const auto triangles = [] {
+        const DrawCounts counts = LastDrawCounts();
+        return counts.triangles[DrawCounts::Surfaces] + counts.triangles[DrawCounts::Outlines];
+    };
+
+    const Picture whole = TakePicture();
+    const long allTriangles = triangles();
+    for (int i = 0; i < 12; ++i) EXPECT_EQ(TakePicture().bytes, whole.bytes);
+    EXPECT_LT(triangles(), allTriangles * 2 / 3);
+
+    model->Owner().SetPosition({1, 0, 0});
+    const Picture moved = TakePicture();
+    EXPECT_EQ(triangles(), allTriangles);
+    EXPECT_NE(moved.bytes, whole.bytes);
+    for (int i = 0; i < 12; ++i) EXPECT_EQ(TakePicture().bytes, moved.bytes);
+}
+
 TEST_P(DrawingTest, HiddenBonesAndOtherLayersDoNotShow) {
     const Ref<Renderer> model =
         Show(R"(<ModelRenderer><Bone name="hat"><Ball size="6" color="#ff0000"/></Bone></ModelRenderer>)");

@@ -54,6 +54,30 @@ TEST_F(ModelTest, ShapesAreClosedAndFaceOutwardAlsoWhenMirrored) {
     }
 }
 
+TEST_F(ModelTest, AFloorWithoutGapsCutsAwayTheFloorJustBelowIt) {
+    // The lower floor's area that is left, in square units: 40 by 40, less 20 by 20 inside a margin of 3.
+    const std::pair<const char*, float> cases[] = {
+        {R"(<Floor size="20" tile="5"/>)", 1600 - 14 * 14},
+        {R"(<Floor size="20" tile="5" pattern="bricks"/>)", 1600 - 14 * 14},
+        {R"(<Floor size="20" tile="5" gap="0.2"/>)", 1600},
+        {R"(<Floor size="20" tile="5" color="#ffffff80"/>)", 1600},
+        {R"(<Floor at="0 2 0" size="20" tile="5"/>)", 1600},
+        {R"(<Floor size="20" tile="5" turn="0 30 0"/>)", 1600},
+    };
+    for (const auto& [upper, area] : cases) {
+        const auto meshes = BakeMeshes(Read(fmt::format(R"(<Floor at="0 -0.2 0" size="40" tile="400"/>{})", upper)), 6);
+        float lower = 0;
+        for (const MeshData& mesh : meshes) {
+            for (size_t i = 0; i < mesh.surface.size(); i += 3) {
+                const auto corner = [&](size_t k) { return mesh.vertices[mesh.surface[i + k]].position; };
+                if (corner(0).y < -0.1f)
+                    lower += Vec3::Cross(corner(1) - corner(0), corner(2) - corner(0)).Length() / 2;
+            }
+        }
+        EXPECT_NEAR(lower, area, 0.01f) << upper;
+    }
+}
+
 TEST_F(ModelTest, CopiesOfBonesBecomeNamedObjectsThatOthersCanHangFrom) {
     const Ref<Object> unit = Build(R"(
         <Template>

@@ -1,8 +1,10 @@
 // Commands that draw the screen, and that time frames.
 
 #include <chrono>
+#include <ctime>
 #include <fstream>
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include "engine/render/Drawing.h"
@@ -19,6 +21,18 @@ double ResidentMegabytes() {
     double totalPages = 0, residentPages = 0;
     std::ifstream("/proc/self/statm") >> totalPages >> residentPages;
     return residentPages * sysconf(_SC_PAGESIZE) / (1 << 20);
+}
+
+/// Processor time, which other programs disturb less than the wall clock: of every thread, the software renderer's
+/// included, or of this one alone.
+double ProcessorMilliseconds(clockid_t clock) {
+    timespec time{};
+    clock_gettime(clock, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
+double Megabytes(size_t bytes) {
+    return std::round(static_cast<double>(bytes) / (1 << 20) * 1000) / 1000;
 }
 
 double ToThousandths(double value) {
@@ -45,8 +59,12 @@ COMMAND("costs") {
     return {{"frames", costs.frames},
             {"mean_ms", ToThousandths(costs.totalMs / std::max(costs.frames, 1))},
             {"slowest_ms", ToThousandths(costs.slowestMs)},
+            {"slowest_system_ms", ToThousandths(costs.slowestSystemMs)},
             {"slowest_load_ms", ToThousandths(costs.slowestLoadMs)},
-            {"rss_mb", ToThousandths(ResidentMegabytes())}};
+            {"rss_mb", ToThousandths(ResidentMegabytes())},
+            // In use, and held free by the allocator.
+            {"heap_mb", Megabytes(mallinfo2().uordblks)},
+            {"free_heap_mb", Megabytes(mallinfo2().fordblks)}};
 }
 
 COMMAND("measure") {
@@ -55,18 +73,40 @@ COMMAND("measure") {
     // The first drawing makes the context, which a game has long before.
     if (draw) DrawScreen();
 
-    std::vector<double> milliseconds;
+    // The wall clock, all threads' processor time, and the main thread's, which the software renderer waits for.
+    std::vector<double> milliseconds, allThreads, mainThread;
     for (int i = 0; i < frames; ++i) {
         const auto start = std::chrono::steady_clock::now();
+        const double startAll = ProcessorMilliseconds(CLOCK_PROCESS_CPUTIME_ID);
+        const double startMain = ProcessorMilliseconds(CLOCK_THREAD_CPUTIME_ID);
         driver.RunFrame();
         if (draw) DrawScreen();
         milliseconds.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        allThreads.push_back(ProcessorMilliseconds(CLOCK_PROCESS_CPUTIME_ID) - startAll);
+        mainThread.push_back(ProcessorMilliseconds(CLOCK_THREAD_CPUTIME_ID) - startMain);
     }
-    std::ranges::sort(milliseconds);
-    return {{"median_ms", ToThousandths(milliseconds[frames / 2])},
-            {"p99_ms", ToThousandths(milliseconds[frames * 99 / 100])},
-            {"rss_mb", ToThousandths(ResidentMegabytes())}};
+    const auto median = [frames](std::vector<double>& values) {
+        std::ranges::sort(values);
+        return ToThousandths(values[frames / 2]);
+    };
+    Answer result = {{"median_ms", median(milliseconds)},
+                     {"p99_ms", ToThousandths(milliseconds[frames * 99 / 100])},
+                     {"rss_mb", ToThousandths(ResidentMegabytes())},
+                     {"cpu_ms", median(allThreads)},
+                     {"main_thread_ms", median(mainThread)}};
+    if (draw) {
+        // What the last frame asked of the graphics library, pass by pass.
+        const DrawCounts counts = LastDrawCounts();
+        for (const auto& [pass, name] : {std::pair{DrawCounts::Surfaces, "surfaces"},
+                                         {DrawCounts::Outlines, "outlines"},
+                                         {DrawCounts::Flats, "flats"},
+                                         {DrawCounts::Interface, "interface"}}) {
+            result[fmt::format("{}_calls", name)] = counts.calls[pass];
+            result[fmt::format("{}_triangles", name)] = counts.triangles[pass];
+        }
+    }
+    return result;
 }
 
 } // namespace playtest

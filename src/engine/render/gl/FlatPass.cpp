@@ -1,5 +1,7 @@
 #include "engine/render/gl/FlatPass.h"
 
+#include "engine/render/Drawing.h"
+
 namespace engine {
 namespace {
 
@@ -85,6 +87,7 @@ void FlatPass::Draw(const DrawList& list, bool inAir) const {
         glBindTexture(GL_TEXTURE_2D, first->texture ? first->texture : m_figures);
         glDrawArrays(GL_TRIANGLES, (first - flats.begin()) * kTriangleCorners.size(),
                      (next - first) * kTriangleCorners.size());
+        Gl::CountDraw(DrawCounts::Flats, (next - first) * 2);
         first = next;
     }
     glBindVertexArray(0);

@@ -3,6 +3,8 @@
 #include <SDL_video.h>
 
 #include "engine/core/Fault.h"
+#include "engine/core/State.h"
+#include "engine/render/Drawing.h"
 
 namespace engine::Gl {
 namespace {
@@ -27,7 +29,21 @@ void Attach(GLuint program, GLenum kind, std::string_view defines, std::string_v
     throw Fault(fmt::format("a shader does not compile: {}", log.data()));
 }
 
+struct Counting {
+    DrawCounts counts;
+};
+
 } // namespace
+
+void CountDraw(int pass, long triangles) {
+    DrawCounts& counts = State<Counting>().counts;
+    ++counts.calls[pass];
+    counts.triangles[pass] += triangles;
+}
+
+DrawCounts TakeCounts() {
+    return std::exchange(State<Counting>().counts, {});
+}
 
 bool HasContext() {
     return SDL_GL_GetCurrentContext() != nullptr;

@@ -4,6 +4,10 @@
 
 #include <GLES3/gl3.h>
 
+namespace engine {
+struct DrawCounts;
+}
+
 /// OpenGL ES 3.0, for the engine's drawing code alone. Nothing may call it outside a drawing of the screen, so that a
 /// game that is never drawn needs no context. Whoever draws sets the blend, depth, cull and scissor state that they
 /// need. Colours are written with premultiplied alpha. The context frees what is left in it when the engine ends.
@@ -19,6 +23,11 @@ void SetInput(GLuint location, int count, GLenum type, size_t stride, size_t off
 inline const void* BufferOffset(size_t bytes) {
     return reinterpret_cast<const void*>(bytes); // NOLINT(performance-no-int-to-ptr): never dereferenced
 }
+
+/// Counts a draw call of that many triangles toward the screen's `DrawCounts`; `pass` is a `DrawCounts::Pass`.
+void CountDraw(int pass, long triangles);
+/// What was counted since the last call.
+DrawCounts TakeCounts();
 
 /// A linked pair of shaders. The sources leave out the version and the default precision.
 class Program {

@@ -140,8 +140,11 @@ void SolidPass::Prepare(DrawList& list) {
 void SolidPass::DrawOpaque(const View& view) {
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
+    // A software renderer starts filling pixels at a flush, and goes on while the next triangles are set up.
     Draw(Group::Plain, Side::Surface, m_surface, view);
+    glFlush();
     Draw(Group::Plain, Side::Hull, m_hull, view);
+    glFlush();
 
     glDepthFunc(GL_GREATER);
     glDepthMask(GL_FALSE);
@@ -179,7 +182,8 @@ void SolidPass::Draw(Group group, Side side, const ViewProgram& program, const V
     const float widest =
         std::max(kWidestOutline * Screen::Size().y / Screen::kDesignHeight, kThinnestOutline) / view.pixelsPerUnit;
     glUniform3fv(program.Uniform("light"), 1, &light.x);
-    glUniform1f(program.Uniform("outline"), std::min(kOutlineUnits, widest));
+    const float outline = std::min(kOutlineUnits, widest);
+    glUniform1f(program.Uniform("outline"), outline);
     const GLint palette = program.Uniform("palette");
     glEnable(GL_CULL_FACE);
     glCullFace(side == Side::Hull ? GL_FRONT : GL_BACK);
@@ -189,7 +193,11 @@ void SolidPass::Draw(Group group, Side side, const ViewProgram& program, const V
     for (const Batch& batch : batches) {
         if (side == Side::Hull && !batch.mesh->HasHull()) continue;
         glUniform4fv(palette, batch.palette.size(), &batch.palette[0].r);
-        batch.mesh->Bind();
+        if (batch.count == 1) {
+            batch.mesh->BindFor(m_instances[batch.first].place, view.forward, outline);
+        } else {
+            batch.mesh->Bind();
+        }
         GLuint input = Mesh::kFirstInstanceInput;
         size_t offset = batch.first * sizeof(Instance);
         for (const int floats : {3, 3, 3, 3, 4, 4, 4}) {

@@ -86,6 +86,96 @@ void Enclose(MeshData& mesh) {
         mesh.radius = std::max(mesh.radius, Vec3::Distance(vertex.position, mesh.center));
 }
 
+/// A level rectangle in the model, if the part is one: a floor tile that is neither turned nor tipped.
+std::optional<std::pair<Area, float>> LevelRectangle(const Model& model, const Model::Part& part) {
+    const Affine& place = part.place;
+    const bool level = place.x.y == 0 && place.x.z == 0 && place.z.x == 0 && place.z.y == 0 && place.y.x == 0 &&
+                       place.y.z == 0 && place.y.y > 0;
+    if (model.shapes[part.shape].kind != Shape::Kind::Plane || !level) return {};
+    const Vec2 half{std::abs(place.x.x) / 2, std::abs(place.z.z) / 2};
+    return std::pair{Area::Around({place.origin.x, place.origin.z}, half * 2), place.origin.y};
+}
+
+bool IsOpaque(const Model& model, const Model::Part& part) {
+    return part.pigment.color.a * model.palette[part.pigment.slot].a >= 1;
+}
+
+/// The parts, with the floor tiles that lie just below a floor without gaps cut away where it hides them. A pixel that
+/// fails the depth test costs a software renderer nearly as much as one that is drawn.
+std::vector<Model::Part> Uncovered(const Model& model) {
+    // Below that, a floor hides a thing lower down only if the camera looks down steeply.
+    constexpr float kDeepest = 1;
+    // Kept under the cover's edge, seen from as low as 20 degrees.
+    constexpr float kMargin = kDeepest * 3;
+
+    struct Hider {
+        int bone;
+        Area area;
+        float height;
+        const Model::Cover* cover;
+    };
+    std::vector<Hider> hiders;
+    for (const Model::Cover& cover : model.covers) {
+        const std::span tiles = std::span(model.parts).subspan(cover.first, cover.end - cover.first);
+        if (tiles.empty()) continue;
+        std::optional<Area> whole;
+        bool solid = true;
+        for (const Model::Part& tile : tiles) {
+            const auto rectangle = LevelRectangle(model, tile);
+            solid = solid && rectangle && tile.bone == tiles[0].bone && IsOpaque(model, tile) &&
+                    rectangle->second == tiles[0].place.origin.y;
+            if (!solid) break;
+            whole =
+                whole ? Area::Between({std::min(whole->x, rectangle->first.x), std::min(whole->y, rectangle->first.y)},
+                                      {std::max(whole->Max().x, rectangle->first.Max().x),
+                                       std::max(whole->Max().y, rectangle->first.Max().y)})
+                      : rectangle->first;
+        }
+        const Area inner = solid ? whole->Inset(kMargin) : Area{};
+        if (!inner.IsEmpty()) hiders.push_back({tiles[0].bone, inner, tiles[0].place.origin.y, &cover});
+    }
+
+    std::vector<Model::Part> parts;
+    for (size_t i = 0; i < model.parts.size(); ++i) {
+        const Model::Part& part = model.parts[i];
+        const auto rectangle = LevelRectangle(model, part);
+        std::vector<Area> pieces{rectangle ? rectangle->first : Area{}};
+        for (const Hider& hider : hiders) {
+            const bool own = static_cast<int>(i) >= hider.cover->first && static_cast<int>(i) < hider.cover->end;
+            if (!rectangle || own || hider.bone != part.bone || rectangle->second >= hider.height ||
+                rectangle->second < hider.height - kDeepest)
+                continue;
+            std::vector<Area> left;
+            for (const Area& piece : pieces) {
+                const Area hidden = piece.Intersect(hider.area);
+                if (hidden.IsEmpty()) {
+                    left.push_back(piece);
+                    continue;
+                }
+                // Below, above, and the two sides between.
+                for (const Area& cut : {Area::Between(piece.Min(), {piece.Max().x, hidden.y}),
+                                        Area::Between({piece.x, hidden.Max().y}, piece.Max()),
+                                        Area::Between({piece.x, hidden.y}, {hidden.x, hidden.Max().y}),
+                                        Area::Between({hidden.Max().x, hidden.y}, {piece.Max().x, hidden.Max().y})}) {
+                    if (cut.width > 0 && cut.height > 0) left.push_back(cut);
+                }
+            }
+            pieces = std::move(left);
+        }
+        if (!rectangle || (pieces.size() == 1 && pieces[0] == rectangle->first)) {
+            parts.push_back(part);
+            continue;
+        }
+        for (const Area& piece : pieces) {
+            Model::Part cut = part;
+            cut.place = Affine::From({piece.Center().x, rectangle->second, piece.Center().y}, {},
+                                     {piece.width, part.place.y.y, piece.height});
+            parts.push_back(cut);
+        }
+    }
+    return parts;
+}
+
 } // namespace
 
 std::vector<MeshData> BakeMeshes(const Model& model, float pixelsPerUnit) {
@@ -101,7 +191,7 @@ std::vector<MeshData> BakeMeshes(const Model& model, float pixelsPerUnit) {
     }
 
     std::map<std::array<int, 4>, MeshData> byGroup;
-    for (const auto& part : model.parts) {
+    for (const auto& part : Uncovered(model)) {
         const bool translucent = part.pigment.color.a * model.palette[part.pigment.slot].a < 1;
         const Vec3 cell = part.place.origin / kCellSize;
         MeshData& mesh = byGroup[{part.bone, translucent, Math::RoundToInt(cell.z), Math::RoundToInt(cell.x)}];

@@ -48,6 +48,11 @@ class Model {
         bool outlined = true;
     };
 
+    /// A floor without gaps, as the parts from `first` up to `end`: it hides what lies just below it.
+    struct Cover {
+        int first = 0, end = 0;
+    };
+
     /// A flat figure that goes with a bone.
     struct Patch {
         enum class Kind { Shadow, Glow, Decal };
@@ -78,6 +83,7 @@ class Model {
     std::vector<Shape> shapes;
     std::vector<Part> parts;
     std::vector<Patch> patches;
+    std::vector<Cover> covers;
     std::vector<std::string> colorNames{""};
     std::vector<Color> palette{Color::White};
 

@@ -198,10 +198,12 @@ private:
 
     void ReadFloor(const Element& element, const Context& context) {
         const int plane = AddShape({.kind = Shape::Kind::Plane});
+        const auto first = static_cast<int>(m_model.parts.size());
         for (const FloorTile& tile : ReadFloorTiles(element)) {
             const Pigment pigment = Shaded(PigmentOf(element, tile.color, context), tile.shade);
             m_model.parts.push_back({context.bone, plane, context.place * tile.place, pigment, false, false});
         }
+        if (element.Get("gap", 0.0f) <= 0) m_model.covers.push_back({first, static_cast<int>(m_model.parts.size())});
     }
 
     void ReadPatch(const Element& element, const Context& context, Model::Patch::Kind kind, Figure figure) {

@@ -1,6 +1,7 @@
 #include "engine/render/paint/Painter.h"
 
 #include "engine/core/State.h"
+#include "engine/render/Drawing.h"
 #include "engine/render/Screen.h"
 #include "engine/render/gl/Gl.h"
 #include "engine/render/paint/Font.h"
@@ -91,6 +92,7 @@ void Painter::Flush() {
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_vertices.size() * sizeof(Vertex)), m_vertices.data(),
                  GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(m_vertices.size()));
+    Gl::CountDraw(DrawCounts::Interface, static_cast<long>(m_vertices.size() / 3));
     glDisable(GL_SCISSOR_TEST);
     m_vertices.clear();
 }
