@@ -85,7 +85,7 @@ TEST_F(LateMonstersTest, ACopysRayIsMarkedOnTheGroundUntilItFlies) {
     RunSeconds(0.5);
     EXPECT_TRUE(mark->ActiveSelf());
     EXPECT_TRUE(Shots("YetiCopyRay").empty());
-    RunSeconds(0.5);
+    RunSeconds(0.38);
     EXPECT_FALSE(mark->ActiveSelf());
     EXPECT_FALSE(Shots("YetiCopyRay").empty());
 }
