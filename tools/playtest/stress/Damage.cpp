@@ -9,6 +9,7 @@
 #include "playtest/Command.h"
 #include "playtest/stress/Holdings.h"
 #include "services/backend/server/PlayerDatabase.h"
+#include "shop/ShopRecords.h"
 
 namespace playtest {
 
@@ -115,7 +116,15 @@ private:
 class Backup {
 public:
     explicit Backup(const Driver& driver)
-        : m_database(driver.GetOptions().dataDir, services::Durability::AgainstKills) {}
+        : m_database(driver.GetOptions().dataDir, services::Durability::AgainstKills) {
+        // The merge reads these too, though the game never sends them: the backend's operators may.
+        const std::pair<std::string, std::string> unsent[] = {
+            {"ads", "1"}, {"packageData", Store::GetString(ShopPackageRecord::KEY)}};
+        for (const auto& [key, value] : unsent) {
+            if (std::ranges::none_of(m_entries, [&](const auto& entry) { return entry.first == key; }))
+                m_entries.emplace_back(key, value);
+        }
+    }
 
     const services::PlayerDatabase::Entries& Entries() const { return m_entries; }
     void Write(const std::string& key, const std::string& value) { m_database.WriteEntry(m_player, key, value); }
