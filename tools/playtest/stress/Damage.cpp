@@ -112,6 +112,25 @@ private:
     std::vector<std::string> m_failures;
 };
 
+/// Puts the save, the backend's copy and the clocks back as they were when it was made, so that the next command
+/// damages the whole save again and not what the last case left.
+class Undo {
+public:
+    explicit Undo(Driver& driver) : m_driver(driver), m_start(driver.Keep(driver.GetOptions().dataDir + "-damage")) {}
+    ~Undo() {
+        std::error_code ignored;
+        std::filesystem::remove_all(m_start.folder, ignored);
+    }
+    Undo(const Undo&) = delete;
+    Undo& operator=(const Undo&) = delete;
+
+    void operator()() { m_driver.Rewind(m_start); }
+
+private:
+    Driver& m_driver;
+    const Driver::Moment m_start;
+};
+
 /// The in-game backend's copy of the present player.
 class Backup {
 public:
@@ -142,6 +161,7 @@ private:
 } // namespace
 
 COMMAND("damage save") {
+    Undo undo(driver);
     Trials trials(driver, args.Integer());
     Backup backup(driver);
     const Saved saved = ReadStore();
@@ -157,10 +177,13 @@ COMMAND("damage save") {
             });
         }
     }
-    return trials.Result();
+    Answer answer = trials.Result();
+    undo();
+    return answer;
 }
 
 COMMAND("damage backup") {
+    Undo undo(driver);
     Trials trials(driver, args.Integer());
     Backup backup(driver);
     Saved login = ReadStore();
@@ -175,7 +198,9 @@ COMMAND("damage backup") {
             });
         }
     }
-    return trials.Result();
+    Answer answer = trials.Result();
+    undo();
+    return answer;
 }
 
 } // namespace playtest
