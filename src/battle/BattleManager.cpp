@@ -137,6 +137,8 @@ bool RunBattle(bool isContinue, bool isUseEnergy) {
 
     const Data_ChapterRow& chapter = *Run().dataChapter;
     if (isUseEnergy && chapter.m_ChapterType == 0) GameManager::ENERGY::UseEnergy(chapter.m_EnergyUse);
+    // In the same frame as what the run cost, so that a kill while it loads leaves a run to continue.
+    BattleData().Save();
     InitEventObjectNum(isContinue);
     Run().m_isMisisonCount = true;
     SceneLoadManager::Instance().Load(Run().dataStage->m_SceneName);

@@ -4,6 +4,8 @@
 #include "account/CDBItem.h"
 #include "account/Chapter.h"
 #include "account/Energy.h"
+#include "account/Record.h"
+#include "account/missions/MissionManager.h"
 #include "battle/BattleRewards.h"
 #include "battle/abilities/AbilityManager.h"
 #include "battle/zones/DroneProducts.h"
@@ -25,9 +27,13 @@ class BattleManagerTest : public AccountTest {
 protected:
     BattleManagerTest() {
         WriteTable("Data_Chapter", "UniqueIndex,LinkStageGroup,LinkChapter,EnergyUse,LinkCharLv,ChapterType",
-                   {"1,1,2,5,1,0", "10,1,0,5,1,1"});
+                   {"1,1,2,5,1,0", "10,3,0,5,1,1"});
         WriteTable("Data_Stage", "UniqueIndex,TableGroup,StageNum,RandomGroup,ClearExp",
-                   {"1,1,0,0,0", "2,1,1,5,10", "3,1,2,5,25", "4,1,3,5,40", "5,1,4,0,0", "6,1,5,5,0", "7,1,6,5,0"});
+                   {"1,1,0,0,0", "2,1,1,5,10", "3,1,2,5,25", "4,1,3,5,40", "5,1,4,0,0", "6,1,5,5,0", "7,1,6,5,0",
+                    "11,3,0,0,0", "12,3,1,0,0", "13,3,2,0,0"});
+        WriteTable("Data_StageGroup", "UniqueIndex,stageMissionGroup", {"1,7", "3,7"});
+        WriteTable("Data_Stage_Mission", "UniqueIndex,group,missionIndex,startfloor,endfloor,missionType01",
+                   {"1,7,1,1,2,1"});
         WriteTable("Data_Char_Level", "UniqueIndex,LinkLv,Exp", {"1,1,0", "2,1,10", "3,1,20", "4,1,30"});
         WriteTable("Data_Stage_Reward", "UniqueIndex,Group,ItemIndex,Chance,Count", {"1,1,200,1,70", "2,2,1001,1,3"});
         WriteTable("Data_Stage_Ads_Reward", "UniqueIndex,Group,itemtype,ItemIndex,Chance,Count", {"1,1,2,13,1,1"});
@@ -107,6 +113,27 @@ TEST_F(BattleManagerTest, ClearingADungeonCostsNoEnergyAndOpensNoChapter) {
     EXPECT_EQ(CHAPTER::UNLOCK_LV(), 0);
     SetState(eBATTLE_STATE::READY);
     EXPECT_FALSE(IsCleared());
+}
+
+TEST_F(BattleManagerTest, ADungeonEarnsTheStarsAndRecordsOfItsOwnGroupAndNotOfTheChapterShown) {
+    MissionManager::Build();
+    SetSelectStageGroup(1);
+    Start(10);
+    MissionManager& missions = MissionManager::Instance();
+    for (int floor = 1; floor <= 2; ++floor) {
+        BattleData().playZoneIndex = floor;
+        MissionCheck(true);
+        MissionCheck(false);
+    }
+    ClearBattle();
+    Settle();
+
+    EXPECT_TRUE(missions.GetData(3)->IsClear(1, 0));
+    EXPECT_FALSE(missions.GetData(1)->IsClear(1, 0));
+    EXPECT_TRUE(RECORD::Load(3, 1));
+    EXPECT_FALSE(RECORD::Load(1, 1));
+    EXPECT_TRUE(CHAPTER::GetStageData(3).isClear);
+    EXPECT_EQ(CHAPTER::GetStageData(1).topFloor, 0);
 }
 
 TEST_F(BattleManagerTest, AnAbilityAtItsTopLevelIsNeitherDrawnNorSold) {

@@ -16,6 +16,7 @@
 #include "battle/zones/MapZoneManager.h"
 #include "data/rows/StageRows.h"
 #include "engine/nav/NavAgent.h"
+#include "engine/store/Store.h"
 #include "support/AccountTest.h"
 #include "ui/battle/abilities/UIPopupLvup.h"
 #include "ui/battle/pause/UIPopupPause.h"
@@ -126,6 +127,52 @@ TEST_F(RunTest, AKilledGameContinuesWithItsOrderZoneAbilitiesAndHealth) {
     // Taking the run up saves it again, and that must not write the wounds off.
     Continue();
     EXPECT_EQ(Player().Hp(), 321);
+}
+
+TEST_F(RunTest, AnEventsItemDropsFromItsFirstDayToItsLastAcrossNewYear) {
+    WriteTable("Data_Event", "UniqueIndex,eventDataType,dateStart,dateEnd,eventItemIndex,dropRate,stageRewardIndex",
+               {"7,1,2026-12-20,2027-01-10,31,100,55"});
+    const std::pair<const char*, bool> days[] = {{"2026-12-19 23:00:00", false},
+                                                 {"2026-12-20 00:30:00", true},
+                                                 {"2027-01-01 12:00:00", true},
+                                                 {"2027-01-10 23:00:00", true},
+                                                 {"2027-01-11 00:30:00", false}};
+    for (const auto& [day, drops] : days) {
+        Skip(*Date::Parse(day) - m_clock->SystemDate());
+        GoOnline();
+        Start(1);
+        ASSERT_TRUE(PlayTo(2)) << day;
+        const auto& rewards = BattleData().get_reward;
+        EXPECT_EQ(std::ranges::count(rewards, 55, &CDBBattle::JSONReward::uniqueIndex) > 0, drops) << day;
+        ContinueBattle(false);
+    }
+}
+
+TEST_F(RunTest, AnEliteFloorsNoMissRewardIsDrawnOnlyWithoutAHit) {
+    // Floor 10 pays from group 11, and from group 13 for no miss.
+    WriteTable("Data_Stage_Reward", "UniqueIndex,Group,ItemIndex,Chance,Count", {"1,11,1001,1,1", "2,13,20101,1,1"});
+    for (const bool hit : {true, false}) {
+        Start(10);
+        ASSERT_TRUE(RunUntil([] { return !MonsterBase::MonsterList().empty(); }));
+        RunSeconds(3);
+        if (hit) ++Player().damagedCount;
+        ASSERT_TRUE(PlayTo(11));
+        const auto& rewards = BattleData().get_reward;
+        EXPECT_EQ(std::ranges::count(rewards, 1, &CDBBattle::JSONReward::uniqueIndex), 1) << hit;
+        EXPECT_EQ(std::ranges::count(rewards, 2, &CDBBattle::JSONReward::uniqueIndex), hit ? 0 : 1) << hit;
+        ContinueBattle(false);
+    }
+}
+
+TEST_F(RunTest, ARunGoesOnPastWavesThatDrawNothingASpawnPointThatIsGoneNoBossAndBadGuides) {
+    // Only the first floor's wave has a row, at a point that no zone has; every other wave, the boss's too, is empty.
+    WriteTable("Data_Wave_Mon", "UniqueIndex,Group,RespawnGroup,MonsterIndex,SpawnPoint,Chance",
+               {"1,1_first,1,slime,nowhere,1000"});
+    Store::SetString("TUTORIAL_SceneBattleTutorials", "{\"list\":[{\"index\":");
+    Start();
+    ASSERT_TRUE(PlayUntil([] { return BattleState() == EXIT; })) << "stuck on floor " << BattleData().playZoneIndex;
+    EXPECT_EQ(BattleData().playZoneIndex, 50);
+    EXPECT_TRUE(CHAPTER::IsClearNormal(1));
 }
 
 TEST_F(RunTest, EachOfTheThreeRevivesWorksOnceAndTheFourthDeathIsTheLast) {

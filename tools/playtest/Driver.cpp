@@ -112,4 +112,29 @@ void Driver::Restart(double seconds) {
     Start();
 }
 
+namespace {
+
+void CopyFolder(const std::filesystem::path& from, const std::filesystem::path& to) {
+    std::filesystem::remove_all(to);
+    std::filesystem::create_directories(to);
+    std::filesystem::copy(from, to, std::filesystem::copy_options::recursive);
+}
+
+} // namespace
+
+Driver::Moment Driver::Keep(const std::filesystem::path& folder) {
+    m_engine.reset();
+    CopyFolder(m_options.dataDir, folder);
+    Moment moment{folder, *m_clock};
+    Start();
+    return moment;
+}
+
+void Driver::Rewind(const Moment& moment) {
+    m_engine.reset();
+    CopyFolder(moment.folder, m_options.dataDir);
+    *m_clock = moment.clock;
+    Start();
+}
+
 } // namespace playtest

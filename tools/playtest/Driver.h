@@ -38,6 +38,16 @@ public:
     void Skip(double seconds);
     /// Ends the game as a kill would, and starts it on the same folder `seconds` later.
     void Restart(double seconds = 0);
+    /// The world as it stands between two frames: the data folder, with the backend's, and the clocks.
+    struct Moment {
+        std::filesystem::path folder;
+        engine::VirtualClock clock;
+    };
+    /// Ends the game as a kill would, copies its folder into `folder`, and starts it again.
+    Moment Keep(const std::filesystem::path& folder);
+    /// Ends the game, puts back the folder and the clocks of that moment, and starts it on them: as if nothing since
+    /// had happened.
+    void Rewind(const Moment& moment);
     /// Whether the backend answers. It holds across restarts.
     void SetNetwork(bool up);
     bool HasQuit() const { return m_engine->HasQuit(); }

@@ -44,6 +44,12 @@ COMMAND("online") {
     return game::NetworkBase::isConnect();
 }
 
+// until online [S]: until the game takes itself to be connected.
+COMMAND("until online") {
+    driver.RunUntil([] { return game::NetworkBase::isConnect(); }, args.NumberOr(Driver::kPatience), "the connection");
+    return true;
+}
+
 // ads FIRST FALLBACK: each service is "ready", "empty" (has no ad) or "broken" (its ad fails to show), until a restart.
 COMMAND("ads") {
     SetFailure(*Services::Get().ads, args.Word());

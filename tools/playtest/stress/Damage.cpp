@@ -9,6 +9,7 @@
 #include "playtest/Command.h"
 #include "playtest/stress/Holdings.h"
 #include "services/backend/server/PlayerDatabase.h"
+#include "shop/ShopRecords.h"
 
 namespace playtest {
 
@@ -111,11 +112,38 @@ private:
     std::vector<std::string> m_failures;
 };
 
+/// Puts the save, the backend's copy and the clocks back as they were when it was made, so that the next command
+/// damages the whole save again and not what the last case left.
+class Undo {
+public:
+    explicit Undo(Driver& driver) : m_driver(driver), m_start(driver.Keep(driver.GetOptions().dataDir + "-damage")) {}
+    ~Undo() {
+        std::error_code ignored;
+        std::filesystem::remove_all(m_start.folder, ignored);
+    }
+    Undo(const Undo&) = delete;
+    Undo& operator=(const Undo&) = delete;
+
+    void operator()() { m_driver.Rewind(m_start); }
+
+private:
+    Driver& m_driver;
+    const Driver::Moment m_start;
+};
+
 /// The in-game backend's copy of the present player.
 class Backup {
 public:
     explicit Backup(const Driver& driver)
-        : m_database(driver.GetOptions().dataDir, services::Durability::AgainstKills) {}
+        : m_database(driver.GetOptions().dataDir, services::Durability::AgainstKills) {
+        // The merge reads these too, though the game never sends them: the backend's operators may.
+        const std::pair<std::string, std::string> unsent[] = {
+            {"ads", "1"}, {"packageData", Store::GetString(ShopPackageRecord::KEY)}};
+        for (const auto& [key, value] : unsent) {
+            if (std::ranges::none_of(m_entries, [&](const auto& entry) { return entry.first == key; }))
+                m_entries.emplace_back(key, value);
+        }
+    }
 
     const services::PlayerDatabase::Entries& Entries() const { return m_entries; }
     void Write(const std::string& key, const std::string& value) { m_database.WriteEntry(m_player, key, value); }
@@ -133,6 +161,7 @@ private:
 } // namespace
 
 COMMAND("damage save") {
+    Undo undo(driver);
     Trials trials(driver, args.Integer());
     Backup backup(driver);
     const Saved saved = ReadStore();
@@ -148,10 +177,13 @@ COMMAND("damage save") {
             });
         }
     }
-    return trials.Result();
+    Answer answer = trials.Result();
+    undo();
+    return answer;
 }
 
 COMMAND("damage backup") {
+    Undo undo(driver);
     Trials trials(driver, args.Integer());
     Backup backup(driver);
     Saved login = ReadStore();
@@ -166,7 +198,9 @@ COMMAND("damage backup") {
             });
         }
     }
-    return trials.Result();
+    Answer answer = trials.Result();
+    undo();
+    return answer;
 }
 
 } // namespace playtest
