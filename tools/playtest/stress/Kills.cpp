@@ -42,7 +42,8 @@ bool IsFresh(const nlohmann::json& value) {
             value.items(), [](const auto& member) { return member.key() == "tableIndex" || IsFresh(member.value()); });
     }
     if (value.is_array()) return value.empty();
-    return value.is_null() || value == false || value == 0 || value == "";
+    return value.is_null() || value == false || value == 0 ||
+           (value.is_string() && value.get_ref<const std::string&>().empty());
 }
 
 /// Each record as text, without the fresh ones and the digests, and the account's numbers as the game reads them, since
