@@ -48,6 +48,7 @@ void Driver::Start() {
     Store::Open();
     if (!m_options.backend.empty()) Settings::Override("backend.url", m_options.backend);
     SetNetwork(m_networkUp);
+    TimeSteps(m_timeSteps);
     Scenes::Loaded().Add([this](const std::string&, SceneMode) { m_costs.SceneLoaded(); });
     if (!m_options.proofread.empty()) Proofreader::ChooseLanguage(m_options.proofread);
     game::Boot(m_options.scene);
@@ -61,8 +62,13 @@ void Driver::RunFrame() {
     m_clock->Advance(Span::FromSeconds(FrameSeconds()));
     m_costs.Begin();
     m_engine->RunFrame(FrameSeconds());
-    m_costs.End();
+    m_costs.End(m_engine->StepCosts());
     CheckFaults();
+}
+
+void Driver::TimeSteps(bool on) {
+    m_timeSteps = on;
+    m_engine->TimeSteps(on ? std::function<double()>(FrameCosts::ThreadMilliseconds) : nullptr);
 }
 
 void Driver::RunSeconds(double seconds) {
