@@ -77,9 +77,11 @@ COMMAND("costs") {
     return answer;
 }
 
-// time-steps on|off: whether `costs` also gives, step by step, the slowest frame and the worst of each step.
+// time-steps on [wall]|off: whether `costs` also gives, step by step, the slowest frame and the worst of each step;
+// with `wall`, the steps are timed by the wall clock, which sees a wait for the disk that processor time does not.
 COMMAND("time-steps") {
-    driver.TimeSteps(args.Either("on", "off"));
+    const bool on = args.Either("on", "off");
+    driver.TimeSteps(on, on && args.Flag("wall"));
     return true;
 }
 
