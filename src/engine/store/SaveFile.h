@@ -26,8 +26,6 @@ public:
     /// Copies the committed log into the save file and syncs it: some milliseconds of waiting for the disk, which a
     /// scene load hides. Commits do it themselves only when the log has grown large.
     void FoldLog();
-    /// Pages in the log since it was last folded.
-    int LogPages() const { return m_logPages; }
 
     /// What the player should be told about a damaged save; normally empty.
     const std::string& Notice() const { return m_notice; }
@@ -58,6 +56,7 @@ private:
     std::filesystem::path m_copy;
     std::unique_ptr<sqlite3, Closer> m_database;
     std::string m_notice;
+    /// Pages in the log since it was last folded.
     int m_logPages = 0;
 };
 
