@@ -1,5 +1,7 @@
 #include "playtest/Driver.h"
 
+#include <chrono>
+
 #include "app/Boot.h"
 #include "engine/core/Fault.h"
 #include "engine/core/Scenes.h"
@@ -48,6 +50,7 @@ void Driver::Start() {
     Store::Open();
     if (!m_options.backend.empty()) Settings::Override("backend.url", m_options.backend);
     SetNetwork(m_networkUp);
+    TimeSteps(m_timeSteps, m_timeStepsByWall);
     Scenes::Loaded().Add([this](const std::string&, SceneMode) { m_costs.SceneLoaded(); });
     if (!m_options.proofread.empty()) Proofreader::ChooseLanguage(m_options.proofread);
     game::Boot(m_options.scene);
@@ -61,8 +64,18 @@ void Driver::RunFrame() {
     m_clock->Advance(Span::FromSeconds(FrameSeconds()));
     m_costs.Begin();
     m_engine->RunFrame(FrameSeconds());
-    m_costs.End();
+    m_costs.End(m_engine->StepCosts());
     CheckFaults();
+}
+
+void Driver::TimeSteps(bool on, bool wall) {
+    m_timeSteps = on;
+    m_timeStepsByWall = wall;
+    if (!on) return m_engine->TimeSteps(nullptr);
+    if (!wall) return m_engine->TimeSteps(FrameCosts::ThreadMilliseconds);
+    m_engine->TimeSteps([] {
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    });
 }
 
 void Driver::RunSeconds(double seconds) {

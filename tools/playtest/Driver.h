@@ -51,6 +51,9 @@ public:
     /// Whether the backend answers. It holds across restarts.
     void SetNetwork(bool up);
     bool HasQuit() const { return m_engine->HasQuit(); }
+    /// Whether the frames that follow time each of their steps, for `costs`, in this thread's processor time or, with
+    /// `wall`, by the wall clock, which also sees waits for the disk. It holds across restarts.
+    void TimeSteps(bool on, bool wall = false);
     /// Since it was last called.
     FrameCosts TakeCosts() { return std::exchange(m_costs, {}); }
     /// What play has reached since the driver began, over restarts too.
@@ -65,6 +68,7 @@ private:
     FrameCosts m_costs;
     bool m_ownsDataDir = false;
     bool m_networkUp = true;
+    bool m_timeSteps = false, m_timeStepsByWall = false;
     std::optional<engine::Engine> m_engine;
     std::array<std::set<std::string>, 3> m_reached;
 };

@@ -8,27 +8,31 @@
 namespace playtest {
 namespace {
 
-double ThreadMilliseconds() {
-    timespec time{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-    return time.tv_sec * 1e3 + time.tv_nsec / 1e6;
+rusage ThreadUsage() {
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return usage;
 }
 
 /// What the kernel did for this thread: page faults, reclaiming memory, writing files.
-double SystemMilliseconds() {
-    rusage usage{};
-    getrusage(RUSAGE_THREAD, &usage);
+double SystemMilliseconds(const rusage& usage) {
     return static_cast<double>(usage.ru_stime.tv_sec) * 1e3 + static_cast<double>(usage.ru_stime.tv_usec) / 1e3;
 }
 
 } // namespace
 
-void FrameCosts::Begin() {
-    m_begunMs = ThreadMilliseconds();
-    m_begunSystemMs = SystemMilliseconds();
+double FrameCosts::ThreadMilliseconds() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
 }
 
-void FrameCosts::End() {
+void FrameCosts::Begin() {
+    m_begunMs = ThreadMilliseconds();
+    m_begun = ThreadUsage();
+}
+
+void FrameCosts::End(const engine::Engine::StepArray& steps) {
     const double cost = ThreadMilliseconds() - m_begunMs;
     if (m_loadFramesLeft > 0) {
         --m_loadFramesLeft;
@@ -38,10 +42,15 @@ void FrameCosts::End() {
     }
     m_loadMs = 0;
     ++frames;
+    for (size_t i = 0; i < steps.size(); ++i) worstSteps[i] = std::max(worstSteps[i], steps[i]);
     totalMs += cost;
     if (cost > slowestMs) {
         slowestMs = cost;
-        slowestSystemMs = SystemMilliseconds() - m_begunSystemMs;
+        const rusage now = ThreadUsage();
+        slowestSystemMs = SystemMilliseconds(now) - SystemMilliseconds(m_begun);
+        slowestFaults = now.ru_minflt + now.ru_majflt - m_begun.ru_minflt - m_begun.ru_majflt;
+        slowestSwitches = now.ru_nvcsw + now.ru_nivcsw - m_begun.ru_nvcsw - m_begun.ru_nivcsw;
+        slowestSteps = steps;
     }
 }
 

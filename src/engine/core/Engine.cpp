@@ -56,31 +56,61 @@ void Engine::RunFrame(double seconds) {
     World& world = State<World>();
     Scheduler& scheduler = State<Scheduler>();
 
+    if (m_stepClock) m_markMs = m_stepClock();
     Run(Phase::Input);
     Run(Phase::Replies);
+    Mark(FrameStep::Input);
     world.RunStarts();
+    Mark(FrameStep::Starts);
     RunPhysicsSteps();
+    Mark(FrameStep::Physics);
     Run(Phase::Contacts);
+    Mark(FrameStep::Contacts);
     world.RunFrameHook(Component::kFrame);
     Run(Phase::Graphs);
+    Mark(FrameStep::Frame);
     scheduler.RunTimed();
+    Mark(FrameStep::Tasks);
     Run(Phase::Navigation);
+    Mark(FrameStep::Navigation);
     Run(Phase::Animation);
+    Mark(FrameStep::Animation);
     Run(Phase::Tweens);
+    Mark(FrameStep::Tweens);
     Run(Phase::Particles);
+    Mark(FrameStep::Particles);
     Run(Phase::LateGraphs);
     world.RunFrameHook(Component::kAfterFrame);
     Run(Phase::Cameras);
+    Mark(FrameStep::AfterFrame);
     world.RunStarts();
     Run(Phase::Layout);
     Run(Phase::Draw);
+    Mark(FrameStep::Draw);
     scheduler.RunEndOfFrame();
+    Mark(FrameStep::EndOfFrame);
     world.FlushDestroyed();
     detail::FreeDroppedStates();
     detail::RunSceneLoads();
     if (m_quitAsked && !std::exchange(m_quit, true)) world.RunQuitHooks();
+    Mark(FrameStep::Loads);
     Run(Phase::Audio);
+    Mark(FrameStep::Audio);
     Run(Phase::Commit);
+    Mark(FrameStep::Commit);
+}
+
+void Engine::Mark(FrameStep step) {
+    if (!m_stepClock) return;
+    const double now = m_stepClock();
+    m_stepCosts[static_cast<size_t>(step)] = now - std::exchange(m_markMs, now);
+}
+
+const char* Engine::StepName(FrameStep step) {
+    static constexpr std::array<const char*, static_cast<size_t>(FrameStep::Count)> kNames = {
+        "input",  "starts",    "physics",     "contacts", "frame",        "tasks", "navigation", "animation",
+        "tweens", "particles", "after_frame", "draw",     "end_of_frame", "loads", "audio",      "commit"};
+    return kNames[static_cast<size_t>(step)];
 }
 
 void Engine::RunPhysicsSteps() {

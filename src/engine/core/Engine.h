@@ -60,6 +60,27 @@ enum class Phase {
     Count
 };
 
+/// The parts of a frame that `Engine::StepCosts` times apart, in the order they run.
+enum class FrameStep {
+    Input,
+    Starts,
+    Physics,
+    Contacts,
+    Frame,
+    Tasks,
+    Navigation,
+    Animation,
+    Tweens,
+    Particles,
+    AfterFrame,
+    Draw,
+    EndOfFrame,
+    Loads,
+    Audio,
+    Commit,
+    Count
+};
+
 /// One run of the game: it owns every object and state, and steps them frame by frame. One exists at a time, on the
 /// main thread. Destroying it saves nothing more, so it is also how a test kills the game.
 class Engine {
@@ -79,6 +100,14 @@ public:
     /// Runs one frame, which comes `seconds` of real time after the last.
     void RunFrame(double seconds);
 
+    /// Times each part of the frames that follow with `clock`, in milliseconds, or stops timing them when it is empty.
+    /// A profiler's hook: the game never sets it.
+    void TimeSteps(std::function<double()> clock) { m_stepClock = std::move(clock); }
+    /// What each part of the last frame took, by `clock`, or zeros when nothing times them.
+    using StepArray = std::array<double, static_cast<size_t>(FrameStep::Count)>;
+    const StepArray& StepCosts() const { return m_stepCosts; }
+    static const char* StepName(FrameStep step);
+
     /// Asks for the game to end: this frame runs the quit hooks, commits, and is the last.
     void Quit() { m_quitAsked = true; }
     bool HasQuit() const { return m_quit; }
@@ -88,12 +117,17 @@ public:
 private:
     void Run(Phase phase);
     void RunPhysicsSteps();
+    /// Charges the time since the last mark to `step`.
+    void Mark(FrameStep step);
 
     EngineOptions m_options;
     /// Deques, because a step may add another while it runs.
     std::array<std::deque<std::function<void()>>, static_cast<size_t>(Phase::Count)> m_steps;
     /// Scaled time that no physics step has covered yet.
     double m_unstepped = 0;
+    std::function<double()> m_stepClock;
+    StepArray m_stepCosts{};
+    double m_markMs = 0;
     bool m_quitAsked = false;
     bool m_quit = false;
     bool m_shuttingDown = false;

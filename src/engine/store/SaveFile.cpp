@@ -15,11 +15,17 @@ namespace fs = std::filesystem;
 
 constexpr const char* kLogSuffix = "-wal";
 
-// The exclusive lock spares WAL its shared-memory file, which a full disk would have no room for.
+/// Beyond this many pages in the log, a commit folds it into the save, even mid-play, so that it cannot grow for ever.
+constexpr int kMostLogPages = 4000;
+
+// The exclusive lock spares WAL its shared-memory file, which a full disk would have no room for. The log is not folded
+// into the save every thousand pages, as SQLite would: that copies and syncs the file, a pause of a frame or more on a
+// real disk, so it waits for a scene load (see `SaveFile::FoldLog`).
 constexpr const char* kPrepare = R"(
     PRAGMA locking_mode = EXCLUSIVE;
     PRAGMA journal_mode = WAL;
     PRAGMA synchronous = NORMAL;
+    PRAGMA wal_autocheckpoint = 0;
     CREATE TABLE IF NOT EXISTS store (key TEXT PRIMARY KEY, value) WITHOUT ROWID;)";
 
 int Execute(sqlite3* database, const char* sql) {
@@ -89,6 +95,14 @@ bool SaveFile::Open(StoredValues& values) {
     // Closing a damaged save must not fold its log into it, or delete the log.
     sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     if (status == SQLITE_OK) status = Execute(database, kPrepare);
+    // It stands in for the automatic fold, which the pragma above turned off, and only counts.
+    sqlite3_wal_hook(
+        database,
+        [](void* pages, sqlite3*, const char*, int count) {
+            *static_cast<int*>(pages) = count;
+            return SQLITE_OK;
+        },
+        &m_logPages);
     if (status == SQLITE_OK) status = ReadAll(database, values);
     if (status == SQLITE_OK) {
         sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
@@ -138,10 +152,17 @@ bool SaveFile::Write(const StoredValues& values, const std::set<std::string, std
         return statement.Run();
     };
     if (Execute(database, "BEGIN") == SQLITE_OK && std::ranges::all_of(keys, write) &&
-        Execute(database, "COMMIT") == SQLITE_OK)
+        Execute(database, "COMMIT") == SQLITE_OK) {
+        if (m_logPages > kMostLogPages) FoldLog();
         return true;
+    }
     Execute(database, "ROLLBACK");
     return false;
+}
+
+void SaveFile::FoldLog() {
+    // The commits are in the log already, so a fold that fails loses nothing: the next one does it.
+    if (m_logPages > 0 && Execute(m_database.get(), "PRAGMA wal_checkpoint(PASSIVE)") == SQLITE_OK) m_logPages = 0;
 }
 
 } // namespace engine

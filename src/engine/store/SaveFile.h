@@ -23,6 +23,10 @@ public:
     /// Writes these keys in one transaction; one that `values` lacks is deleted. Returns whether that worked.
     bool Write(const StoredValues& values, const std::set<std::string, std::less<>>& keys);
 
+    /// Copies the committed log into the save file and syncs it: some milliseconds of waiting for the disk, which a
+    /// scene load hides. Commits do it themselves only when the log has grown large.
+    void FoldLog();
+
     /// What the player should be told about a damaged save; normally empty.
     const std::string& Notice() const { return m_notice; }
 
@@ -52,6 +56,8 @@ private:
     std::filesystem::path m_copy;
     std::unique_ptr<sqlite3, Closer> m_database;
     std::string m_notice;
+    /// Pages in the log since it was last folded.
+    int m_logPages = 0;
 };
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/store/Store.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Scenes.h"
 #include "engine/core/Time.h"
 #include "engine/store/SaveFile.h"
 
@@ -14,6 +15,9 @@ struct Values {
     Values() {
         if (const auto& folder = Engine::Current().Options().dataDir; !folder.empty()) file.emplace(folder, values);
         Engine::Current().AddStep(Phase::Commit, [this] { Commit(); });
+        Scenes::Loaded().Add([this](const std::string&, SceneMode) {
+            if (file) file->FoldLog();
+        });
     }
 
     void Commit() {

@@ -148,5 +148,24 @@ TEST(Random, IntegerDrawsExcludeTheirSecondBound) {
     EXPECT_EQ(source.Range(5, 5), 5);
 }
 
+TEST_F(ObjectTest, TimedStepsChargeEachPartOfTheFrameToItsOwnStep) {
+    // A clock that only the steps below move, by an amount that tells them apart.
+    double clock = 0;
+    Engine& engine = Engine::Current();
+    engine.AddStep(Phase::Navigation, [&] { clock += 2; });
+    engine.AddStep(Phase::Commit, [&] { clock += 5; });
+    RunFrames();
+    EXPECT_EQ(engine.StepCosts()[static_cast<size_t>(FrameStep::Commit)], 0) << "untimed frames leave zeros";
+
+    engine.TimeSteps([&] { return clock; });
+    RunFrames();
+    Engine::StepArray expected{};
+    expected[static_cast<size_t>(FrameStep::Navigation)] = 2;
+    expected[static_cast<size_t>(FrameStep::Commit)] = 5;
+    EXPECT_EQ(engine.StepCosts(), expected);
+    EXPECT_STREQ(Engine::StepName(FrameStep::Commit), "commit");
+    EXPECT_STREQ(Engine::StepName(FrameStep::Navigation), "navigation");
+}
+
 } // namespace
 } // namespace engine

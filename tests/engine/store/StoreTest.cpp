@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "engine/core/Random.h"
+#include "engine/core/Scenes.h"
 #include "engine/store/SaveFile.h"
 #include "support/EngineTest.h"
 
@@ -42,6 +43,7 @@ TEST_F(StoreTest, KeepsTypedValuesOfWholeFrames) {
 TEST_F(StoreTest, AKilledWriterNeverLeavesHalfAFrame) {
     constexpr int kKeys = 30, kKills = 40;
     const auto valueOf = [](int frame) { return std::string(500, 'x') + std::to_string(frame); };
+    WriteResource("Scenes/Empty.xml", "<Scene/>");
     RandomSource random(5);
     int reached = 0;
     for (int kill = 0; kill < kKills; ++kill) {
@@ -56,6 +58,8 @@ TEST_F(StoreTest, AKilledWriterNeverLeavesHalfAFrame) {
                 const int frame = Store::GetInt("frame") + 1;
                 for (int key = 0; key < kKeys; ++key) Store::SetString(std::to_string(key), valueOf(frame));
                 Store::SetInt("frame", frame);
+                // Loads fold the log into the save, so some kills land in a fold.
+                if (written % 3 == 2) Scenes::Load("Empty");
                 RunFrames();
             }
         }
@@ -75,6 +79,35 @@ TEST_F(StoreTest, AKilledWriterNeverLeavesHalfAFrame) {
         reached = frame;
         Restart();
     }
+}
+
+TEST_F(StoreTest, TheLogIsFoldedIntoTheSaveAtSceneLoadsAndKeptBoundedWithout) {
+    WriteResource("Scenes/Empty.xml", "<Scene/>");
+    const fs::path log = m_options.dataDir / "save.db-wal";
+    const auto logPages = [&] { return static_cast<int>(fs::file_size(log) / 4096); };
+    // Some five pages a frame, so that without the folds at loads the log would reach SQLite's thousand pages.
+    const auto writeFrame = [](int frame) {
+        for (int key = 0; key < 5; ++key) Store::SetString(std::to_string(key), std::string(3000, 'a' + frame % 26));
+        Store::SetInt("frame", frame);
+    };
+    for (int frame = 1; frame <= 300; ++frame) {
+        writeFrame(frame);
+        if (frame % 10 == 0) Scenes::Load("Empty");
+        RunFrames();
+    }
+    EXPECT_LT(logPages(), 150) << "each load folds the log, so it is rewound and never grows past ten frames";
+
+    // With no load, commits fold it themselves once it is large.
+    for (int frame = 301; frame <= 1200; ++frame) {
+        writeFrame(frame);
+        RunFrames();
+    }
+    EXPECT_GT(logPages(), 1000) << "no fold mid-play while the log is small";
+    EXPECT_LT(logPages(), 4200);
+
+    Restart();
+    EXPECT_EQ(Store::GetInt("frame"), 1200);
+    EXPECT_EQ(Store::GetString("4"), std::string(3000, 'a' + 1200 % 26));
 }
 
 TEST_F(StoreTest, ADamagedSaveIsKeptAsideAndTheLastGoodCopyTakesOver) {

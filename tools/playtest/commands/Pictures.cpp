@@ -56,15 +56,33 @@ COMMAND("quality") {
 // What the frames since the last `costs` took, without drawing.
 COMMAND("costs") {
     const FrameCosts costs = driver.TakeCosts();
-    return {{"frames", costs.frames},
-            {"mean_ms", ToThousandths(costs.totalMs / std::max(costs.frames, 1))},
-            {"slowest_ms", ToThousandths(costs.slowestMs)},
-            {"slowest_system_ms", ToThousandths(costs.slowestSystemMs)},
-            {"slowest_load_ms", ToThousandths(costs.slowestLoadMs)},
-            {"rss_mb", ToThousandths(ResidentMegabytes())},
-            // In use, and held free by the allocator.
-            {"heap_mb", Megabytes(mallinfo2().uordblks)},
-            {"free_heap_mb", Megabytes(mallinfo2().fordblks)}};
+    Answer answer = {{"frames", costs.frames},
+                     {"mean_ms", ToThousandths(costs.totalMs / std::max(costs.frames, 1))},
+                     {"slowest_ms", ToThousandths(costs.slowestMs)},
+                     {"slowest_system_ms", ToThousandths(costs.slowestSystemMs)},
+                     {"slowest_faults", costs.slowestFaults},
+                     {"slowest_switches", costs.slowestSwitches},
+                     {"slowest_load_ms", ToThousandths(costs.slowestLoadMs)},
+                     {"rss_mb", ToThousandths(ResidentMegabytes())},
+                     // In use, and held free by the allocator.
+                     {"heap_mb", Megabytes(mallinfo2().uordblks)},
+                     {"free_heap_mb", Megabytes(mallinfo2().fordblks)}};
+    // Only while `time-steps` is on.
+    for (size_t i = 0; i < costs.worstSteps.size(); ++i) {
+        if (costs.worstSteps[i] <= 0) continue;
+        const char* name = Engine::StepName(static_cast<FrameStep>(i));
+        answer["slowest_steps_ms"][name] = ToThousandths(costs.slowestSteps[i]);
+        answer["worst_steps_ms"][name] = ToThousandths(costs.worstSteps[i]);
+    }
+    return answer;
+}
+
+// time-steps on [wall]|off: whether `costs` also gives, step by step, the slowest frame and the worst of each step;
+// with `wall`, the steps are timed by the wall clock, which sees a wait for the disk that processor time does not.
+COMMAND("time-steps") {
+    const bool on = args.Either("on", "off");
+    driver.TimeSteps(on, on && args.Flag("wall"));
+    return true;
 }
 
 COMMAND("measure") {
