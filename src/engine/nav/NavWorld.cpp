@@ -54,12 +54,15 @@ void NavWorld::KeepApart() {
         if (agent.crowding == Crowding::Ignores || !agent.m_floor) return;
         const float radius = agent.radius * std::abs(agent.Owner().Scale().x);
         const float give = agent.crowding == Crowding::Yields ? 1 / (1 + radius * radius) : 0;
-        m_crowd.push_back({agent.m_spot.point, radius, give, Vec3::Zero, &agent});
+        m_crowd.push_back({agent.m_spot.point, radius, give, Vec3::Zero, &agent, m_crowd.size()});
     });
 
     if (m_crowd.empty()) return;
     // Along x, so that each agent meets only those within reach of it there, and a crowd twice as dense costs twice.
-    std::ranges::stable_sort(m_crowd, {}, [](const Neighbour& neighbour) { return neighbour.point.x; });
+    // A plain sort with the agents' order as the tie-break: a stable one asks for a buffer every frame.
+    std::ranges::sort(m_crowd, [](const Neighbour& a, const Neighbour& b) {
+        return a.point.x != b.point.x ? a.point.x < b.point.x : a.order < b.order;
+    });
     const float widest = std::ranges::max(m_crowd, {}, &Neighbour::radius).radius;
     for (auto a = m_crowd.begin(); a != m_crowd.end(); ++a) {
         for (auto b = a + 1; b != m_crowd.end() && b->point.x - a->point.x < a->radius + widest; ++b) {

@@ -39,6 +39,8 @@ private:
         float give;
         Vec3 push;
         NavAgent* agent;
+        /// Its place among the agents, which breaks ties in the sort along x.
+        size_t order;
     };
 
     void Step();
