@@ -6,6 +6,12 @@
 quality=${1:-high}
 threads=${2:-0}
 root="$(dirname "$0")/.."
+if ! command -v valgrind >/dev/null; then
+    echo "Installing valgrind, which counts the instructions"
+    as_root=""
+    [ "$(id -u)" -eq 0 ] || as_root=sudo
+    $as_root apt-get update -qq && $as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq valgrind
+fi
 play=$(mktemp)
 sed "s/^shot/quality $quality\nshot/" "$root/benchmarks/boss.play" > "$play"
 out=$(mktemp)
