@@ -1,23 +1,22 @@
 #include "app/Reached.h"
 
-#include <array>
+#include "engine/core/State.h"
 
 namespace game::Reached {
 namespace {
 
-struct Ledger {
-    std::array<std::set<std::string, std::less<>>, 3> names;
+struct Hook {
+    Listener listener;
 };
 
 } // namespace
 
-void Mark(Kind kind, std::string_view name) {
-    auto& names = State<Ledger>().names[static_cast<size_t>(kind)];
-    if (!names.contains(name)) names.emplace(name);
+void Listen(Listener listener) {
+    engine::State<Hook>().listener = std::move(listener);
 }
 
-const std::set<std::string, std::less<>>& Marked(Kind kind) {
-    return State<Ledger>().names[static_cast<size_t>(kind)];
+void Mark(Kind kind, std::string_view name) {
+    if (const Listener& listener = engine::State<Hook>().listener) listener(kind, name);
 }
 
 } // namespace game::Reached

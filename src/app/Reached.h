@@ -1,19 +1,19 @@
 #pragma once
 
-#include <set>
-#include <string>
+#include <functional>
 #include <string_view>
 
-#include "app/Prelude.h"
-
-/// What play has set off since the engine started: the quest triggers fired, the sounds played and the analytics
-/// events sent. The game only adds to it; the playtest tool reads it to find what no scenario reaches.
+/// Lets a tool hear what play sets off: the quest triggers fired, the sounds played and the analytics events sent, so
+/// that it can find what play never reaches. The shipped game sets no listener, and then telling costs one test.
 namespace game::Reached {
 
 enum class Kind { QuestTrigger, Sound, Analytics };
 
-/// Costs one set lookup, and an insertion the first time a name comes.
+/// Called on the main thread, for every time a name comes.
+using Listener = std::function<void(Kind kind, std::string_view name)>;
+
+/// Takes the place of the listener before; it is dropped with the engine.
+void Listen(Listener listener);
 void Mark(Kind kind, std::string_view name);
-const std::set<std::string, std::less<>>& Marked(Kind kind);
 
 } // namespace game::Reached

@@ -45,6 +45,10 @@ void Driver::Start() {
     options.clock = m_clock;
     options.device.language = m_options.locale;
     m_engine.emplace(options);
+    game::Reached::Listen([this](game::Reached::Kind kind, std::string_view name) {
+        auto& names = m_reached[static_cast<size_t>(kind)];
+        if (!names.contains(name)) names.emplace(name);
+    });
 
     Screen::SetSize(m_options.width, m_options.height);
     Store::Open();
@@ -103,24 +107,8 @@ void Driver::SetNetwork(bool up) {
     services::Services::Get().backend->SetReachable(up);
 }
 
-void Driver::KeepReached() {
-    using enum game::Reached::Kind;
-    for (const auto kind : {QuestTrigger, Sound, Analytics}) {
-        const auto& marked = game::Reached::Marked(kind);
-        m_reached[static_cast<size_t>(kind)].insert(marked.begin(), marked.end());
-    }
-}
-
-std::set<std::string> Driver::Reached(game::Reached::Kind kind) const {
-    std::set<std::string> reached = m_reached[static_cast<size_t>(kind)];
-    const auto& marked = game::Reached::Marked(kind);
-    reached.insert(marked.begin(), marked.end());
-    return reached;
-}
-
 void Driver::Restart(double seconds) {
     Skip(seconds);
-    KeepReached();
     m_engine.reset();
     Start();
 }

@@ -57,11 +57,12 @@ public:
     /// Since it was last called.
     FrameCosts TakeCosts() { return std::exchange(m_costs, {}); }
     /// What play has reached since the driver began, over restarts too.
-    std::set<std::string> Reached(game::Reached::Kind kind) const;
+    const std::set<std::string, std::less<>>& Reached(game::Reached::Kind kind) const {
+        return m_reached[static_cast<size_t>(kind)];
+    }
 
 private:
     void Start();
-    void KeepReached();
 
     Options m_options;
     std::shared_ptr<engine::VirtualClock> m_clock;
@@ -70,7 +71,7 @@ private:
     bool m_networkUp = true;
     bool m_timeSteps = false, m_timeStepsByWall = false;
     std::optional<engine::Engine> m_engine;
-    std::array<std::set<std::string>, 3> m_reached;
+    std::array<std::set<std::string, std::less<>>, 3> m_reached;
 };
 
 } // namespace playtest

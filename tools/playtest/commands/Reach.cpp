@@ -75,12 +75,12 @@ std::string WithoutNumbers(const std::string& name) {
 COMMAND("unreached") {
     Answer answer{{"triggers", Answer::array()}, {"sounds", Answer::array()}, {"events", Answer::array()}};
 
-    const auto triggers = driver.Reached(Kind::QuestTrigger);
+    const auto& triggers = driver.Reached(Kind::QuestTrigger);
     for (const Trigger& trigger : kTriggers)
         if (!triggers.contains(std::to_string(static_cast<int>(trigger.trigger))))
             answer["triggers"].push_back(trigger.name);
 
-    const auto sounds = driver.Reached(Kind::Sound);
+    const auto& sounds = driver.Reached(Kind::Sound);
     for (const game::Data_SoundRow& row : game::TableManager::_DATA_SOUND())
         if (!sounds.contains(row.m_UniqueIndex)) answer["sounds"].push_back(row.m_UniqueIndex);
 
