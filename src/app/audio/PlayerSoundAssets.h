@@ -5,7 +5,8 @@
 
 namespace game {
 
-/// The sounds of a character's own, for one that the character table does not describe.
+/// A character's sounds of being hurt and of dying, as an asset record. The hero's come from its character row
+/// (`m_FX_Hit`, `m_FX_Die`) through the pooled effects instead, so no template holds one.
 class PlayerSoundAssets final : public AssetRecord {
     REFLECT(PlayerSoundAssets, AssetRecord);
 
