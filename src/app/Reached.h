@@ -4,7 +4,7 @@
 #include <string_view>
 
 /// Lets a tool hear what play sets off: the quest triggers fired, the sounds played and the analytics events sent, so
-/// that it can find what play never reaches. The shipped game sets no listener, and then telling costs one test.
+/// that it can find what play never reaches. The shipped game sets no listener, and then telling does nothing.
 namespace game::Reached {
 
 enum class Kind { QuestTrigger, Sound, Analytics };
