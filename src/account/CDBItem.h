@@ -68,9 +68,7 @@ public:
     int Count() const { return data.count; }
     void SetCount(int count) { data.count = count; }
     int EnchantLevel() const { return data.enchant; }
-    void SetEnchantLevel(int enchant) { data.enchant = enchant; }
     bool IsNew() const { return data.isNew; }
-    void SetIsNew(bool isNew) { data.isNew = isNew; }
     bool IsRemove() const { return data.isRemove; }
     bool IsEquip() const { return data.equipSlot > eITEM_SLOT::UNKNOWN; }
     eITEM_SLOT EquipSlot() const { return data.equipSlot; }

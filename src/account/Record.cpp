@@ -42,10 +42,6 @@ const std::optional<JSONRecord>& Data() {
     return State<Records>().data;
 }
 
-const std::vector<JSONRecord>& ListData() {
-    return State<Records>().listData;
-}
-
 void ClearLocalList() {
     State<Records>().listData.clear();
 }

@@ -22,7 +22,6 @@ std::optional<JSONRecord> Load(int stageGroup, int missionGoup);
 /// The record last loaded or saved.
 const std::optional<JSONRecord>& Data();
 /// Those saved since `ClearLocalList`.
-const std::vector<JSONRecord>& ListData();
 void ClearLocalList();
 
 } // namespace game::GameManager::RECORD

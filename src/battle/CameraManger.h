@@ -20,7 +20,6 @@ public:
     static void Shake(float force);
 
     CameraRig& BattleCamera() const { return *battleCamera; }
-    CameraConfiner& Confiner() const { return *confiner; }
     Ref<ImpulseSource> Impulse();
     void SetBattleCameraDistance(float distance) { battleCamera->SetDistance(distance); }
 

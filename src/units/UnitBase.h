@@ -34,7 +34,6 @@ public:
     virtual bool IgnoreTarget() const { return false; }
     bool IsTargetable() const { return IsAlive() && !IgnoreTarget(); }
     virtual bool IsAttackReady() const { return false; }
-    virtual bool IsSkillReady() const { return false; }
     virtual bool IsBoss() const { return isBoss; }
     virtual bool IsElite() const { return isElite; }
     /// Monsters keep theirs in `attackDamage`; the player and pets work it out.

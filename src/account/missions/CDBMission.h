@@ -47,7 +47,6 @@ public:
     void Save() const;
 
     int stageGroup() const { return data.stageGroup; }
-    void SetStageGroup(int value) { data.stageGroup = value; }
     const Data_StageGroupRow* GetRowStageGroup() const;
     const std::vector<const Data_Stage_MissionRow*>& GetRowMissionList() const { return listMissionRow; }
     const Data_Stage_Mission_RewardRow* GetRowMissionReward() const { return rowStageMissionReward; }

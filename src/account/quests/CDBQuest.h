@@ -43,7 +43,6 @@ public:
     int tableIdx() const { return data.tableIndex; }
     void SetTableIdx(int idx);
     const Data_QuestRow* questRow() const { return m_questRow; }
-    void SetQuestRow(const Data_QuestRow* row) { m_questRow = row; }
     bool isRewardGet() const { return data.isRewardGet; }
     void SetIsRewardGet(bool value) { data.isRewardGet = value; }
 

@@ -59,7 +59,6 @@ public:
     int TableAttack() const { return dataChar.atkPower; }
     int AttackDamage() const override;
     float CriticalChance() const;
-    float TableCirticalPower() const { return dataChar.cri_p; }
     float CriticalPower() const;
     float Dodge() const;
     /// The seconds between two volleys.
