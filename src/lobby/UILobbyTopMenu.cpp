@@ -82,11 +82,6 @@ void UILobbyTopMenu::UpdateUI(eUpdateUI e) {
     if (includes(eUpdateUI::ENERGY)) StepEnergy();
 }
 
-Vec2 UILobbyTopMenu::ScreenPoint(eUpdateUI e) const {
-    const Ref<Label> figures[] = {txtAccountLv, txtAccountLv, txtCash, txtCoin, txtEnergy};
-    return figures[static_cast<int>(e)]->GetRect().ScreenArea().Center();
-}
-
 void UILobbyTopMenu::UpdateExp() {
     txtAccountLv->SetText(ToText(ACCOUNT::Lv()));
     txtAccountExp->SetText(Format("{0}/{1}", ACCOUNT::Exp(), ACCOUNT::NeedExp()));

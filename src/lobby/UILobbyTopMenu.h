@@ -25,7 +25,6 @@ public:
     void UpdateUI(eUpdateUI e);
 
     /// The middle of that figure on the screen, for things that fly to it.
-    Vec2 ScreenPoint(eUpdateUI e) const;
 
 protected:
     void OnWake() override;

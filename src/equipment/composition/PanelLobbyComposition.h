@@ -14,7 +14,6 @@ class PanelLobbyComposition final : public PanelWithItems {
 
 public:
     int SelectCount() const { return static_cast<int>(m_compositionQueue.size()); }
-    int ListCount() const { return static_cast<int>(m_listItem.size()); }
 
     /// The first pick brings two more of its group. After that a tap takes one item in or out.
     void EventClickItem(Ref<UIIconItem> icon) override;

@@ -61,7 +61,6 @@ public:
     void UpdatePlayerHitEff(Ref<PlayerBase> p);
 
     /// A black cover over everything. While it is active the game cannot be paused.
-    Ref<Object> FadeCanvas() const { return goFadeCanvas; }
     void EventTabPause();
     /// Zones clear this during level-ups and a boss's entrance.
     bool isActivatableBtnPause = true;
