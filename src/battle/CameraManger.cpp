@@ -63,6 +63,28 @@ Task CameraManger::coSettle() {
     }
 }
 
+void CameraManger::CloseIn(Ref<Object> hero, float share, float seconds) {
+    if (!hero) return;
+    m_settling.Stop();
+    StartTask(coCloseIn(hero, share, seconds));
+}
+
+Task CameraManger::coCloseIn(Ref<Object> hero, float share, float seconds) {
+    battleCamera->SetTarget(nullptr);
+    confiner->SetActive(false);
+    Camera& lens = battleCamera->Lens();
+    const float from = lens.OrthographicSize();
+    // From the hero to the point looked at, on the ground; it shrinks with the view.
+    const Vec3 apart =
+        (battleCamera->Position() + battleCamera->Forward() * battleCamera->Distance() - hero->Position()).WithY(0);
+    for (float passed = 0; hero; passed += Time::Delta()) {
+        const float size = from * Math::Lerp(1.0f, share, Eased(Ease::InOut, passed / seconds));
+        lens.SetOrthographicSize(size);
+        battleCamera->ForcePosition(hero->Position() + apart * (size / from));
+        co_await Wait::Frame();
+    }
+}
+
 void CameraManger::SetViewSize(float size) {
     Camera& lens = battleCamera->Lens();
     const Area pixels = lens.PixelArea();

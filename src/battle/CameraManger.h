@@ -28,12 +28,16 @@ public:
     void EnterZone(Ref<Object> camBox, Vec3 spawnPoint);
     /// Half the height of the view on a screen of 9:16.
     void SetViewSize(float size);
+    /// Moves in on `hero` until the view is `share` of its size, over `seconds`, and stays on it, so that the hero
+    /// keeps its place on the screen as it grows. For the end of a won run: the camera no longer follows as before.
+    void CloseIn(Ref<Object> hero, float share, float seconds);
 
 protected:
     void OnWake() override;
 
 private:
     Task coSettle();
+    Task coCloseIn(Ref<Object> hero, float share, float seconds);
 
     Ref<CameraRig> battleCamera;
     Ref<CameraConfiner> confiner;

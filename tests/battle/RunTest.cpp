@@ -8,6 +8,7 @@
 #include "app/popups/UIPopupBase.h"
 #include "battle/BattleManager.h"
 #include "battle/BattleRewards.h"
+#include "battle/CameraManger.h"
 #include "battle/abilities/AbilityManager.h"
 #include "battle/drops/Drops.h"
 #include "battle/drops/IngameDropManager.h"
@@ -16,10 +17,13 @@
 #include "battle/zones/MapZoneManager.h"
 #include "data/rows/StageRows.h"
 #include "engine/nav/NavAgent.h"
+#include "engine/render/Camera.h"
 #include "engine/store/Store.h"
 #include "support/AccountTest.h"
 #include "ui/battle/abilities/UIPopupLvup.h"
 #include "ui/battle/pause/UIPopupPause.h"
+#include "ui/battle/result/UIPopupBattleClear.h"
+#include "ui/battle/result/UIPopupBattleResult.h"
 #include "units/monsters/MonsterBase.h"
 #include "units/pets/PetBase.h"
 #include "units/player/PlayerBase.h"
@@ -213,6 +217,30 @@ TEST_F(RunTest, GivingUpAsTheBossFallsPaysOnceAndClearsNothing) {
     ExitBattle(PANEL::STAGE);
     RunFrames(3);
     EXPECT_EQ(BattleState(), READY);
+}
+
+TEST_F(RunTest, TheCameraClosesInOnTheCheeringHeroBeforeTheScreenDims) {
+    Start(50);
+    ASSERT_TRUE(PlayUntil([] { return IsCleared(); }));
+    const Camera& lens = CameraManger::Instance()->BattleCamera().Lens();
+    const auto onScreen = [&] {
+        const Vec3 point = lens.WorldToScreen(Player().Position());
+        return Vec2{point.x, point.y};
+    };
+    const Vec2 heroAtClear = onScreen();
+    const float viewAtClear = lens.OrthographicSize();
+    const Ref<UIPopupBattleClear> popup = FindComponent<UIPopupBattleClear>();
+    ASSERT_TRUE(popup);
+    const Ref<Object> dim = popup->Owner().Find("dim");
+
+    // While the hero walks out and cheers, nothing dims it, and it grows where it stands.
+    RunSeconds(1.4);
+    EXPECT_FALSE(dim->ActiveSelf());
+    EXPECT_NEAR(lens.OrthographicSize(), viewAtClear * 0.6f, 0.01f * viewAtClear);
+    EXPECT_LT((onScreen() - heroAtClear).Length(), 4.0f) << "the hero left its place on the screen";
+    RunSeconds(1);
+    EXPECT_TRUE(dim->ActiveInHierarchy());
+    EXPECT_TRUE(RunUntil([] { return static_cast<bool>(FindComponent<UIPopupBattleResult>()); }));
 }
 
 TEST_F(RunTest, TheSecondPetComesBackWithAContinuedRun) {

@@ -1,4 +1,5 @@
 #include "engine/ui/Rect.h"
+#include "engine/ui/widgets/Label.h"
 #include "lobby/tutorial/TutorialHighlight.h"
 #include "support/EngineTest.h"
 
@@ -56,6 +57,26 @@ TEST_F(TutorialHighlightTest, TheHintMovesOffTheControlsAndTextsNearTheTarget) {
         const Area screen = AreaOf(canvas, "tutorial");
         EXPECT_TRUE(hint.Min().y >= screen.Min().y && hint.Max().y <= screen.Max().y) << "the hint left the screen";
     }
+}
+
+TEST_F(TutorialHighlightTest, TheHandLeavesTheCaptionsOverAWideTargetInSight) {
+    // As in the lobby: captions just over the middle of the target, and a bar below it that the hint keeps off.
+    const Ref<Object> canvas = Show(R"(
+        <Button name="left" size="92 92" at="-62 -136"><Label name="leftCaption" text="Hunt" at="0 -62"/></Button>
+        <Button name="right" size="92 92" at="62 -136"><Label name="rightCaption" text="School" at="0 -62"/></Button>
+        <Row name="tabs" size="720 140" at="0 -570"><Button text="A" size="180 140"/><Button text="B" size="180 140"/>
+          <Button text="C" size="180 140"/><Button text="D" size="180 140"/></Row>)");
+    const Area target = AreaOf(canvas, "target");
+    const Ref<TutorialHighlight> highlight = canvas->Find("tutorial")->GetComponent<TutorialHighlight>();
+    for (const Area covered : highlight->HandCovers()) {
+        for (const std::string_view name : {"leftCaption", "rightCaption", "left", "right", "tabs"})
+            EXPECT_FALSE(Overlap(covered, AreaOf(canvas, name))) << name;
+    }
+    // Its tip stays on the target's upper edge, where the hint is.
+    const Area tip = canvas->Find("tutorial")->Find("hand")->GetComponent<Rect>()->ScreenArea();
+    EXPECT_TRUE(tip.Center().x > target.Min().x && tip.Center().x < target.Max().x);
+    EXPECT_NEAR(tip.Center().y, target.Max().y, 20);
+    EXPECT_GT(AreaOf(canvas, "hint").Min().y, target.Max().y);
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "engine/text/Text.h"
 #include "engine/ui/Pointer.h"
 #include "engine/ui/Rect.h"
+#include "engine/ui/tween/Tweens.h"
 #include "engine/ui/widgets/Control.h"
 #include "engine/ui/widgets/Label.h"
 
@@ -27,6 +28,34 @@ constexpr float kFarthest = 480, kStep = 24;
 constexpr float kStepCost = 0.04f, kAboveCost = 0.05f;
 /// Backdrops larger than this share of the screen are not what the hint should keep clear of.
 constexpr float kLargestShare = 0.2f;
+/// How near the hand's tip may come to the ends of the target's side, and what each step along it costs.
+constexpr float kTipInset = 20, kSlideCost = 0.02f;
+/// How much a target may swell or shrink before the hint and the hand are placed again.
+constexpr float kPulse = 0.05f;
+/// How far the hand should keep from a text or control, beyond its drawing.
+constexpr float kHandClearance = 10;
+/// How far the hand may lean out of upright, and what each step of that costs.
+constexpr std::array kLeans{0.0f, 20.0f, -20.0f, 40.0f, -40.0f, 60.0f, -60.0f};
+constexpr float kLeanStep = 20, kLeanCost = 0.04f;
+/// What the hand's drawing covers, in shares of its picture from the top left: the finger, then the palm and cuff.
+constexpr std::array<Area, 2> kHandDrawing{
+    {Area::Between({0.34f, 0.05f}, {0.50f, 0.45f}), Area::Between({0.15f, 0.40f}, {0.89f, 0.95f})}};
+
+Area Union(Area a, Area b) {
+    return Area::Between({std::min(a.x, b.x), std::min(a.y, b.y)},
+                         {std::max(a.Max().x, b.Max().x), std::max(a.Max().y, b.Max().y)});
+}
+
+bool Inside(Area inner, Area outer) {
+    return inner.Intersect(outer) == inner;
+}
+
+/// Whether a target has stayed where it was placed for, but for a pulse or a pixel.
+bool Near(Area now, Area then) {
+    const Vec2 moved = now.Center() - then.Center(), grown = now.Size() - then.Size();
+    return std::abs(moved.x) <= 1 && std::abs(moved.y) <= 1 && std::abs(grown.x) <= kPulse * then.width &&
+           std::abs(grown.y) <= kPulse * then.height;
+}
 
 bool TakesTap(const Rect& rect) {
     const Ref<Object> pressed = Pointer::PressTarget(rect.ScreenArea().Center());
@@ -53,18 +82,29 @@ Ref<Rect> FindTappable(const Object& parent, std::span<const std::string_view> n
     return {};
 }
 
-/// What the hint should leave in sight: controls and texts, but not backdrops that fill much of the screen.
+/// Where a label's text stands on the screen, which is less than the label when the text is short.
+Area TextArea(const Rect& rect, const Label& label) {
+    const Area area = rect.ScreenArea();
+    const Vec2 room = rect.Size();
+    const std::optional<Vec2> measured = label.Measure(room.x);
+    if (!measured || room.x <= 0 || room.y <= 0) return area;
+    const Vec2 text =
+        Vec2{std::min(measured->x, room.x) * area.width / room.x, std::min(measured->y, room.y) * area.height / room.y};
+    const Area share = AnchorShare(label.Align());
+    return {area.x + (area.width - text.x) * share.x, area.y + (area.height - text.y) * share.y, text.x, text.y};
+}
+
+/// What the hint and the hand should leave in sight: controls and texts, a control's own texts too, but not backdrops
+/// that fill much of the screen.
 void CollectInSight(const Object& object, const Object& skipped, float largest, std::vector<Area>& found) {
     if (!object.ActiveSelf() || &object == &skipped) return;
     const Ref<Rect> rect = object.GetComponent<Rect>();
-    const bool isControl = static_cast<bool>(object.GetComponent<Control>());
     const Ref<Label> label = object.GetComponent<Label>();
-    if (rect && (isControl || (label && !label->Text().empty()))) {
-        const Area area = rect->ScreenArea();
+    const auto keep = [&](Area area) {
         if (!area.IsEmpty() && area.width * area.height <= largest) found.push_back(area);
-        // A control's caption and icon are part of it.
-        if (isControl) return;
-    }
+    };
+    if (rect && object.GetComponent<Control>()) keep(rect->ScreenArea());
+    if (rect && label && !label->Text().empty()) keep(TextArea(*rect, *label));
     for (int i = 0; i < object.ChildCount(); ++i) CollectInSight(object.Child(i), skipped, largest, found);
 }
 
@@ -106,8 +146,8 @@ void TutorialHighlight::PointAt(const Rect& control) {
     const Placement placement = Place(control, middle, size);
     const float side = placement.isAbove ? 1.0f : -1.0f;
     const float edge = middle.y + side * size.y / 2;
-    hand->SetAnchoredPosition({middle.x, edge});
-    hand->Owner().SetLocalRotation(Quat::Euler(0, 0, placement.isAbove ? 180 : 0));
+    hand->SetAnchoredPosition({middle.x + placement.slide, edge});
+    hand->Owner().SetLocalRotation(Quat::Euler(0, 0, HandTurn(placement.isAbove, placement.lean)));
     hint->SetAnchoredPosition({0, edge + side * (kHandRoom + placement.offset + hint->Size().y / 2)});
 }
 
@@ -126,7 +166,7 @@ TutorialHighlight::Placement TutorialHighlight::Place(const Rect& control, Vec2 
     const Area screen = own.ScreenArea();
     const Vec2 hintSize = hint->Size();
     const Area target = control.ScreenArea();
-    if (target == m_placedFor && screen == m_placedIn && hintSize == m_placedHint) return m_placement;
+    if (Near(target, m_placedFor) && screen == m_placedIn && hintSize == m_placedHint) return m_placement;
     m_placedFor = target;
     m_placedIn = screen;
     m_placedHint = hintSize;
@@ -137,23 +177,94 @@ TutorialHighlight::Placement TutorialHighlight::Place(const Rect& control, Vec2 
     const float pixelsPerUnit = screen.Size().x / own.Size().x;
     const float half = own.Size().y / 2;
 
-    // Below it if they fit, since what a button is about usually stands above it; then wherever hides least.
-    m_placement = {middle.y - size.y / 2 - kHandRoom - hintSize.y < -half, 0};
+    // Below it if they fit, since what a button is about usually stands above it; then wherever the hint and the hand
+    // hide least.
+    m_placement = {.isAbove = middle.y - size.y / 2 - kHandRoom - hintSize.y < -half};
     float best = std::numeric_limits<float>::max();
     for (const bool isAbove : {false, true}) {
         const float side = isAbove ? 1.0f : -1.0f;
+        std::optional<HandPlace> handPlace;
         for (float offset = 0; offset <= kFarthest; offset += kStep) {
             const float y = middle.y + side * (size.y / 2 + kHandRoom + offset + hintSize.y / 2);
             if (y - hintSize.y / 2 < -half || y + hintSize.y / 2 > half) break;
+            if (!handPlace)
+                handPlace = PlaceHand({middle.x, middle.y + side * size.y / 2}, size.x / 2, isAbove, inSight);
             const Area area = Area::Around(screen.Center() + Vec2{0, y} * pixelsPerUnit, hintSize * pixelsPerUnit);
-            const float cost = Hidden(area, inSight) + offset / kStep * kStepCost + (isAbove ? kAboveCost : 0.0f);
+            const float cost =
+                Hidden(area, inSight) + offset / kStep * kStepCost + (isAbove ? kAboveCost : 0.0f) + handPlace->cost;
             if (cost < best) {
                 best = cost;
-                m_placement = {isAbove, offset};
+                m_placement = {isAbove, offset, handPlace->slide, handPlace->lean};
             }
         }
     }
     return m_placement;
+}
+
+TutorialHighlight::HandPlace TutorialHighlight::PlaceHand(Vec2 edge, float halfWidth, bool isAbove,
+                                                          std::span<const Area> inSight) const {
+    const Ref<Rect> parent = hand->Owner().Parent()->GetComponent<Rect>();
+    if (!parent) return {};
+    const Transform2 parentToScreen = parent->ToScreen();
+    const Vec2 origin = hand->ToParent().origin - hand->AnchoredPosition();
+    const Area screen = GetComponent<Rect>()->ScreenArea();
+    const std::array<Area, 2> parts = HandParts();
+    const float farthest = std::max(0.0f, halfWidth - kFrameMargin - kTipInset);
+    const float clearance = kHandClearance * parentToScreen.Scale();
+
+    HandPlace best{.cost = std::numeric_limits<float>::max()};
+    for (float reach = 0; reach <= farthest; reach += kStep) {
+        for (const float way : {1.0f, -1.0f}) {
+            if (reach == 0 && way < 0) continue;
+            for (const float lean : kLeans) {
+                const Quat turn = Quat::Euler(0, 0, HandTurn(isAbove, lean));
+                const Vec3 right = turn * Vec3::Right, up = turn * Vec3::Up;
+                const Transform2 toScreen =
+                    parentToScreen * Transform2{origin + edge + Vec2{way * reach, 0}, {right.x, right.y}, {up.x, up.y}};
+                float cost = reach / kStep * kSlideCost + std::abs(lean) / kLeanStep * kLeanCost;
+                bool fits = true;
+                for (const Area& part : parts) {
+                    const Area covered = toScreen.Bounds(part);
+                    fits = fits && Inside(covered, screen);
+                    cost += Hidden(covered.Inset(-clearance), inSight);
+                }
+                if (fits && cost < best.cost) best = {way * reach, lean, cost};
+            }
+        }
+    }
+    return best.cost == std::numeric_limits<float>::max() ? HandPlace{} : best;
+}
+
+float TutorialHighlight::HandTurn(bool isAbove, float lean) {
+    return isAbove ? 180 - lean : lean;
+}
+
+std::array<Area, 2> TutorialHighlight::HandParts() const {
+    if (hand->Owner().ChildCount() == 0) return {};
+    const Object& picture = hand->Owner().Child(0);
+    const Ref<Rect> rect = picture.GetComponent<Rect>();
+    if (!rect) return {};
+    const Vec2 size = rect->Size();
+    const Ref<TweenPosition> bob = picture.GetComponent<TweenPosition>();
+    const Vec3 from = bob ? bob->from : picture.LocalPosition(), to = bob ? bob->to : from;
+    std::array<Area, 2> parts;
+    for (size_t i = 0; i < parts.size(); ++i) {
+        const Area share = kHandDrawing[i];
+        const auto at = [&](Vec3 middle) {
+            const Vec2 topLeft = Vec2{middle.x, middle.y} + Vec2{-size.x, size.y} / 2;
+            return Area::Between(topLeft + Vec2{share.x, -share.Max().y} * size,
+                                 topLeft + Vec2{share.Max().x, -share.y} * size);
+        };
+        parts[i] = Union(at(from), at(to));
+    }
+    return parts;
+}
+
+std::array<Area, 2> TutorialHighlight::HandCovers() const {
+    const Transform2 toScreen = hand->ToScreen();
+    std::array<Area, 2> covers = HandParts();
+    for (Area& part : covers) part = toScreen.Bounds(part);
+    return covers;
 }
 
 } // namespace game

@@ -104,6 +104,60 @@ TEST_F(HudTest, TheNumbersOfAVolleyStandApartAndTheirPlacesComeFree) {
     EXPECT_TRUE(apart(onScreen()));
 }
 
+TEST_F(HudTest, BigNumbersOfTwoMonstersSideBySideNeverTouch) {
+    const Ref<Object> eye = Object::Create("camera");
+    eye->SetTag("MainCamera");
+    eye->SetRotation(Quat::Euler(52, 0, 0));
+    eye->AddComponent<Camera>()->SetOrthographicSize(75);
+    // Each text as the player sees it once it has popped: where it stands now, and what its figures cover, outlines
+    // aside. A world canvas draws a unit of its layout 90 / 720 world units wide; figures are about 0.7 of a line high.
+    struct Shown {
+        Vec2 middle, size;
+        std::string text;
+    };
+    const auto shown = [] {
+        std::vector<Shown> texts;
+        for (const Ref<UIDamageItem>& item : FindComponents<UIDamageItem>()) {
+            if (item->Faded()) continue;
+            const Ref<Label> label = item->Owner().Find("tm")->GetComponent<Label>();
+            const Vec3 point =
+                Camera::Main()->WorldToScreen(item->Position() + UIDamageItem::WorldStep(item->TextNow())) /
+                Camera::Main()->PixelsPerUnit();
+            const Vec2 measured = *label->Measure(1000);
+            const float scale = 90.0f / 720;
+            texts.push_back({{point.x, point.y}, Vec2{measured.x, measured.y * 0.7f} * scale, label->Text()});
+        }
+        return texts;
+    };
+    // Two strong monsters, each hit three times in every volley, one of them critically, faster than numbers fade.
+    int touching = 0;
+    size_t fewestShown = 100;
+    std::string example;
+    for (int volley = 0; volley < 24; ++volley) {
+        for (int shot = 0; shot < 3; ++shot) {
+            UIDamageManager::Show({0, 0, 0}, 1200 + volley * 37 + shot, shot == 1, 7);
+            UIDamageManager::Show({7, 0, 1}, 21000 + volley * 37 + shot, shot == 2, 8);
+        }
+        for (int frame = 0; frame < 9; ++frame) {
+            RunFrames(1);
+            const std::vector<Shown> texts = shown();
+            fewestShown = std::min(fewestShown, texts.size());
+            for (size_t i = 0; i < texts.size(); ++i) {
+                for (size_t j = 0; j < i; ++j) {
+                    const Vec2 gap = texts[i].middle - texts[j].middle, reach = (texts[i].size + texts[j].size) / 2;
+                    if (std::abs(gap.x) >= reach.x || std::abs(gap.y) >= reach.y) continue;
+                    ++touching;
+                    if (example.empty())
+                        example = fmt::format("{} and {} in volley {}", texts[i].text, texts[j].text, volley);
+                }
+            }
+        }
+    }
+    EXPECT_EQ(touching, 0) << example;
+    // Those of the latest volley at least are all shown.
+    EXPECT_GE(fewestShown, 6u);
+}
+
 TEST_F(HudTest, AMonstersBarGoesAfterAnOverkillAndServesTheNext) {
     for (int round = 0; round < 2; ++round) {
         const Ref<MonsterBase> monster = Slime(100);

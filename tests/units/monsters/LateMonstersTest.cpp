@@ -4,6 +4,7 @@
 #include "data/rows/BattleRows.h"
 #include "engine/animation/Animator.h"
 #include "engine/graph/Parameters.h"
+#include "engine/render/GroundMark.h"
 #include "support/MonsterTest.h"
 #include "units/monsters/bosses/MonsterAngryGhost.h"
 #include "units/monsters/bosses/MonsterBossWorm.h"
@@ -71,7 +72,7 @@ TEST_F(LateMonstersTest, TheCloneSummonsByItsHealthAndEachCopyDiesOnce) {
     EXPECT_EQ(Kills() - before, 3);
 }
 
-TEST_F(LateMonstersTest, ACopysRayIsMarkedOnTheGroundUntilItFlies) {
+TEST_F(LateMonstersTest, ACopysRayIsMarkedOnTheGroundUpToTheWallAndFliesWhereItPoints) {
     const auto clone = Behind("clone");
     clone->SetDataForce("clone", 1000, 1);
     clone->SetHp(430);
@@ -81,13 +82,31 @@ TEST_F(LateMonstersTest, ACopysRayIsMarkedOnTheGroundUntilItFlies) {
     const Ref<Object> mark = copy->Owner().Find("aimMark");
     ASSERT_TRUE(mark);
     BaseBullet::DestroyAll();
+    copy->Agent()->Warp(kMiddle + Vec3{50, 0, 0});
     copy->Owner().GetComponent<Animator>()->Play("attack03");
-    RunSeconds(0.5);
+    RunSeconds(0.3);
     EXPECT_TRUE(mark->ActiveSelf());
     EXPECT_TRUE(Shots("YetiCopyRay").empty());
-    RunSeconds(0.38);
+
+    // The player steps aside while the copy conjures: the mark follows, and stops at the wall behind the player.
+    m_player->Agent()->Warp(kMiddle + Vec3{80, 0, 12});
+    RunSeconds(0.2);
+    const Vec3 toPlayer = (m_player->Position() - copy->Position()).WithY(0).Normalized();
+    const Vec3 along = mark->Forward().WithY(0).Normalized();
+    EXPECT_GT(Vec3::Dot(along, toPlayer), 0.99f);
+    const float length = mark->GetComponent<GroundMark>()->Size().y;
+    EXPECT_NEAR((mark->Position() + along * length).x, kMiddle.x + 100, 1.0f) << "the mark ran into the wall";
+
+    // The last place it pointed before the ray left.
+    Vec3 last = along;
+    for (int frame = 0; frame < 60 && mark->ActiveSelf(); ++frame) {
+        last = mark->Forward().WithY(0).Normalized();
+        RunFrames();
+    }
     EXPECT_FALSE(mark->ActiveSelf());
-    EXPECT_FALSE(Shots("YetiCopyRay").empty());
+    const std::vector<Ref<BaseBullet>> rays = Shots("YetiCopyRay");
+    ASSERT_FALSE(rays.empty());
+    EXPECT_GT(Vec3::Dot(rays.front()->Direction().WithY(0).Normalized(), last), 0.99f) << "the ray left the mark";
 }
 
 TEST_F(LateMonstersTest, TheElephantsRingsAlternateAndItsPillarsKeepApart) {

@@ -23,6 +23,7 @@ public:
     /// With `withBox` false only the style's lettering is used, as for the caption of a control.
     void SetStyle(const Style& newStyle, bool withBox = true);
     void SetAlign(Anchor newAlign) { align = newAlign; }
+    Anchor Align() const { return align; }
 
     Color GetColor() const override { return m_ownColor.value_or(style->textColor * color); }
     void SetColor(Color newColor) override { m_ownColor = newColor; }

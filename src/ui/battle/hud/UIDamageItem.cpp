@@ -17,6 +17,8 @@ constexpr float kUsualView = 75;
 constexpr float kLaterLifeTime = 1;
 /// Fainter than this, a text no longer hides another.
 constexpr float kFaded = 0.35f;
+/// What a text's outline adds to its width, in world units at the usual view.
+constexpr float kOutlineRoom = 1.2f;
 /// How far a world canvas draws one unit of its layout, in world units at the usual view.
 constexpr float kWorldPerDesignUnit = 90.0f / Screen::kDesignWidth;
 
@@ -35,9 +37,15 @@ void UIDamageItem::Show(Vec3 pos, int dmg, std::string_view frontMsg) {
     dirIndex = (dirIndex + 1) % static_cast<int>(arrDir.size());
 }
 
-void UIDamageItem::ShowOffset(Vec3 pos, int dmg, Vec2 onScreen) {
+void UIDamageItem::SetNumber(int dmg) {
     tm->SetText(ToText(dmg));
-    ShowAt(pos, onScreen);
+    const auto figures = static_cast<float>(tm->Text().size());
+    // Figures are equally wide, so one measurement serves every number this item shows.
+    if (m_figure.x <= 0) {
+        const std::optional<Vec2> measured = tm->Measure(Math::kInfinity);
+        if (measured) m_figure = InWorld({measured->x / figures, measured->y, 0});
+    }
+    m_extent = {m_figure.x * figures + kOutlineRoom, m_figure.y};
 }
 
 Vec3 UIDamageItem::WorldStep(Vec2 onScreen) {
@@ -53,6 +61,11 @@ void UIDamageItem::ShowAt(Vec3 pos, Vec2 onScreen) {
     Owner().SetLocalScale(Vec3::One * (camera ? camera->OrthographicSize() / kUsualView : 1));
     SetActive(true);
     DisableUI(lifeTime);
+    m_shownIn = Time::FrameCount();
+}
+
+bool UIDamageItem::JustShown() const {
+    return m_shownIn == Time::FrameCount();
 }
 
 Vec2 UIDamageItem::TextStart() const {

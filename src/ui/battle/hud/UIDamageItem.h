@@ -15,9 +15,9 @@ class UIDamageItem final : public Component {
 public:
     /// Stands left of, on and right of `pos` in turn.
     void Show(Vec3 pos, int dmg, std::string_view frontMsg);
-    /// Stands that far from `pos` on the screen, in world units at the usual view.
-    void ShowOffset(Vec3 pos, int dmg, Vec2 onScreen);
-    /// Shows the template's own text.
+    /// Takes `dmg` as its text, to be shown with `ShowAt`.
+    void SetNumber(int dmg);
+    /// Shows its text: the template's own, or the number set. `onScreen` is in world units at the usual view.
     void ShowAt(Vec3 pos, Vec2 onScreen = {});
     /// The step in the world that moves a text `onScreen` across the screen, given in world units at the usual view.
     static Vec3 WorldStep(Vec2 onScreen);
@@ -26,6 +26,13 @@ public:
     Vec2 TextStart() const;
     Vec2 TextNow() const;
     Vec2 TextEnd() const;
+    /// What its text covers on the screen at its own size, in world units at the usual view, with room for its
+    /// outline.
+    Vec2 Extent() const { return m_extent; }
+    /// Whether it was shown in this frame.
+    bool JustShown() const;
+    /// The frame in which it was last shown.
+    int64_t ShownIn() const { return m_shownIn; }
     /// Whether its text has faded nearly away, though it is still shown.
     bool Faded() const;
     /// Hides it after that many seconds from now.
@@ -41,6 +48,11 @@ private:
     float lifeTime = 1.5f;
 
     int dirIndex = 0;
+    /// Measured once, at its first text: the width of a figure and the height of a line, in world units at the usual
+    /// view.
+    Vec2 m_figure;
+    Vec2 m_extent;
+    int64_t m_shownIn = -1;
 };
 
 } // namespace game

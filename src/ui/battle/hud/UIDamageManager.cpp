@@ -11,22 +11,32 @@ namespace {
 constexpr Vec3 yOffset{0, 15, 0};
 constexpr int kMostPerMonster = 3;
 constexpr float kWordScatter = 4;
-/// Where a number may stand on the screen, in world units at the usual view, nearest first: on the hit, then beside and
+/// Where a number may stand on the screen, in its own widths and heights, nearest first: on the hit, then beside and
 /// below it, each row between the gaps of the one above, so that one rising later does not run into one still rising.
-constexpr std::array<Vec2, 10> kPlaces{{{0, 0},
-                                        {-5.5f, -5.5f},
-                                        {5.5f, -5.5f},
-                                        {-11, 0},
-                                        {11, 0},
-                                        {0, -11},
-                                        {-11, -11},
-                                        {11, -11},
-                                        {-5.5f, -16.5f},
-                                        {5.5f, -16.5f}}};
-/// What a number of three figures covers on the screen, in world units at the usual view: a plain one and a critical.
-constexpr std::array<Vec2, 2> kSizes{{{9, 5}, {13, 7}}};
-/// Farther apart than this on the screen, two numbers cannot meet at any place or on their way.
-constexpr float kFar = 40;
+constexpr std::array<Vec2, 14> kPlaces{{{0, 0},
+                                        {-0.61f, -1.1f},
+                                        {0.61f, -1.1f},
+                                        {-1.22f, 0},
+                                        {1.22f, 0},
+                                        {0, -2.2f},
+                                        {-1.22f, -2.2f},
+                                        {1.22f, -2.2f},
+                                        {-1.83f, -1.1f},
+                                        {1.83f, -1.1f},
+                                        {-0.61f, -3.3f},
+                                        {0.61f, -3.3f},
+                                        {-1.83f, -3.3f},
+                                        {1.83f, -3.3f}}};
+/// The farthest of the places on either axis.
+constexpr Vec2 kFarthest = [] {
+    Vec2 farthest;
+    for (const Vec2 place : kPlaces)
+        farthest = {std::max(farthest.x, std::abs(place.x)), std::max(farthest.y, std::abs(place.y))};
+    return farthest;
+}();
+
+/// What crossing a number of the same volley costs, against 1 for an older one.
+constexpr int kSameVolleyCost = 100;
 
 /// Whether two texts, `gap` apart on the screen at the start and `gapAtEnd` when both have drifted their way, cross.
 bool Cross(Vec2 gap, Vec2 gapAtEnd, Vec2 reach) {
@@ -46,52 +56,74 @@ Ref<UIDamageItem> UIDamageManager::Take(Kind kind, int zoneUnitIndex) {
     const Ref<UIDamageManager> manager = Instance();
     if (!manager) return {};
     InstancePool<UIDamageItem>& pool = manager->m_queues[kind];
-    for (int live = 0; const Ref<UIDamageItem> item : pool.All()) {
-        if (zoneUnitIndex == 0 || !item->ActiveSelf() || item->zoneUnitIndex != zoneUnitIndex ||
-            ++live < kMostPerMonster)
-            continue;
-        item->SetActive(false);
-        return item;
+    // A monster's oldest number gives way to its newest.
+    if (zoneUnitIndex != 0) {
+        int live = 0;
+        Ref<UIDamageItem> oldest;
+        for (const Ref<UIDamageItem>& item : pool.All()) {
+            if (!item || !item->ActiveSelf() || item->zoneUnitIndex != zoneUnitIndex) continue;
+            ++live;
+            if (!oldest || item->ShownIn() < oldest->ShownIn()) oldest = item;
+        }
+        if (live >= kMostPerMonster) {
+            oldest->SetActive(false);
+            return oldest;
+        }
     }
     const Ref<UIDamageItem> item = pool.Take(manager->templates.at(kind), manager->Owner());
     item->zoneUnitIndex = zoneUnitIndex;
     return item;
 }
 
-Vec2 UIDamageManager::FreePlace(Vec3 point, const UIDamageItem& coming, Kind kind) const {
+Vec2 UIDamageManager::MakeRoom(Vec3 point, const UIDamageItem& coming) {
     struct Shown {
         Vec2 gap, gapAtEnd, reach;
+        UIDamageItem* item;
     };
-    // The nearest are enough, in a crowd too.
+    // The first that can meet it are enough, in a crowd too.
     std::array<Shown, 24> near;
     size_t nearCount = 0;
     // Measured on the screen, in world units at the usual view.
     const Vec3 right = UIDamageItem::WorldStep({1, 0}), up = UIDamageItem::WorldStep({0, 1});
-    const Vec2 start = coming.TextStart(), end = coming.TextEnd();
+    const Vec2 start = coming.TextStart(), end = coming.TextEnd(), size = coming.Extent();
     for (const Kind other : {kNormal, kCritical}) {
         for (const Ref<UIDamageItem>& item : m_queues[other].All()) {
             if (nearCount == near.size()) break;
             if (!item || !item->ActiveSelf() || item.Get() == &coming || item->Faded()) continue;
             const Vec3 apart = point - item->Position();
             const Vec2 gap{Vec3::Dot(apart, right) / right.SqrLength(), Vec3::Dot(apart, up) / up.SqrLength()};
-            if (std::abs(gap.x) > kFar || std::abs(gap.y) > kFar) continue;
-            near[nearCount++] = {gap + start - item->TextNow(), gap + end - item->TextEnd(),
-                                 (kSizes.at(kind) + kSizes[other]) / 2};
+            const Shown shown{gap + start - item->TextNow(), gap + end - item->TextEnd(), (size + item->Extent()) / 2,
+                              item.Get()};
+            // One that meets it at no place is left out.
+            if (Cross(shown.gap, shown.gapAtEnd, shown.reach + kFarthest * size)) near[nearCount++] = shown;
         }
     }
-    const auto covered = [&](Vec2 place) {
-        return std::ranges::count_if(std::span(near).first(nearCount), [&](const Shown& shown) {
-            return Cross(place + shown.gap, place + shown.gapAtEnd, shown.reach);
-        });
+    const std::span<const Shown> meeting = std::span(near).first(nearCount);
+    const auto crosses = [](Vec2 place) {
+        return [place](const Shown& shown) { return Cross(place + shown.gap, place + shown.gapAtEnd, shown.reach); };
     };
-    return *std::ranges::min_element(kPlaces, {}, covered);
+    // Crossing a number of the same volley would hide it before it was ever seen.
+    const auto cost = [&](Vec2 share) {
+        int hidden = 0;
+        for (const Shown& shown : meeting) {
+            if (crosses(share * size)(shown)) hidden += shown.item->JustShown() ? kSameVolleyCost : 1;
+        }
+        return hidden;
+    };
+    const Vec2 place = size * *std::ranges::min_element(kPlaces, {}, cost);
+    // Where every place is taken, the newest numbers are the ones to read.
+    for (const Shown& shown : meeting) {
+        if (crosses(place)(shown)) shown.item->SetActive(false);
+    }
+    return place;
 }
 
 void UIDamageManager::Show(Vec3 pos, int dmg, bool isCirtical, int zoneUnitIndex) {
     const Kind kind = isCirtical ? kCritical : kNormal;
     const auto item = Take(kind, zoneUnitIndex);
     if (!item) return;
-    item->ShowOffset(CalcPositon(pos), dmg, Instance()->FreePlace(CalcPositon(pos), *item, kind));
+    item->SetNumber(dmg);
+    item->ShowAt(CalcPositon(pos), Instance()->MakeRoom(CalcPositon(pos), *item));
 }
 
 void UIDamageManager::ShowPlayer(Vec3 pos, int dmg) {

@@ -2,12 +2,14 @@
 
 #include "app/audio/Sound.h"
 #include "battle/BattleState.h"
+#include "battle/CameraManger.h"
 #include "engine/content/Register.h"
 #include "ui/battle/result/UIPopupBattleResult.h"
+#include "units/player/PlayerBase.h"
 
 namespace game {
 
-REGISTER(UIPopupBattleClear, animationTime, content);
+REGISTER(UIPopupBattleClear, cheerTime, closeIn, animationTime, content, dim, trophy);
 
 void UIPopupBattleClear::OnShow(const IParams*) {
     StartTask(coCelebrate());
@@ -16,6 +18,13 @@ void UIPopupBattleClear::OnShow(const IParams*) {
 
 Task UIPopupBattleClear::coCelebrate() {
     content->SetActive(true);
+    if (const Ref<CameraManger> camera = CameraManger::Instance(); camera && PlayerBase::Main())
+        camera->CloseIn(&PlayerBase::Main()->Owner(), closeIn, cheerTime / 2);
+    dim->SetActive(false);
+    trophy->SetActive(false);
+    co_await Wait::Seconds(cheerTime);
+    dim->SetActive(true);
+    trophy->SetActive(true);
     co_await Wait::Seconds(animationTime);
     co_await Wait::EndOfFrame();
     content->SetActive(false);

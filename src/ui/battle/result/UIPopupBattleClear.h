@@ -4,7 +4,8 @@
 
 namespace game {
 
-/// Celebrates a clear, and then opens the result.
+/// Celebrates a clear: a banner while the hero cheers in full view, then the trophy on a dimmed screen, and then the
+/// result.
 class UIPopupBattleClear final : public UIPopupBase {
     COMPONENT(UIPopupBattleClear, UIPopupBase);
 
@@ -14,8 +15,12 @@ protected:
 private:
     Task coCelebrate();
 
-    float animationTime = 2.8f;
-    Ref<Object> content;
+    /// How long the hero's walk to the front and cheer take, and then the trophy.
+    float cheerTime = 1.9f;
+    /// How much of the view is left as the camera closes in on the hero.
+    float closeIn = 0.6f;
+    float animationTime = 1.5f;
+    Ref<Object> content, dim, trophy;
 };
 
 } // namespace game
