@@ -98,7 +98,8 @@ void PanelLobbyQuest::GetAll() {
 }
 
 void PanelLobbyQuest::OnFrame() {
-    if (!IsShow() || m_nType != CDBQuest::kDaily || !NetworkBase::isConnect()) return;
+    // Offline the panel shows only its notice, until it is opened again.
+    if (!IsShow() || m_nType != CDBQuest::kDaily || goNetworkError->ActiveSelf() || !NetworkBase::isConnect()) return;
     m_sinceCountDown += Time::Delta();
     if (m_sinceCountDown < kCountDownSeconds) return;
     m_sinceCountDown = 0;
