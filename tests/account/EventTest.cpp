@@ -122,6 +122,14 @@ TEST_F(WantedTest, AHuntIsOfferedBeatenPaidOnceAndOpenAgainTheNextDay) {
     EXPECT_EQ(CDBWanted::GetRemainTime(), "5:7:3");
     CDBWanted::Reset();
     EXPECT_EQ(CheckedPrefs::GetString("WANTED2"), R"({"tableIndex":2,"isClear":false,"isReward":false})");
+
+    // Beaten on the 31st of March, and open again on the 31st of May.
+    CDBWanted::ClearChapter(2);
+    SaveAndRestart(Span::FromDays(61));
+    GoOnline();
+    CDBWanted::Build(true);
+    EXPECT_EQ(Store::GetInt(CDBWanted::KEY_DAY), 31);
+    EXPECT_EQ(CheckedPrefs::GetString("WANTED2"), R"({"tableIndex":2,"isClear":false,"isReward":false})");
 }
 
 class DroneTest : public AccountTest {

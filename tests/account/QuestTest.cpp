@@ -98,6 +98,23 @@ TEST_F(QuestTest, DailyQuestsFillTheBoxAndThePassAndStartOverEachDay) {
     EXPECT_EQ(CDBPass::point(), 40);
 }
 
+TEST_F(QuestTest, DailyQuestsStartOverOnTheSameDayOfALaterMonth) {
+    Start();
+    EXPECT_TRUE(Claim(kLogin));
+    SaveAndRestart(Span::FromDays(31)); // from the 5th of March to the 5th of April
+    Start();
+    EXPECT_EQ(Store::GetInt(QuestManager::KEY_DAY), 5);
+    EXPECT_THAT(Listed(CDBQuest::kDaily), ElementsAre(kLogin, kTwoRuns));
+    EXPECT_TRUE(Claim(kLogin));
+
+    // A save from before the date was kept goes by the day of the month alone, and is not reset again today.
+    Store::DeleteKey(QuestManager::KEY_DATE);
+    SaveAndRestart(Span::FromHours(1));
+    Start();
+    EXPECT_FALSE(Claim(kLogin));
+    EXPECT_EQ(Store::GetString(QuestManager::KEY_DATE), "");
+}
+
 TEST_F(QuestTest, ABoxPaysOnceADayAcrossRestarts) {
     WriteTable("Data_Quest_Box", "UniqueIndex,reward_id_1,reward_count_1,reward_id_2,reward_id_3,reward_count_3",
                {"5,200,7,10102,100,9"});

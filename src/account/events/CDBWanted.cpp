@@ -86,8 +86,13 @@ void CDBWanted::Build(bool rebuild) {
 
 void CDBWanted::Reset() {
     if (isLock()) return;
-    const int today = ServiceManager::TIME().Day();
-    if (ResetDay() == today) return;
+    const Date now = ServiceManager::TIME();
+    const int today = now.Day();
+    // As with the daily quests: the stored day is a day of the month, and the full date beside it tells the same day
+    // of a later month apart. A save without one keeps to the day alone.
+    const std::string date = now.ToString("yyyy-MM-dd");
+    const std::string lastDate = Store::GetString(KEY_DATE);
+    if (ResetDay() == today && (lastDate.empty() || lastDate == date)) return;
 
     for (const Data_Stage_WantedRow* row : UnlockedRows()) {
         if (const auto hunt = GetData(row->m_UniqueIndex)) {
@@ -99,6 +104,7 @@ void CDBWanted::Reset() {
         }
     }
     SetResetDay(today);
+    Store::SetString(KEY_DATE, date);
     Upload();
 }
 

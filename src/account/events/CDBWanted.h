@@ -14,6 +14,8 @@ class CDBWanted {
 public:
     static constexpr std::string_view KEY = "WANTED";
     static constexpr std::string_view KEY_DAY = "WANTED_DAY";
+    /// The date of the last daily reset, "yyyy-MM-dd", kept on this device only.
+    static constexpr std::string_view KEY_DATE = "WANTED_DATE";
 
     struct JSONClass {
         int tableIndex = 0;

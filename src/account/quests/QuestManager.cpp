@@ -18,6 +18,9 @@ REGISTER(QuestManager);
 
 namespace {
 
+/// The form of `QuestManager::KEY_DATE`.
+constexpr std::string_view kDatePattern = "yyyy-MM-dd";
+
 /// Kept apart from the manager, so that it goes with the profile.
 struct Registry : ProfileState {
     struct ActiveStep {
@@ -95,11 +98,17 @@ void QuestManager::Init() {
 
 void QuestManager::UpdateDailyQuest() {
     Registry& registry = State<Registry>();
-    const int today = ServiceManager::TIME().Day();
-    if (!registry.isBuilt || m_LastDay() == today) return;
+    const Date now = ServiceManager::TIME();
+    const int today = now.Day();
+    // The stored day is only a day of the month, so a player back on the same day of a later month would find last
+    // month's quests. The full date, kept beside it, settles that; a save without one keeps to the day alone.
+    const std::string date = now.ToString(kDatePattern);
+    const std::string lastDate = Store::GetString(KEY_DATE);
+    if (!registry.isBuilt || (m_LastDay() == today && (lastDate.empty() || lastDate == date))) return;
 
     CDBQuest::SaveBox(true);
     SetLastDay(today);
+    Store::SetString(KEY_DATE, date);
     SyncManager::Instance().Sync(SYNC_TYPE::QUEST_DAY);
     for (QuestPtr& quest : registry.dicData) {
         if (!quest->isDaily()) continue;

@@ -12,6 +12,8 @@ class QuestManager final : public SingletonDontDestroyed<QuestManager> {
 
 public:
     static constexpr std::string_view KEY_DAY = "QUEST_DAY";
+    /// The date of the last daily reset, "yyyy-MM-dd", kept on this device only.
+    static constexpr std::string_view KEY_DATE = "QUEST_DATE";
     /// The icon of the daily quests' points.
     static constexpr std::string_view PATH_ICON_EXP = "Texture/Ico_Item/item_Goods_005";
 

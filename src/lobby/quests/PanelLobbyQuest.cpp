@@ -20,6 +20,8 @@
 namespace game {
 namespace {
 
+constexpr float kCountDownSeconds = 1;
+
 UILobbyQuestReward::eSTATE StateOfBox(int index) {
     using enum UILobbyQuestReward::eSTATE;
     if (CDBQuest::IsOpen(index)) return COMPLETE;
@@ -95,9 +97,21 @@ void PanelLobbyQuest::GetAll() {
     ReUpdateQuest();
 }
 
+void PanelLobbyQuest::OnFrame() {
+    // Offline the panel shows only its notice, until it is opened again.
+    if (!IsShow() || m_nType != CDBQuest::kDaily || goNetworkError->ActiveSelf() || !NetworkBase::isConnect()) return;
+    m_sinceCountDown += Time::Delta();
+    if (m_sinceCountDown < kCountDownSeconds) return;
+    m_sinceCountDown = 0;
+    if (ServiceManager::TIME().Midnight() == m_shownDay) return UpdateBox();
+    QuestManager::Build();
+    ReUpdateQuest();
+}
+
 void PanelLobbyQuest::UpdateBox() {
     CDBQuest::CheckBox();
     const Date now = ServiceManager::TIME();
+    m_shownDay = now.Midnight();
     const Span left = now.Midnight().AddDays(1) - now;
     const std::string withHours =
         Replace(STR::To("TXT_UI_QUEST_REMAIN_TIME"), "[#HH]", ToText(static_cast<int>(left.TotalHours()), "D2"));

@@ -2,6 +2,7 @@
 
 #include "account/quests/CDBQuest.h"
 #include "app/navigation/PanelLobby.h"
+#include "engine/time/Date.h"
 
 namespace engine {
 class Button;
@@ -36,6 +37,8 @@ protected:
     void OnShow() override;
     /// Points that were still flying would hang in the air.
     void OnHide() override { flyingPoints->DestroyChildren(); }
+    /// The count-down runs on while the panel stays open, and midnight brings in the new day's quests.
+    void OnFrame() override;
 
 private:
     Ref<UILobbyQuestItem> GetQuestListItem(Ref<Object> trScroll);
@@ -56,6 +59,9 @@ private:
     /// What the rows show, in their order.
     std::vector<QuestPtr> m_listQuest;
     int m_nType = CDBQuest::kDaily;
+    /// The midnight of the day whose quests are shown, and the game time since the count-down was last drawn.
+    Date m_shownDay;
+    float m_sinceCountDown = 0;
 };
 
 } // namespace game

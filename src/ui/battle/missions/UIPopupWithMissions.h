@@ -20,7 +20,7 @@ protected:
     /// Those of a stage of the stage group being viewed, with the stars that were earned there.
     void ShowStageMissions(int missionIndex);
 
-    /// Such as "2-7".
+    /// The checkpoint as the stage map names it, by chapter and last floor, such as "2-35".
     static std::string StageName(int missionIndex);
 
 private:

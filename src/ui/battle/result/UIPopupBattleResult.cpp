@@ -142,7 +142,8 @@ Task UIPopupBattleResult::coCountExperience() {
     for (float current = from, share = 0; current < target;) {
         share += Time::Delta() * kCountSpeed;
         current = share >= 1 ? target : Math::Lerp(from, target, share);
-        if (const auto needed = static_cast<float>(ExpToLeave(level)); current >= needed) {
+        // The last level needs nothing and leads nowhere: the account stops there, and so does the count.
+        if (const auto needed = static_cast<float>(ExpToLeave(level)); needed > 0 && current >= needed) {
             from = current = share = 0;
             target -= needed;
             ++level;
