@@ -67,7 +67,6 @@ REGISTER(PanelLobbySetting, txtPlayerID, txtVersion, txtLanguage, btnSound, btnB
 
 void PanelLobbySetting::OnWake() {
     goCheat->SetActive(false);
-    txtVersion->SetText(Format(STR::To("TXT_SYS_VERSION"), ApplicationVersion()));
     WireVolume(btnBGM, sBGM, TamAudio::SetVolumeBGM);
     WireVolume(btnSound, sFX, TamAudio::SetVolumeFX);
     (FrameRate::IsFast() ? tgFrame60 : tgFrame30)->SetOnSilently(true);
@@ -91,7 +90,10 @@ void PanelLobbySetting::OnShow() {
     ShowVolume(*btnSound, *sFX, TamAudio::VolumeFX());
 }
 
+/// The texts made in code here follow a change of language at once, as the keyed ones do.
 void PanelLobbySetting::OnLocalize() {
+    txtVersion->SetText(Format(STR::To("TXT_SYS_VERSION"), ApplicationVersion()));
+    txtPlayerID->SetText(PlayerIdText());
     txtLanguage->SetText(STR::To("TXT_SYS_LANGUAGE_", KroString::NameOf(KroString::_Localize())));
 }
 
