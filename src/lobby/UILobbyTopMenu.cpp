@@ -6,6 +6,7 @@
 #include "app/navigation/PANEL.h"
 #include "app/navigation/PanelManager.h"
 #include "app/popups/PopupManager.h"
+#include "data/text/STR.h"
 #include "engine/content/Register.h"
 #include "engine/text/Format.h"
 #include "engine/ui/widgets/Button.h"
@@ -84,6 +85,12 @@ void UILobbyTopMenu::UpdateUI(eUpdateUI e) {
 
 void UILobbyTopMenu::UpdateExp() {
     txtAccountLv->SetText(ToText(ACCOUNT::Lv()));
+    if (ACCOUNT::NeedExp() <= 0) { // the last level: a full bar that says so
+        txtAccountExp->SetText(STR::To("TXT_POPUP_COMPOSE_MAXLV"));
+        sliderExp->SetRange(0, 1);
+        sliderExp->SetValue(1);
+        return;
+    }
     txtAccountExp->SetText(Format("{0}/{1}", ACCOUNT::Exp(), ACCOUNT::NeedExp()));
     sliderExp->SetRange(0, static_cast<float>(ACCOUNT::NeedExp()));
     sliderExp->SetValue(static_cast<float>(ACCOUNT::Exp()));

@@ -155,6 +155,13 @@ Task UIPopupBattleResult::coCountExperience() {
 
 void UIPopupBattleResult::ShowExperience(int level, float exp) {
     txtAccountLv->SetText(ToText(level));
+    // The last level has nothing left to fill: a full bar that says so.
+    if (const int need = ExpToLeave(level); need <= 0) {
+        txtAccountExp->SetText(STR::To("TXT_POPUP_COMPOSE_MAXLV"));
+        sldExp->SetRange(0, 1);
+        sldExp->SetValue(1);
+        return;
+    }
     txtAccountExp->SetText(Format("{0}/{1}", Math::ToInt(exp), ExpToLeave(level)));
     sldExp->SetRange(0, static_cast<float>(ExpToLeave(level)));
     sldExp->SetValue(exp);
