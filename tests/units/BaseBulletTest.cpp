@@ -1,3 +1,4 @@
+#include "battle/abilities/AbilityManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Scenes.h"
 #include "support/RangeTest.h"
@@ -47,6 +48,23 @@ TEST_F(BaseBulletTest, AReboundTurnsOnceToTheNearest) {
     RunSeconds(1);
     EXPECT_THAT((std::array{Taken(first), Taken(near), Taken(far)}), ElementsAre(100, 70, 0));
     EXPECT_TRUE(Shots().empty());
+}
+
+TEST_F(BaseBulletTest, VenomAtItsSecondLevelAlsoPoisonsThoseBeside) {
+    for (const int level : {1, 2}) {
+        AbilityManager::ClearData();
+        Learn(POISON, level);
+        const auto target = Dummy(0, 20), beside = Dummy(15, 20), far = Dummy(26, 20);
+        Shoot();
+        RunSeconds(1.3);
+        // The shot's own 100, then the ticks so far.
+        const int ticks = Taken(target) - 100;
+        EXPECT_GT(ticks, 0) << level;
+        EXPECT_EQ(Taken(beside), level == 2 ? ticks : 0) << level;
+        EXPECT_EQ(Taken(far), 0) << level;
+        for (const auto& dummy : {target, beside, far}) dummy->SetHp(0);
+        RunFrames();
+    }
 }
 
 TEST_F(BaseBulletTest, AWallStopsEveryShotAlongTheSameWay) {
