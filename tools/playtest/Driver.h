@@ -12,6 +12,7 @@
 #include "engine/time/Clock.h"
 #include "playtest/FrameCosts.h"
 #include "playtest/Options.h"
+#include "playtest/Proofreader.h"
 
 namespace playtest {
 
@@ -58,6 +59,11 @@ public:
     FrameCosts TakeCosts() { return std::exchange(m_costs, {}); }
     /// What play has reached since the driver began, over restarts too.
     std::set<std::string> Reached(game::Reached::Kind kind) const;
+    /// With `--proofread`, reads the texts on the screen now; they are also read every few frames, so that what a
+    /// long command passes through is read too. Does nothing otherwise.
+    void Proofread();
+    /// Fails with what proofreading found, if anything.
+    void FinishProofreading() const;
 
 private:
     void Start();
@@ -71,6 +77,7 @@ private:
     bool m_timeSteps = false, m_timeStepsByWall = false;
     std::optional<engine::Engine> m_engine;
     std::array<std::set<std::string>, 3> m_reached;
+    std::optional<Proofreader> m_proofreader;
 };
 
 } // namespace playtest
