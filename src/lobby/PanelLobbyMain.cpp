@@ -120,6 +120,8 @@ void PanelLobbyMain::UpdateIcon() {
     btnAttend->SetActive(CDBAttendance::Load() && isIntroduced && !CDBAttendance::IsExpiration());
     bdgedAttend->SetActive(btnAttend->ActiveSelf() && CDBAttendance::IsAvailable());
     btnWanted->SetActive(!CDBWanted::isLock());
+    // Its tag would otherwise be blank until the next physics step.
+    OnPhysicsStep();
 }
 
 void PanelLobbyMain::UpdateMailCount() {

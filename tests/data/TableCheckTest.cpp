@@ -38,6 +38,7 @@ constexpr Mistake kMistakes[] = {
     {"ProgressTables", "Data_Quest", "777,TXT_QUEST_LOGIN,1,2,1,10,1,0,0,0,4,500,1,MAIN,0", "a group of its own"},
     {"ProgressTables", "Data_Event_RewardGroup", "777,1,11,5000,200,1", "consecutive keys"},
     {"Texts", "String_System", "X|{0}|{0}|{0}|{0}|{0}|{1}|{0}|{0}|{0}|{0}|{0}|{0}|{0}", "m_Deu is \"{1}\""},
+    {"Texts", "String_System", "X|a|a|a|a|a|a|a|a|a|a|a|ยิงไปด้านหลังเพิ่มหนึ่งนัด|a", "between its words"},
 };
 
 class TableCheckTest : public EngineTest {};

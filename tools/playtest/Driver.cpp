@@ -10,7 +10,6 @@
 #include "engine/render/Screen.h"
 #include "engine/store/Store.h"
 #include "playtest/Arguments.h"
-#include "playtest/Proofreader.h"
 #include "services/Services.h"
 #include "services/backend/BackendClient.h"
 
@@ -18,10 +17,19 @@ namespace playtest {
 
 using namespace engine;
 
+namespace {
+
+/// How often, in frames, proofreading reads the screen while a command runs: a popup that is shown for a moment is
+/// still read, at little cost.
+constexpr int kProofreadFrames = 15;
+
+} // namespace
+
 Driver::Driver(Options options) : m_options(std::move(options)) {
     const auto start = Date::Parse(m_options.date);
     if (!start) Fail("write --date as 2026-03-05T12:00:00");
     m_clock = std::make_shared<VirtualClock>(*start);
+    if (!m_options.proofread.empty()) m_proofreader.emplace();
     if (m_options.dataDir.empty()) {
         m_options.dataDir = std::filesystem::temp_directory_path() / "standfast-playtest-XXXXXX";
         if (!mkdtemp(m_options.dataDir.data())) Fail("no temporary folder could be made");
@@ -70,6 +78,15 @@ void Driver::RunFrame() {
     m_engine->RunFrame(FrameSeconds());
     m_costs.End(m_engine->StepCosts());
     CheckFaults();
+    if (m_proofreader && Time::FrameCount() % kProofreadFrames == 0) Proofread();
+}
+
+void Driver::Proofread() {
+    if (m_proofreader && !HasQuit()) m_proofreader->Read();
+}
+
+void Driver::FinishProofreading() const {
+    if (m_proofreader) m_proofreader->Finish();
 }
 
 void Driver::TimeSteps(bool on, bool wall) {

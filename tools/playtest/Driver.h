@@ -12,6 +12,7 @@
 #include "engine/time/Clock.h"
 #include "playtest/FrameCosts.h"
 #include "playtest/Options.h"
+#include "playtest/Proofreader.h"
 
 namespace playtest {
 
@@ -60,6 +61,11 @@ public:
     const std::set<std::string, std::less<>>& Reached(game::Reached::Kind kind) const {
         return m_reached[static_cast<size_t>(kind)];
     }
+    /// With `--proofread`, reads the texts on the screen now; they are also read every few frames, so that what a
+    /// long command passes through is read too. Does nothing otherwise.
+    void Proofread();
+    /// Fails with what proofreading found, if anything.
+    void FinishProofreading() const;
 
 private:
     void Start();
@@ -72,6 +78,7 @@ private:
     bool m_timeSteps = false, m_timeStepsByWall = false;
     std::optional<engine::Engine> m_engine;
     std::array<std::set<std::string, std::less<>>, 3> m_reached;
+    std::optional<Proofreader> m_proofreader;
 };
 
 } // namespace playtest

@@ -20,6 +20,7 @@ std::string_view FaultOf(const Label& label) {
     const auto has = [&](std::string_view part) { return text.find(part) != text.npos; };
     if (has("TXT_") || TableManager::_STRING_SYSTEM().GetRow(text)) return "shows a key";
     if (has("{") || has("[#")) return "has an unfilled {...} or [#...] slot";
+    if (text.empty() && label.PaintsBox()) return "is an empty box";
     if (label.HasMissingGlyphs()) return "has a character that no font has";
     if (label.Overflows()) return "does not fit";
     return {};

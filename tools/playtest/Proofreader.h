@@ -6,8 +6,8 @@
 
 namespace playtest {
 
-/// Gathers what is wrong with the texts that a script brings to the screen: raw keys, unfilled slots, characters
-/// that no font has, and texts that do not fit.
+/// Gathers what is wrong with the texts that a script brings to the screen: raw keys, unfilled slots, pills and cards
+/// left without a text, characters that no font has, and texts that do not fit.
 class Proofreader {
 public:
     /// Makes "DEU", "THA" or the like the player's choice. Fails on a name that is no language.

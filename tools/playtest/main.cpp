@@ -2,7 +2,6 @@
 #include <iostream>
 
 #include "playtest/Command.h"
-#include "playtest/Proofreader.h"
 
 int main(int argc, char** argv) {
     using namespace playtest;
@@ -14,17 +13,15 @@ int main(int argc, char** argv) {
     std::string line;
     try {
         Driver driver(options);
-        const bool proofreading = !options.proofread.empty();
-        Proofreader proofreader;
         while (std::getline(script, line)) {
             ++lineNumber;
             Arguments args(line);
             if (args.AtEnd()) continue;
             std::cout << ToLine(Execute(driver, std::move(args))) << '\n' << std::flush;
-            if (proofreading && !driver.HasQuit()) proofreader.Read();
+            driver.Proofread();
         }
         lineNumber = 0;
-        proofreader.Finish();
+        driver.FinishProofreading();
     } catch (const std::exception& error) {
         const std::string where = lineNumber > 0 ? fmt::format("line {} ({}): ", lineNumber, line) : "";
         std::cout << ToLine({{"error", where + error.what()}}) << '\n' << std::flush;

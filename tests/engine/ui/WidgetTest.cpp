@@ -179,5 +179,19 @@ TEST_F(WidgetTest, TextWrapsByEachScriptsRulesThenShrinks) {
     EXPECT_EQ(TextLayout("a\u200bb").Measure(30), TextLayout("ab").Measure(30));
 }
 
+TEST_F(WidgetTest, ATextShrinksALittleRatherThanLeaveOneCharacterOnALine) {
+    const TextLayout title("ぜんぶあつめよう");
+    const float width = TextLayout("ぜんぶあつめよ").Measure(30).x + 1;
+    const auto joined = title.Place({0, 0, width, 100}, {.size = 30});
+    EXPECT_EQ(joined.lineCount, 1);
+    EXPECT_TRUE(joined.size < 30 && joined.size >= 24 && !joined.overflows) << joined.size;
+
+    // Where a short last line cannot be taken back without shrinking much, or is the text's own, it stays.
+    const auto far = TextLayout("あつめ").Place({0, 0, TextLayout("あつ").Measure(30).x + 1, 100}, {.size = 30});
+    EXPECT_EQ(far.lineCount, 2);
+    EXPECT_EQ(far.size, 30);
+    EXPECT_EQ(TextLayout("Level\n2").Place({0, 0, 400, 100}, {.size = 30}).lineCount, 2);
+}
+
 } // namespace
 } // namespace engine

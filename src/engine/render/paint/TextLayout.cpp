@@ -16,6 +16,10 @@ constexpr float kTolerance = 0.01f;
 
 constexpr float kShrinkStep = 0.94f;
 constexpr float kSmallestShare = 0.4f;
+/// How far a text may shrink to take back a last line of one or two characters, which Chinese and Japanese, broken
+/// anywhere, would otherwise leave alone ("クリ" above "ア").
+constexpr float kSmallestToJoin = 0.8f;
+constexpr int kMostLoneGlyphs = 2;
 
 bool IsInvisible(char32_t character) {
     return character == U'\u200b' || character < U' ';
@@ -96,12 +100,25 @@ Vec2 TextLayout::Measure(float size, float width) const {
 TextLayout::Placed TextLayout::Place(Area box, const Fit& fit) const {
     Placed placed{.size = fit.size};
     std::vector<Line> lines;
+    const auto tryAt = [&](float size) {
+        const Vec2 room = box.Size() / size;
+        std::vector<Line> broken = BreakLines(fit.wrap ? room.x : Math::kInfinity);
+        const Vec2 extent = Extent(broken);
+        const bool overflows = !broken.empty() && (extent.x > room.x + kTolerance || extent.y > room.y + kTolerance);
+        return std::pair{std::move(broken), overflows};
+    };
     for (;; placed.size *= kShrinkStep) {
-        const Vec2 room = box.Size() / placed.size;
-        lines = BreakLines(fit.wrap ? room.x : Math::kInfinity);
-        const Vec2 extent = Extent(lines);
-        placed.overflows = !lines.empty() && (extent.x > room.x + kTolerance || extent.y > room.y + kTolerance);
+        std::tie(lines, placed.overflows) = tryAt(placed.size);
         if (!placed.overflows || placed.size * kShrinkStep <= fit.size * kSmallestShare) break;
+    }
+    if (!placed.overflows && lines.size() > 1 && InkedGlyphs(lines.back()) <= kMostLoneGlyphs) {
+        for (float size = placed.size * kShrinkStep; size >= fit.size * kSmallestToJoin; size *= kShrinkStep) {
+            auto [fewer, overflows] = tryAt(size);
+            if (overflows || fewer.size() >= lines.size()) continue;
+            lines = std::move(fewer);
+            placed.size = size;
+            break;
+        }
     }
     placed.lineCount = static_cast<int>(lines.size());
 
@@ -118,6 +135,11 @@ TextLayout::Placed TextLayout::Place(Area box, const Fit& fit) const {
         baseline -= kLineHeight * placed.size;
     }
     return placed;
+}
+
+int TextLayout::InkedGlyphs(const Line& line) const {
+    return static_cast<int>(std::ranges::count_if(std::span(m_glyphs).subspan(line.begin, line.end - line.begin),
+                                                  [](const Glyph& glyph) { return !glyph.blank; }));
 }
 
 bool TextLayout::HasMissingGlyphs() const {

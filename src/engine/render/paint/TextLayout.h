@@ -67,6 +67,7 @@ private:
     };
 
     std::vector<Line> BreakLines(float width) const;
+    int InkedGlyphs(const Line& line) const;
     static Vec2 Extent(const std::vector<Line>& lines);
 
     std::vector<Glyph> m_glyphs;

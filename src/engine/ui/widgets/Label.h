@@ -31,6 +31,8 @@ public:
     /// Whether the text does not fit even when shrunk, or has a character that no font has.
     bool Overflows() const;
     bool HasMissingGlyphs() const { return Layout().HasMissingGlyphs(); }
+    /// Whether it paints a box of its own, on which an empty text would show as a blank pill or card.
+    bool PaintsBox() const { return m_withBox && style->box.IsVisible(); }
 
     std::optional<Vec2> Measure(float width) const override;
     void Paint(Painter& painter, Area area) const override;

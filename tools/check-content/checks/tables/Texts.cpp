@@ -17,6 +17,27 @@ std::multiset<std::string_view> Slots(std::string_view text) {
     return found;
 }
 
+/// Thai is written without spaces, so a line can only break where the text puts U+200B between words. No Thai word is
+/// nearly this long, so a longer run is words that were run together.
+constexpr size_t kLongestThaiRun = 20;
+
+/// The most Thai letters in a row, with no break among them.
+size_t LongestThaiRun(std::string_view text) {
+    size_t longest = 0, run = 0;
+    for (size_t at = 0; at < text.size();) {
+        // U+0E00 to U+0E7F are E0 B8 80 to E0 B9 BF in UTF-8.
+        const auto byte = [&](size_t offset) { return static_cast<unsigned char>(text[at + offset]); };
+        if (at + 2 < text.size() && byte(0) == 0xe0 && (byte(1) == 0xb8 || byte(1) == 0xb9)) {
+            longest = std::max(longest, ++run);
+            at += 3;
+        } else {
+            run = 0;
+            ++at;
+        }
+    }
+    return longest;
+}
+
 void CheckKey(const RowCheck& check, std::string_view key) {
     if (!_STRING_SYSTEM().GetRow(key))
         check.That(false, fmt::format("add the text {} to {}", key, FileOf(_STRING_SYSTEM())));
@@ -57,6 +78,8 @@ CONTENT_CHECK(Texts) {
             check.That(cell, !cell.value.empty(), "every language needs a text");
             check.That(cell, Slots(cell.value) == english, "give it the {...} and [#...] slots that the English has");
         }
+        check.That(CELL(m_Tha), LongestThaiRun(row.m_Tha) <= kLongestThaiRun,
+                   "put U+200B between its words, where a line may break");
     });
 
     constexpr std::string_view kDeclared[] = {
