@@ -8,6 +8,7 @@
 #include "engine/render/gl/FlatPass.h"
 #include "engine/render/gl/SolidPass.h"
 #include "engine/render/gl/Surface.h"
+#include "engine/render/paint/Painter.h"
 
 namespace engine {
 namespace {
@@ -62,6 +63,51 @@ void Copy(const Surface& from, PixelBox source, GLuint to, PixelBox target) {
                       target.top, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
+/// The backdrop is painted first, on a cleared screen, and mostly the same from frame to frame. The picture of its
+/// leading draw calls is kept, and copied in place of them while they stay exactly the same: the same calls on the
+/// same pixels make the same picture.
+class KeptBackdrop {
+public:
+    void Paint(const Surface& screen) {
+        Painter::Keeping keeping([&](std::vector<Painter::Batch> batches) { Draw(screen, std::move(batches)); });
+        Screen::Paint(Screen::Stage::BehindCameras);
+    }
+
+private:
+    void Draw(const Surface& screen, std::vector<Painter::Batch> batches) {
+        const size_t same = static_cast<size_t>(std::ranges::mismatch(batches, m_last).in1 - batches.begin());
+        const bool fits = m_picture && m_picture->Width() == screen.Width() && m_picture->Height() == screen.Height();
+        if (!fits || same < m_pictured) m_pictured = 0;
+
+        size_t next = 0;
+        if (m_pictured > 0) {
+            CopyWhole(*m_picture, screen, screen);
+            next = m_pictured;
+        } else if (same > 0) {
+            // Those that stood still since the last frame are likely to go on doing so.
+            for (; next < same; ++next) Painter::Draw(batches[next]);
+            if (!fits) m_picture.emplace(screen.Width(), screen.Height(), 0);
+            CopyWhole(screen, *m_picture, screen);
+            m_pictured = same;
+        }
+        for (; next < batches.size(); ++next) Painter::Draw(batches[next]);
+        m_last = std::move(batches);
+    }
+
+    /// Leaves the screen bound.
+    static void CopyWhole(const Surface& from, const Surface& to, const Surface& screen) {
+        glDisable(GL_SCISSOR_TEST);
+        const PixelBox whole(Area(0, 0, static_cast<float>(from.Width()), static_cast<float>(from.Height())));
+        Copy(from, whole, to.Framebuffer(), whole);
+        glBindFramebuffer(GL_FRAMEBUFFER, screen.Framebuffer());
+    }
+
+    std::vector<Painter::Batch> m_last;
+    std::optional<Surface> m_picture;
+    /// How many of the last frame's calls the picture holds.
+    size_t m_pictured = 0;
+};
+
 /// Holds the context when no window does.
 struct OffscreenContext {
     OffscreenContext() {
@@ -83,7 +129,7 @@ public:
 
     const Surface& DrawScreen() {
         const Surface& screen = ClearScreen();
-        Screen::Paint(Screen::Stage::BehindCameras);
+        m_backdrop.Paint(screen);
         for (const Camera* camera : Camera::All()) {
             if (!camera->IsEmbedded())
                 Faults::Guard("drawing a camera", [&] { DrawCamera(*camera, Screen::Bounds(), 1); });
@@ -162,6 +208,7 @@ private:
 
     SolidPass m_solids;
     FlatPass m_flats;
+    KeptBackdrop m_backdrop;
     Gl::Program m_overlay{kOverlayVertex, kOverlayFragment};
     /// A camera that lets the screen show through draws into the layer, which is then laid over the screen.
     std::optional<Surface> m_screen, m_multisampled, m_layer;

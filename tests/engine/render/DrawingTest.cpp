@@ -161,6 +161,32 @@ TEST_P(DrawingTest, ATrailFollowsItsObjectAndIsGoneAfterAJump) {
     EXPECT_THAT(Seen({0, 0, 2}), IsAbout(Color::Green));
 }
 
+TEST_P(DrawingTest, AStillBackdropLooksTheSameAndWhatChangesInItShowsAtOnce) {
+    m_camera->SetBackground(Color::Clear);
+    Color lower = Color::Blue;
+    float boxAt = 20;
+    // Two draw calls: a sky that stands still, and a box that moves over it.
+    Screen::AddPainter(Screen::Stage::BehindCameras, [&] {
+        Painter painter;
+        painter.DrawBox(Screen::Bounds(), {.top = Color::Blue, .bottom = lower});
+        painter.SetClip({0, 0, 180, 300});
+        painter.DrawBox({boxAt, 100, 40, 40}, {.top = Color::Red, .bottom = Color::Red});
+    });
+    const auto at = [](const Picture& picture, int x, int y) { return picture.At(x, picture.height - 1 - y); };
+
+    const Picture painted = TakePicture();
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(TakePicture().bytes, painted.bytes);
+    for (const float step : {40, 80, 120}) {
+        boxAt = step;
+        const Picture moved = TakePicture();
+        EXPECT_THAT(at(moved, Math::RoundToInt(step) + 20, 120), IsAbout(Color::Red));
+        EXPECT_THAT(at(moved, Math::RoundToInt(step) - 10, 120), IsAbout(Color::Blue));
+    }
+    lower = Color::Black;
+    EXPECT_THAT(at(TakePicture(), 10, 2), IsAbout(Color::Black));
+    EXPECT_THAT(at(TakePicture(), 10, 2), IsAbout(Color::Black));
+}
+
 INSTANTIATE_TEST_SUITE_P(Qualities, DrawingTest, testing::Values(Quality::High, Quality::Low),
                          [](const auto& run) { return run.param == Quality::High ? "High" : "Low"; });
 

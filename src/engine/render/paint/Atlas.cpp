@@ -30,6 +30,7 @@ void Atlas::Clear() {
     m_pages.clear();
     m_shelves.clear();
     m_regions.clear();
+    ++m_version;
 }
 
 void Atlas::Trim() {
@@ -63,6 +64,7 @@ const Atlas::Region& Atlas::Find(const Key& key, const std::function<Rendering()
     glBindTexture(GL_TEXTURE_2D, shelf.texture);
     glTexSubImage2D(GL_TEXTURE_2D, 0, shelf.used, shelf.y, padded.width, padded.height, GL_RGBA, GL_UNSIGNED_BYTE,
                     padded.bytes.data());
+    ++m_version;
 
     const Vec2 size{static_cast<float>(picture.width), static_cast<float>(picture.height)};
     const Vec2 bottomLeft{static_cast<float>(shelf.used + kMargin), static_cast<float>(shelf.y + kMargin) + size.y};

@@ -45,6 +45,8 @@ public:
     const Region& Find(const Key& key, const std::function<Rendering()>& render);
     /// Starts afresh if it has grown large, as after many changes of the window's size. For the start of a drawing.
     void Trim();
+    /// Changes whenever a page's pixels do.
+    uint64_t Version() const { return m_version; }
 
 private:
     /// A row of pictures of about one height.
@@ -57,6 +59,7 @@ private:
     void Clear();
 
     std::vector<unsigned> m_pages;
+    uint64_t m_version = 0;
     int m_pageUsed = 0;
     std::vector<Shelf> m_shelves;
     std::map<Key, Region> m_regions;

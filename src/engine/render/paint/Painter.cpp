@@ -44,7 +44,39 @@ Area Part(Area whole, Vec2 from, Vec2 to) {
     return Area::Between(whole.Min() + whole.Size() * from, whole.Min() + whole.Size() * to);
 }
 
+struct Kept {
+    bool on = false;
+    std::vector<Painter::Batch> batches;
+    std::function<void(std::vector<Painter::Batch>)> draw;
+
+    void End() {
+        if (!std::exchange(on, false)) return;
+        draw(std::exchange(batches, {}));
+    }
+};
+
 } // namespace
+
+bool Painter::Batch::operator==(const Batch& other) const {
+    // Exactly: nearly the same place may cover other pixels.
+    const auto same = [](const Vertex& a, const Vertex& b) {
+        return a.position.x == b.position.x && a.position.y == b.position.y && a.uv.x == b.uv.x && a.uv.y == b.uv.y &&
+               a.color == b.color;
+    };
+    return texture == other.texture && clip == other.clip && atlasVersion == other.atlasVersion &&
+           std::ranges::equal(vertices, other.vertices, same);
+}
+
+Painter::Keeping::Keeping(std::function<void(std::vector<Batch>)> draw) {
+    Kept& kept = State<Kept>();
+    kept.End();
+    kept.on = true;
+    kept.draw = std::move(draw);
+}
+
+Painter::Keeping::~Keeping() {
+    State<Kept>().End();
+}
 
 struct Painter::Device {
     Device() {
@@ -69,14 +101,33 @@ Painter::Painter() : m_clip(Screen::Bounds()) {
 }
 
 void Painter::Flush() {
+    Submit();
+    State<Kept>().End();
+}
+
+void Painter::Submit() {
     if (m_vertices.empty()) return;
+    if (Kept& kept = State<Kept>(); kept.on) {
+        const uint64_t version = m_texture ? State<Atlas>().Version() : 0;
+        kept.batches.push_back({std::exchange(m_vertices, {}), m_texture, m_clip, version});
+        return;
+    }
+    Draw(m_vertices, m_texture, m_clip);
+    m_vertices.clear();
+}
+
+void Painter::Draw(const Batch& batch) {
+    Draw(batch.vertices, batch.texture, batch.clip);
+}
+
+void Painter::Draw(std::span<const Vertex> vertices, unsigned texture, Area clip) {
     const Device& device = State<Device>();
-    const Gl::Program& program = m_texture ? device.textured : device.plain;
+    const Gl::Program& program = texture ? device.textured : device.plain;
     const Vec2 screen = Screen::Size();
     program.Use();
     glUniform2f(program.Uniform("screen"), screen.x, screen.y);
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, m_texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
 
     glViewport(0, 0, Math::RoundToInt(screen.x), Math::RoundToInt(screen.y));
     glDisable(GL_DEPTH_TEST);
@@ -84,28 +135,27 @@ void Painter::Flush() {
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glEnable(GL_SCISSOR_TEST);
-    glScissor(Math::RoundToInt(m_clip.x), Math::RoundToInt(m_clip.y), std::max(Math::RoundToInt(m_clip.width), 0),
-              std::max(Math::RoundToInt(m_clip.height), 0));
+    glScissor(Math::RoundToInt(clip.x), Math::RoundToInt(clip.y), std::max(Math::RoundToInt(clip.width), 0),
+              std::max(Math::RoundToInt(clip.height), 0));
 
     glBindVertexArray(device.layout);
     glBindBuffer(GL_ARRAY_BUFFER, device.buffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_vertices.size() * sizeof(Vertex)), m_vertices.data(),
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
                  GL_STREAM_DRAW);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(m_vertices.size()));
-    Gl::CountDraw(DrawCounts::Interface, static_cast<long>(m_vertices.size() / 3));
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
+    Gl::CountDraw(DrawCounts::Interface, static_cast<long>(vertices.size() / 3));
     glDisable(GL_SCISSOR_TEST);
-    m_vertices.clear();
 }
 
 void Painter::SetClip(Area pixels) {
     if (pixels == m_clip) return;
-    Flush();
+    Submit();
     m_clip = pixels;
 }
 
 void Painter::Use(unsigned texture) {
     if (texture == m_texture) return;
-    Flush();
+    Submit();
     m_texture = texture;
 }
 

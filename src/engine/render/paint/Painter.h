@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -54,13 +56,38 @@ public:
     /// For before something else draws.
     void Flush();
 
-private:
     struct Vertex {
         Vec2 position;
         Vec2 uv;
         Color color;
     };
 
+    /// One draw call: what a painter hands the graphics library, all that the pixels it paints depend on.
+    struct Batch {
+        std::vector<Vertex> vertices;
+        /// 0 stands for plain colour.
+        unsigned texture = 0;
+        Area clip;
+        /// The atlas's version, when the texture is one of its pages.
+        uint64_t atlasVersion = 0;
+
+        bool operator==(const Batch& other) const;
+    };
+
+    /// While one lasts, painters keep their draw calls in place of making them, until one of them is flushed for
+    /// something else to draw, or the keeping ends: `draw` then has what was kept, and must draw it.
+    class Keeping {
+    public:
+        explicit Keeping(std::function<void(std::vector<Batch>)> draw);
+        ~Keeping();
+        Keeping(const Keeping&) = delete;
+        Keeping& operator=(const Keeping&) = delete;
+    };
+
+    /// Makes the draw call now.
+    static void Draw(const Batch& batch);
+
+private:
     /// A rounded rectangle's rim, shaded from top to bottom.
     struct Contour {
         Area area;
@@ -76,6 +103,9 @@ private:
 
     struct Device;
 
+    /// Makes the draw call, or keeps it.
+    void Submit();
+    static void Draw(std::span<const Vertex> vertices, unsigned texture, Area clip);
     /// 0 stands for plain colour.
     void Use(unsigned texture);
     Vertex Make(Vec2 point, Color color, Vec2 uv = {}) const;
