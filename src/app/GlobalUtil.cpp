@@ -3,6 +3,7 @@
 #include "data/TableManager.h"
 #include "data/rows/StageRows.h"
 #include "data/text/STR.h"
+#include "data/text/ShownNumber.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Rect.h"
 
@@ -47,10 +48,11 @@ std::string GetPathRanDomItem(int itemType) {
 }
 
 std::string GetPrice(float price) {
-    switch (KroString::_Localize()) {
+    const KroString::eLocalize language = KroString::_Localize();
+    switch (language) {
         case KroString::eLocalize::JPN: return FormatCurrency(price, Currency::Yen);
         case KroString::eLocalize::KOR: return FormatCurrency(price, Currency::Won);
-        default: return FormatCurrency(price, Currency::Dollar);
+        default: return KroString::LocalNumber(FormatCurrency(price, Currency::Dollar), language);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "data/TableExtensions.h"
 
 #include "data/text/STR.h"
+#include "data/text/ShownNumber.h"
 #include "engine/text/Text.h"
 
 namespace game::TableExtensions {
@@ -119,7 +120,7 @@ std::string GetItemInfo(const Data_ItemAbilityRow* row) {
     std::string info;
     if (!row) return info;
     for (const auto& [textKey, value] : GetItemStats(*row)) {
-        if (value > 0) info += engine::Replace(STR::To(textKey), "[#VALUE]", engine::ToText(value)) + "\n";
+        if (value > 0) info += engine::Replace(STR::To(textKey), "[#VALUE]", KroString::ShownNumber(value)) + "\n";
     }
     return info;
 }

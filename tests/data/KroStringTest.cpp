@@ -1,5 +1,7 @@
+#include "app/GlobalUtil.h"
 #include "data/TableExtensions.h"
 #include "data/text/STR.h"
+#include "data/text/ShownNumber.h"
 #include "engine/store/Store.h"
 #include "engine/ui/widgets/Label.h"
 #include "support/EngineTest.h"
@@ -50,6 +52,37 @@ TEST_F(KroStringTest, EachLanguageReadsItsOwnColumnAndAnyOtherValueKorean) {
     EXPECT_EQ(notices, std::ssize(names));
     EXPECT_EQ(STR::TXT_BTN_OK(), "");
     EXPECT_EQ(STR::To("WORD_", 2), "WORD_2");
+}
+
+TEST_F(KroStringTest, NumbersTakeTheMarksOfTheLanguage) {
+    const struct {
+        eLocalize language;
+        std::string_view fraction, grouped, price;
+    } cases[] = {
+        {eLocalize::ENG, "0.55", "-1,234,567.25", "$1,200.00"},
+        {eLocalize::KOR, "0.55", "-1,234,567.25", "₩1,200"},
+        {eLocalize::JPN, "0.55", "-1,234,567.25", "¥1,200"},
+        {eLocalize::CHN, "0.55", "-1,234,567.25", "$1,200.00"},
+        {eLocalize::TWN, "0.55", "-1,234,567.25", "$1,200.00"},
+        {eLocalize::THA, "0.55", "-1,234,567.25", "$1,200.00"},
+        {eLocalize::DEU, "0,55", "-1.234.567,25", "$1.200,00"},
+        {eLocalize::ESP, "0,55", "-1.234.567,25", "$1.200,00"},
+        {eLocalize::PRT, "0,55", "-1.234.567,25", "$1.200,00"},
+        {eLocalize::TUR, "0,55", "-1.234.567,25", "$1.200,00"},
+        {eLocalize::IDN, "0,55", "-1.234.567,25", "$1.200,00"},
+        {eLocalize::FRA, "0,55", "-1\u00A0234\u00A0567,25", "$1\u00A0200,00"},
+        {eLocalize::RUS, "0,55", "-1\u00A0234\u00A0567,25", "$1\u00A0200,00"},
+    };
+    for (const auto& [language, fraction, grouped, price] : cases) {
+        KroString::SetLocalize(language);
+        EXPECT_EQ(KroString::ShownNumber(0.55f), fraction) << KroString::NameOf(language);
+        EXPECT_EQ(KroString::ShownNumber(-1234567.25, "N2"), grouped) << KroString::NameOf(language);
+        EXPECT_EQ(GlobalUtil::GetPrice(1200), price) << KroString::NameOf(language);
+        // Whole numbers and padded ones have no mark to change.
+        EXPECT_EQ(KroString::ShownNumber(7, "D2"), "07") << KroString::NameOf(language);
+    }
+    // What is stored or sent keeps the point.
+    EXPECT_EQ(engine::ToText(0.55f), "0.55");
 }
 
 TEST_F(KroStringTest, KeyedLabelsFollowAtOnceAndLocalizedOnesWhenShownAgain) {

@@ -2,6 +2,7 @@
 
 #include "data/RowReader.h"
 #include "data/TableExtensions.h"
+#include "data/text/KroString.h"
 #include "support/EngineTest.h"
 
 namespace game {
@@ -105,6 +106,8 @@ TEST_F(TableManagerTest, ShippedItemsHaveTheirLevelsAndTexts) {
 
     const Data_ItemAbilityRow stats{.m_damage = 12, .m_BulletSpd = 9, .m_reload = 0.5f, .m_health = -4};
     EXPECT_EQ(GetItemInfo(&stats), "Attack +12\nReloads in 0.5 s\n");
+    KroString::SetLocalize(KroString::eLocalize::DEU);
+    EXPECT_EQ(GetItemInfo(&stats), "Angriff +12\nLädt in 0,5 s nach\n");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "equipment/composition/UIPopupComposeResult.h"
 
 #include "data/TableExtensions.h"
+#include "data/text/ShownNumber.h"
 #include "engine/content/Register.h"
 #include "engine/text/Format.h"
 #include "engine/ui/widgets/Label.h"
@@ -19,10 +20,11 @@ MainStat MainStatOf(const CDBItem& item) {
     const Data_ItemAbilityRow* found = ItemFacts::AbilityRow(item);
     const Data_ItemAbilityRow row = found ? *found : Data_ItemAbilityRow();
     switch (item.Type()) {
-        case eITEM_TYPE::ARMOR: return {"TXT_COMPOSITION_STAT_HP", ToText(row.m_health)};
-        case eITEM_TYPE::PET: return {"TXT_COMPOSITION_STAT_PET_ATK", ToText(row.m_petDamage)};
-        case eITEM_TYPE::ACCESSORY: return {"TXT_COMPOSITION_STAT_ATK_PER", ToText(row.m_damagePercent) + "%"};
-        default: return {"TXT_COMPOSITION_STAT_ATK", ToText(row.m_damage)};
+        case eITEM_TYPE::ARMOR: return {"TXT_COMPOSITION_STAT_HP", KroString::ShownNumber(row.m_health)};
+        case eITEM_TYPE::PET: return {"TXT_COMPOSITION_STAT_PET_ATK", KroString::ShownNumber(row.m_petDamage)};
+        case eITEM_TYPE::ACCESSORY:
+            return {"TXT_COMPOSITION_STAT_ATK_PER", KroString::ShownNumber(row.m_damagePercent) + "%"};
+        default: return {"TXT_COMPOSITION_STAT_ATK", KroString::ShownNumber(row.m_damage)};
     }
 }
 

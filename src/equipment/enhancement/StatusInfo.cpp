@@ -2,6 +2,7 @@
 
 #include "app/EngineExtensions.h"
 #include "data/text/STR.h"
+#include "data/text/ShownNumber.h"
 #include "engine/content/Register.h"
 #include "engine/ui/widgets/Image.h"
 #include "engine/ui/widgets/Label.h"
@@ -12,8 +13,8 @@ namespace {
 constexpr float kHundredths = 100, kStoredPerCent = 10;
 
 std::string Figure(CDBCharEnhance::eType type, float value) {
-    if (!CDBCharEnhance::GetPercent(type)) return ToText(value);
-    return ToText(Math::Round(value * (kHundredths / kStoredPerCent)) / kHundredths);
+    if (!CDBCharEnhance::GetPercent(type)) return KroString::ShownNumber(value);
+    return KroString::ShownNumber(Math::Round(value * (kHundredths / kStoredPerCent)) / kHundredths);
 }
 
 } // namespace

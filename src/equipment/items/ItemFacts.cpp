@@ -3,6 +3,7 @@
 #include "data/TableExtensions.h"
 #include "data/TableManager.h"
 #include "data/text/STR.h"
+#include "data/text/ShownNumber.h"
 #include "engine/text/Text.h"
 
 namespace game {
@@ -41,14 +42,17 @@ const Data_ItemAbilityRow* ItemFacts::AbilityRow(const CDBItem& item, int levels
 std::string ItemFacts::StatText(const Data_ItemAbilityRow* row, const Data_ItemAbilityRow* rowNext) {
     return StatLines(row, rowNext, [](std::string_view key, float now, float next) -> std::string {
         if (key == kFireRateKey) return {};
-        if (next > now) return Format("{0}(<color=#00ff00ff>{1}</color>)", now, next);
-        return now > 0 ? ToText(now) : "";
+        if (next > now)
+            return Format("{0}(<color=#00ff00ff>{1}</color>)", KroString::ShownNumber(now),
+                          KroString::ShownNumber(next));
+        return now > 0 ? KroString::ShownNumber(now) : "";
     });
 }
 
 std::string ItemFacts::IncreaseText(const Data_ItemAbilityRow* row, const Data_ItemAbilityRow* rowNext) {
-    return StatLines(row, rowNext,
-                     [](std::string_view, float now, float next) { return next > now ? ToText(next) : ""; });
+    return StatLines(row, rowNext, [](std::string_view, float now, float next) {
+        return next > now ? KroString::ShownNumber(next) : "";
+    });
 }
 
 bool ItemFacts::ByType(const ItemPtr& a, const ItemPtr& b) {

@@ -8,6 +8,7 @@
 #include "data/TableExtensions.h"
 #include "data/TableManager.h"
 #include "data/text/STR.h"
+#include "data/text/ShownNumber.h"
 
 namespace game {
 namespace {
@@ -62,7 +63,7 @@ std::string Training::Describe(int talent, float value) {
     const auto type = static_cast<eTALENT_TYPE>(talent);
     if (type == eTALENT_TYPE::SKILL_MILEAGE) value += 1;
     if (type == eTALENT_TYPE::LUCKY) value /= kPerMilleInPerCent;
-    return Format(STR::To("TXT_TALENT_INFO_TEXT_", talent), value);
+    return Format(STR::To("TXT_TALENT_INFO_TEXT_", talent), KroString::ShownNumber(value));
 }
 
 bool Training::CanAffordTalent() {

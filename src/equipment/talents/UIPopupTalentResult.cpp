@@ -3,6 +3,7 @@
 #include "app/EngineExtensions.h"
 #include "data/TableManager.h"
 #include "data/text/STR.h"
+#include "data/text/ShownNumber.h"
 #include "engine/content/Register.h"
 #include "engine/ui/widgets/Image.h"
 #include "engine/ui/widgets/Label.h"
@@ -17,12 +18,12 @@ void UIPopupTalentResult::OnShow(const IParams* p) {
     if (!KeepParams(p, params)) return;
     if (const Data_TalentRow* row = TableManager::_DATA_TALENT().GetRow(params.idx)) SetTexture(imgIcon, row->m_Icon);
     txtName->SetText(Format(STR::TXT_TALENT_NAME_LV(), STR::To("TXT_TALENT_NAME_", params.idx), params.lv));
-    txtBefore->SetText(ToText(Training::TalentValue(params.idx, params.lv - 1).value_or(0)));
+    txtBefore->SetText(KroString::ShownNumber(Training::TalentValue(params.idx, params.lv - 1).value_or(0)));
 
     const std::optional<float> value = Training::TalentValue(params.idx, params.lv);
     if (!value) return;
     txtInfo->SetText(Training::Describe(params.idx, *value));
-    txtAfter->SetText(ToText(*value));
+    txtAfter->SetText(KroString::ShownNumber(*value));
 }
 
 } // namespace game

@@ -2,6 +2,7 @@
 
 #include "data/TableExtensions.h"
 #include "data/TableManager.h"
+#include "data/text/ShownNumber.h"
 #include "engine/content/Register.h"
 #include "engine/text/Format.h"
 #include "engine/ui/widgets/Label.h"
@@ -15,7 +16,7 @@ void UIPopupSummonHelpItem::Set(const Data_Shop_BoxItemRow& row, float fTotalCha
     constexpr float kPercent = 100;
     item->SetData(row.m_ItemId, row.m_ItemCount, false);
     txtItem->SetText(TableExtensions::GetName(TableManager::_DATA_ITEM().GetRow(row.m_ItemId)));
-    txtProb->SetText(Format("{0:N3}%", row.m_Chance / fTotalChance * kPercent));
+    txtProb->SetText(KroString::ShownNumber(row.m_Chance / fTotalChance * kPercent, "N3") + "%");
 }
 
 } // namespace game

@@ -9,6 +9,7 @@
 #include "battle/BattleState.h"
 #include "battle/abilities/AbilityManager.h"
 #include "data/text/STR.h"
+#include "data/text/ShownNumber.h"
 #include "engine/content/Register.h"
 #include "engine/text/Format.h"
 #include "engine/ui/widgets/Button.h"
@@ -87,7 +88,7 @@ void PanelBattleHud::ShowBossHp(bool tf, const std::vector<Ref<MonsterBase>>& li
 
 void PanelBattleHud::SetCrystal(int cnt) {
     m_cnt = cnt;
-    txtCrystal->SetText(ToText(cnt, "N0"));
+    txtCrystal->SetText(KroString::ShownNumber(cnt, "N0"));
 }
 
 void PanelBattleHud::AddItem(const Data_ItemRow* row) {

@@ -1,5 +1,6 @@
 #include "ui/battle/hud/UIBossHp.h"
 
+#include "data/text/ShownNumber.h"
 #include "engine/content/Register.h"
 #include "engine/text/Format.h"
 #include "engine/ui/widgets/Label.h"
@@ -62,7 +63,7 @@ void UIBossHp::OnAfterFrame() {
     const int hp = std::max(GetHP(), 0);
     shownHp = hp == 0 ? 0 : Math::Lerp(shownHp, static_cast<float>(hp), Time::Delta() * kCatchUpSpeed);
     slider->SetValue(shownHp / m_nMaxHp);
-    txtHp->SetText(ToText(hp, "N0"));
+    txtHp->SetText(KroString::ShownNumber(hp, "N0"));
     UpdateTrail(hp);
 }
 

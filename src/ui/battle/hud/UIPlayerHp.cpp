@@ -1,5 +1,6 @@
 #include "ui/battle/hud/UIPlayerHp.h"
 
+#include "data/text/ShownNumber.h"
 #include "engine/content/Register.h"
 #include "engine/text/Format.h"
 #include "engine/ui/UiCodecs.h"
@@ -47,7 +48,7 @@ void UIPlayerHp::ShowHealth(const PlayerBase& player) {
         currentValue = static_cast<float>(prevHp < 0 ? hp : prevHp);
         prevHp = hp;
         elapsedHp = 0;
-        txtHp->SetText(ToText(hp, "N0"));
+        txtHp->SetText(KroString::ShownNumber(hp, "N0"));
         slider->SetStyle(Style::Named(hp > maxHp * kLowShare ? "unitBarGreen" : "unitBarRed"));
     }
     elapsedHp += Time::Delta() * HP_DOWN_SPEED;
