@@ -109,8 +109,9 @@ TEST_F(HudTest, BigNumbersOfTwoMonstersSideBySideNeverTouch) {
     eye->SetTag("MainCamera");
     eye->SetRotation(Quat::Euler(52, 0, 0));
     eye->AddComponent<Camera>()->SetOrthographicSize(75);
-    // Each text as the player sees it once it has popped: where it stands now, and what its figures cover, outlines
-    // aside. A world canvas draws a unit of its layout 90 / 720 world units wide; figures are about 0.7 of a line high.
+    // Each text as the player sees it: where it stands now, and what its figures cover at the size that its opening pop
+    // gives it, outlines aside. A world canvas draws a unit of its layout 90 / 720 world units wide; figures are about
+    // 0.7 of a line high.
     struct Shown {
         Vec2 middle, size;
         std::string text;
@@ -124,7 +125,7 @@ TEST_F(HudTest, BigNumbersOfTwoMonstersSideBySideNeverTouch) {
                 Camera::Main()->WorldToScreen(item->Position() + UIDamageItem::WorldStep(item->TextNow())) /
                 Camera::Main()->PixelsPerUnit();
             const Vec2 measured = *label->Measure(1000);
-            const float scale = 90.0f / 720;
+            const float scale = 90.0f / 720 * label->Owner().LocalScale().x;
             texts.push_back({{point.x, point.y}, Vec2{measured.x, measured.y * 0.7f} * scale, label->Text()});
         }
         return texts;
