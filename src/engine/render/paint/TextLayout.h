@@ -48,7 +48,8 @@ public:
     bool HasMissingGlyphs() const;
 
 private:
-    enum class Break { Never, Allowed, Forced };
+    /// `InWord` lies inside a word that is kept whole where it can be.
+    enum class Break { Never, Allowed, InWord, Forced };
 
     /// Lengths are in ems.
     struct Glyph {
@@ -66,7 +67,8 @@ private:
         float width;
     };
 
-    std::vector<Line> BreakLines(float width) const;
+    /// With `inWords`, lines may break inside words too.
+    std::vector<Line> BreakLines(float width, bool inWords = false) const;
     int InkedGlyphs(const Line& line) const;
     static Vec2 Extent(const std::vector<Line>& lines);
 
