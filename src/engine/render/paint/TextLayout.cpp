@@ -12,6 +12,8 @@ namespace {
 constexpr float kLineHeight = 1.22f;
 /// From a line's middle down to its baseline: half the height of a capital.
 constexpr float kBaseline = 0.36f;
+/// How far the letters of most scripts reach below the baseline and above it.
+constexpr float kDescent = 0.25f, kAscent = 0.8f;
 constexpr float kTolerance = 0.01f;
 
 constexpr float kShrinkStep = 0.94f;
@@ -168,6 +170,8 @@ TextLayout::Placed TextLayout::Place(Area box, const Fit& fit) const {
     float baseline = box.y + (box.height - height) * fit.align.y + height - (kLineHeight / 2 + kBaseline) * placed.size;
     for (const Line& line : lines) {
         float pen = box.x + (box.width - line.width * placed.size) * fit.align.x;
+        placed.lines.push_back(
+            {pen, baseline - kDescent * placed.size, line.width * placed.size, (kDescent + kAscent) * placed.size});
         for (const Glyph& glyph : std::span(m_glyphs).subspan(line.begin, line.end - line.begin)) {
             if (!glyph.blank)
                 placed.glyphs.push_back(

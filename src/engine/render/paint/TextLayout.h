@@ -36,6 +36,9 @@ public:
         /// The em that it came to.
         float size = 0;
         int lineCount = 0;
+        /// Where each line's letters stand, from its first character to its last and from below its baseline to the
+        /// top of its tallest letters.
+        std::vector<Area> lines;
         /// It did not fit even at the smallest size that can be read.
         bool overflows = false;
     };
