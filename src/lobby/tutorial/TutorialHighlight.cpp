@@ -30,6 +30,8 @@ constexpr float kFarthest = 480, kStep = 24;
 constexpr float kStepCost = 0.04f, kAboveCost = 0.05f;
 /// Backdrops larger than this share of the screen are not what the hint should keep clear of.
 constexpr float kLargestShare = 0.2f;
+/// The height of a line of body text's letters.
+constexpr float kBodyLine = 30;
 /// How near the hand's tip may come to the ends of the target's side, and what each step along it costs.
 constexpr float kTipInset = 20, kSlideCost = 0.02f;
 /// How much a target may swell or shrink before the hint and the hand are placed again.
@@ -87,32 +89,46 @@ Ref<Rect> FindTappable(const Object& parent, std::span<const std::string_view> n
     return {};
 }
 
-/// What the hint and the hand should leave in sight: controls and the lines of texts, a control's own texts too, but
-/// not backdrops that fill much of the screen.
-void CollectInSight(const Object& object, const Object& skipped, float largest,
+/// Where to look for what the hint and the hand should leave in sight.
+struct Sight {
+    /// Backdrops larger than this, in pixels, fill too much of the screen to keep clear of.
+    float largest;
+    /// The height of a line of body text, in pixels.
+    float bodyLine;
+};
+
+/// What the hint and the hand should leave in sight: controls and the lines of texts, a control's own texts too, as far
+/// as they show inside `clip`, but not backdrops.
+void CollectInSight(const Object& object, const Object& skipped, const Sight& sight, Area clip,
                     std::vector<TutorialHighlight::InSight>& found) {
     if (!object.ActiveSelf() || &object == &skipped) return;
     const Ref<Rect> rect = object.GetComponent<Rect>();
     const Ref<Label> label = object.GetComponent<Label>();
-    const auto keep = [&](Area area, bool isText) {
-        if (!area.IsEmpty() && area.width * area.height <= largest) found.push_back({area, isText});
+    const auto keep = [&](Area area, float weight, bool isText) {
+        const Area shown = area.Intersect(clip);
+        if (shown.IsEmpty() || area.width * area.height > sight.largest) return;
+        found.push_back({shown, weight * shown.width * shown.height / (area.width * area.height), isText});
     };
-    if (rect && object.GetComponent<Control>()) keep(rect->ScreenArea(), false);
+    if (rect && object.GetComponent<Control>()) keep(rect->ScreenArea(), 1, false);
     if (rect && label && !label->Text().empty()) {
-        for (const Area& line : label->ScreenLines()) keep(line, true);
+        // A title matters more than a line of body text.
+        for (const Area& line : label->ScreenLines()) keep(line, std::max(1.0f, line.height / sight.bodyLine), true);
     }
-    for (int i = 0; i < object.ChildCount(); ++i) CollectInSight(object.Child(i), skipped, largest, found);
+    // A scrolled list shows only what lies within it.
+    const auto clips = [](const Ref<Widget>& widget) { return widget->Clips(); };
+    if (rect && std::ranges::any_of(object.GetComponents<Widget>(), clips)) clip = clip.Intersect(rect->ScreenArea());
+    for (int i = 0; i < object.ChildCount(); ++i) CollectInSight(object.Child(i), skipped, sight, clip, found);
 }
 
-/// How much of what is in sight `drawn` would hide, or come within `clearance` of: a whole control counts 1, and so
-/// does any of a line of text that it covers.
+/// How much of what is in sight `drawn` would hide, or come within `clearance` of: a whole control counts its weight,
+/// and so does any of a line of text that it covers.
 float Hidden(Area drawn, std::span<const TutorialHighlight::InSight> inSight, float clearance = 0) {
     float hidden = 0;
-    for (const auto& [area, isText] : inSight) {
+    for (const auto& [area, weight, isText] : inSight) {
         const Area near = drawn.Inset(-clearance).Intersect(area);
         if (near.IsEmpty()) continue;
         const bool covers = isText && !drawn.Intersect(area).IsEmpty();
-        hidden += covers ? 1 : near.width * near.height / (area.width * area.height);
+        hidden += weight * (covers ? 1 : near.width * near.height / (area.width * area.height));
     }
     return hidden;
 }
@@ -171,9 +187,9 @@ TutorialHighlight::Placement TutorialHighlight::Place(const Rect& control, Vec2 
     m_placedHint = hintSize;
 
     std::vector<InSight> inSight;
-    const float largest = kLargestShare * screen.width * screen.height;
-    CollectInSight(Owner().Root(), Owner(), largest, inSight);
     const float pixelsPerUnit = screen.Size().x / own.Size().x;
+    const Sight sight{kLargestShare * screen.width * screen.height, kBodyLine * pixelsPerUnit};
+    CollectInSight(Owner().Root(), Owner(), sight, screen, inSight);
     const float half = own.Size().y / 2;
 
     // Below it if they fit, since what a button is about usually stands above it; then wherever the hint and the hand

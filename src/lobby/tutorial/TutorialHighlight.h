@@ -18,10 +18,12 @@ class TutorialHighlight final : public Component {
     COMPONENT(TutorialHighlight, Component);
 
 public:
-    /// What the hint and the hand should leave in sight, on the screen: a control, or a line of text, which is
-    /// as good as hidden once any of it is.
+    /// What the hint and the hand should leave in sight: where a control or a line of text shows on the screen, and
+    /// what hiding all of that costs, less for what a list has scrolled partly out of view. A line is as good as hidden
+    /// once any of it is.
     struct InSight {
         Area area;
+        float weight = 1;
         bool isText = false;
     };
 
