@@ -17,7 +17,7 @@ constexpr float kWordScatter = 4;
 constexpr auto kPlaces = [] {
     constexpr float kColumn = 1.22f, kRow = 1.1f;
     constexpr int kRows = 6, kColumns = 3;
-    std::array<Vec2, kRows * (2 * kColumns + 1)> places{};
+    std::array<Vec2, static_cast<size_t>(kRows * (2 * kColumns + 1))> places{};
     size_t count = 0;
     for (int row = 0; row < kRows; ++row) {
         for (int column = -kColumns; column <= kColumns; ++column) {
