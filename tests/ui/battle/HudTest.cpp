@@ -131,14 +131,21 @@ TEST_F(HudTest, BigNumbersOfTwoMonstersSideBySideNeverTouch) {
         return texts;
     };
     // Two strong monsters, each hit three times in every volley, one of them critically, faster than numbers fade.
-    int touching = 0;
+    int touching = 0, hidden = 0;
     size_t fewestShown = 100;
     std::string example;
     for (int volley = 0; volley < 24; ++volley) {
+        std::vector<Ref<UIDamageItem>> unfaded;
+        for (const Ref<UIDamageItem>& item : FindComponents<UIDamageItem>()) {
+            if (!item->Faded()) unfaded.push_back(item);
+        }
         for (int shot = 0; shot < 3; ++shot) {
             UIDamageManager::Show({0, 0, 0}, 1200 + volley * 37 + shot, shot == 1, 7);
             UIDamageManager::Show({7, 0, 1}, 21000 + volley * 37 + shot, shot == 2, 8);
         }
+        // None is put out of sight to make room before it fades; a monster's oldest is taken for its newest instead.
+        hidden +=
+            static_cast<int>(std::ranges::count_if(unfaded, [](const auto& item) { return !item->ActiveSelf(); }));
         for (int frame = 0; frame < 9; ++frame) {
             RunFrames(1);
             const std::vector<Shown> texts = shown();
@@ -155,6 +162,7 @@ TEST_F(HudTest, BigNumbersOfTwoMonstersSideBySideNeverTouch) {
         }
     }
     EXPECT_EQ(touching, 0) << example;
+    EXPECT_EQ(hidden, 0);
     // Those of the latest volley at least are all shown.
     EXPECT_GE(fewestShown, 6u);
 }

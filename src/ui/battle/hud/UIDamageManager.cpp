@@ -16,7 +16,7 @@ constexpr float kWordScatter = 4;
 /// Going down a row counts for less than going aside, since the eye follows a column more easily than a line.
 constexpr auto kPlaces = [] {
     constexpr float kColumn = 1.22f, kRow = 1.1f;
-    constexpr int kRows = 6, kColumns = 3;
+    constexpr int kRows = 7, kColumns = 3;
     std::array<Vec2, static_cast<size_t>(kRows * (2 * kColumns + 1))> places{};
     size_t count = 0;
     for (int row = 0; row < kRows; ++row) {
