@@ -46,8 +46,11 @@ void UIDamageItem::SetNumber(int dmg) {
         if (measured) m_figure = InWorld({measured->x / figures, measured->y, 0});
     }
     m_extent = {m_figure.x * figures + kOutlineRoom, m_figure.y};
-    // Once too: how old it is when it has faded, found by stepping along its fade, whatever the ease.
+    // Once too: its drift and pop, and how old it is when it has faded, found by stepping along its fade, whatever the
+    // ease.
     if (m_fadedAge > 0) return;
+    m_drift = tm->GetComponent<TweenPosition>();
+    m_pop = tm->GetComponent<TweenScale>();
     m_fadedAge = lifeTime;
     if (const Ref<TweenAlpha> fade = tm->GetComponent<TweenAlpha>(); fade && fade->to < kFaded) {
         constexpr int kSteps = 32;
@@ -90,10 +93,8 @@ UIDamageItem::Pose UIDamageItem::PoseAt(float age) const {
         return Eased(tween.ease, tween.duration > 0 ? (age - tween.delay) / tween.duration : 1);
     };
     Pose pose{TextNow(), tm->Owner().LocalScale().x};
-    if (const Ref<TweenPosition> drift = tm->GetComponent<TweenPosition>())
-        pose.text = InWorld(Vec3::LerpUnclamped(drift->from, drift->to, share(*drift)));
-    if (const Ref<TweenScale> pop = tm->GetComponent<TweenScale>())
-        pose.scale = Math::LerpUnclamped(pop->from.x, pop->to.x, share(*pop));
+    if (m_drift) pose.text = InWorld(Vec3::LerpUnclamped(m_drift->from, m_drift->to, share(*m_drift)));
+    if (m_pop) pose.scale = Math::LerpUnclamped(m_pop->from.x, m_pop->to.x, share(*m_pop));
     return pose;
 }
 

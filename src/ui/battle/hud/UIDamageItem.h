@@ -4,6 +4,8 @@
 
 namespace engine {
 class Label;
+class TweenPosition;
+class TweenScale;
 } // namespace engine
 
 namespace game {
@@ -23,7 +25,8 @@ public:
     static Vec3 WorldStep(Vec2 onScreen);
     /// Where its text is on the screen now, from its own position, in world units at the usual view.
     Vec2 TextNow() const;
-    /// Where its text stands, as `TextNow`, and how large its opening pop makes it, `age` seconds after it was shown.
+    /// Where a number's text stands, as `TextNow`, and how large its opening pop makes it, `age` seconds after it was
+    /// shown. Only a number drifts and pops in this reckoning.
     struct Pose {
         Vec2 text;
         float scale = 1;
@@ -62,6 +65,8 @@ private:
     int64_t m_shownIn = -1;
     double m_shownAt = 0;
     float m_fadedAge = 0;
+    Ref<TweenPosition> m_drift;
+    Ref<TweenScale> m_pop;
 };
 
 } // namespace game

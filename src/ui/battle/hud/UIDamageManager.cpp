@@ -4,6 +4,7 @@
 #include "ui/battle/hud/UIDamageItem.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace game {
 namespace {
@@ -183,7 +184,15 @@ Vec2 UIDamageManager::MakeRoom(Vec3 point, const UIDamageItem& coming) {
         }
         return hidden;
     };
-    const Vec2 place = size * *std::ranges::min_element(Places(), {}, cost);
+    // The nearest free place, or else the one that hides fewest.
+    Vec2 share = Places().front();
+    int least = std::numeric_limits<int>::max();
+    for (const Vec2 candidate : Places()) {
+        const int hidden = cost(candidate);
+        if (hidden < least) std::tie(share, least) = std::pair{candidate, hidden};
+        if (least == 0) break;
+    }
+    const Vec2 place = size * share;
     // Where every place is taken, the newest numbers are the ones to read.
     for (const Shown& shown : meeting) {
         if (crosses(place)(shown)) shown.item->SetActive(false);
