@@ -79,5 +79,32 @@ TEST_F(TutorialHighlightTest, TheHandLeavesTheCaptionsOverAWideTargetInSight) {
     EXPECT_GT(AreaOf(canvas, "hint").Min().y, target.Max().y);
 }
 
+TEST_F(TutorialHighlightTest, NeitherHintNorHandCoversAWordOfTheTextOverATargetAtTheBottom) {
+    // As on the chapter screen: a wide text of two lines just over a target at the bottom, the way back beside it.
+    const Ref<Object> canvas = Build(R"(<Canvas>
+          <Button name="target" text="Go" size="340 120" at="0 -570"/>
+          <Button name="back" size="110 110" at="-290 -570"/>
+          <Label name="text" text="Sunny meadows, and something big asleep by the gate." size="460 80" at="60 -440"/>
+          <Label name="title" text="Clover Outpost" size="460 50" at="60 -380"/>
+          <Group extends="UI/Tutorial/Highlight" name="tutorial" target="target" ways="">
+            <Edit name="hint" text="The first outpost is waiting for you."/>
+          </Group>
+        </Canvas>)");
+    canvas->Find("tutorial")->SetActive(true);
+    RunFrames(2);
+    const Ref<TutorialHighlight> highlight = canvas->Find("tutorial")->GetComponent<TutorialHighlight>();
+    ASSERT_TRUE(highlight->Pointed());
+    const Area hint = AreaOf(canvas, "hint");
+    for (const std::string_view name : {"text", "title"}) {
+        const std::vector<Area> lines = canvas->Find(name)->GetComponent<Label>()->ScreenLines();
+        ASSERT_FALSE(lines.empty());
+        for (const Area& line : lines) {
+            EXPECT_FALSE(Overlap(hint, line)) << name;
+            for (const Area covered : highlight->HandCovers()) EXPECT_FALSE(Overlap(covered, line)) << name;
+        }
+    }
+    for (const Area covered : highlight->HandCovers()) EXPECT_FALSE(Overlap(covered, AreaOf(canvas, "back")));
+}
+
 } // namespace
 } // namespace game

@@ -22,18 +22,25 @@ namespace {
 constexpr float kFrameMargin = 8;
 /// Between the frame and the hint, where the hand is.
 constexpr float kHandRoom = 124;
+/// How near the hint may come to the screen's sides.
+constexpr float kHintMargin = 12;
 /// How far the hint may stand off to leave the controls near the target in sight, and in what steps.
 constexpr float kFarthest = 480, kStep = 24;
 /// What a step away from the target costs, against hiding a whole control; and standing above it.
 constexpr float kStepCost = 0.04f, kAboveCost = 0.05f;
 /// Backdrops larger than this share of the screen are not what the hint should keep clear of.
 constexpr float kLargestShare = 0.2f;
+/// The height of a line of body text's letters.
+constexpr float kBodyLine = 30;
 /// How near the hand's tip may come to the ends of the target's side, and what each step along it costs.
 constexpr float kTipInset = 20, kSlideCost = 0.02f;
 /// How much a target may swell or shrink before the hint and the hand are placed again.
 constexpr float kPulse = 0.05f;
 /// How far the hand should keep from a text or control, beyond its drawing.
 constexpr float kHandClearance = 10;
+/// What pointing from the left or the right of the target costs, rather than from the hint's side: less than hiding
+/// a text.
+constexpr float kOtherSideCost = 0.5f;
 /// How far the hand may lean out of upright, and what each step of that costs.
 constexpr std::array kLeans{0.0f, 20.0f, -20.0f, 40.0f, -40.0f, 60.0f, -60.0f};
 constexpr float kLeanStep = 20, kLeanCost = 0.04f;
@@ -82,38 +89,46 @@ Ref<Rect> FindTappable(const Object& parent, std::span<const std::string_view> n
     return {};
 }
 
-/// Where a label's text stands on the screen, which is less than the label when the text is short.
-Area TextArea(const Rect& rect, const Label& label) {
-    const Area area = rect.ScreenArea();
-    const Vec2 room = rect.Size();
-    const std::optional<Vec2> measured = label.Measure(room.x);
-    if (!measured || room.x <= 0 || room.y <= 0) return area;
-    const Vec2 text =
-        Vec2{std::min(measured->x, room.x) * area.width / room.x, std::min(measured->y, room.y) * area.height / room.y};
-    const Area share = AnchorShare(label.Align());
-    return {area.x + (area.width - text.x) * share.x, area.y + (area.height - text.y) * share.y, text.x, text.y};
-}
+/// Where to look for what the hint and the hand should leave in sight.
+struct Sight {
+    /// Backdrops larger than this, in pixels, fill too much of the screen to keep clear of.
+    float largest;
+    /// The height of a line of body text, in pixels.
+    float bodyLine;
+};
 
-/// What the hint and the hand should leave in sight: controls and texts, a control's own texts too, but not backdrops
-/// that fill much of the screen.
-void CollectInSight(const Object& object, const Object& skipped, float largest, std::vector<Area>& found) {
+/// What the hint and the hand should leave in sight: controls and the lines of texts, a control's own texts too, as far
+/// as they show inside `clip`, but not backdrops.
+void CollectInSight(const Object& object, const Object& skipped, const Sight& sight, Area clip,
+                    std::vector<TutorialHighlight::InSight>& found) {
     if (!object.ActiveSelf() || &object == &skipped) return;
     const Ref<Rect> rect = object.GetComponent<Rect>();
     const Ref<Label> label = object.GetComponent<Label>();
-    const auto keep = [&](Area area) {
-        if (!area.IsEmpty() && area.width * area.height <= largest) found.push_back(area);
+    const auto keep = [&](Area area, float weight, bool isText) {
+        const Area shown = area.Intersect(clip);
+        if (shown.IsEmpty() || area.width * area.height > sight.largest) return;
+        found.push_back({shown, weight * shown.width * shown.height / (area.width * area.height), isText});
     };
-    if (rect && object.GetComponent<Control>()) keep(rect->ScreenArea());
-    if (rect && label && !label->Text().empty()) keep(TextArea(*rect, *label));
-    for (int i = 0; i < object.ChildCount(); ++i) CollectInSight(object.Child(i), skipped, largest, found);
+    if (rect && object.GetComponent<Control>()) keep(rect->ScreenArea(), 1, false);
+    if (rect && label && !label->Text().empty()) {
+        // A title matters more than a line of body text.
+        for (const Area& line : label->ScreenLines()) keep(line, std::max(1.0f, line.height / sight.bodyLine), true);
+    }
+    // A scrolled list shows only what lies within it.
+    const auto clips = [](const Ref<Widget>& widget) { return widget->Clips(); };
+    if (rect && std::ranges::any_of(object.GetComponents<Widget>(), clips)) clip = clip.Intersect(rect->ScreenArea());
+    for (int i = 0; i < object.ChildCount(); ++i) CollectInSight(object.Child(i), skipped, sight, clip, found);
 }
 
-/// How much of what is in sight `hint` would hide: a whole control or text counts 1.
-float Hidden(Area hint, std::span<const Area> inSight) {
+/// How much of what is in sight `drawn` would hide, or come within `clearance` of: a whole control counts its weight,
+/// and so does any of a line of text that it covers.
+float Hidden(Area drawn, std::span<const TutorialHighlight::InSight> inSight, float clearance = 0) {
     float hidden = 0;
-    for (const Area& area : inSight) {
-        const Area covered = hint.Intersect(area);
-        if (!covered.IsEmpty()) hidden += covered.width * covered.height / (area.width * area.height);
+    for (const auto& [area, weight, isText] : inSight) {
+        const Area near = drawn.Inset(-clearance).Intersect(area);
+        if (near.IsEmpty()) continue;
+        const bool covers = isText && !drawn.Intersect(area).IsEmpty();
+        hidden += weight * (covers ? 1 : near.width * near.height / (area.width * area.height));
     }
     return hidden;
 }
@@ -146,9 +161,9 @@ void TutorialHighlight::PointAt(const Rect& control) {
     const Placement placement = Place(control, middle, size);
     const float side = placement.isAbove ? 1.0f : -1.0f;
     const float edge = middle.y + side * size.y / 2;
-    hand->SetAnchoredPosition({middle.x + placement.slide, edge});
-    hand->Owner().SetLocalRotation(Quat::Euler(0, 0, HandTurn(placement.isAbove, placement.lean)));
-    hint->SetAnchoredPosition({0, edge + side * (kHandRoom + placement.offset + hint->Size().y / 2)});
+    hand->SetAnchoredPosition(middle + placement.hand.tip);
+    hand->Owner().SetLocalRotation(Quat::Euler(0, 0, placement.hand.turn));
+    hint->SetAnchoredPosition({placement.shift, edge + side * (kHandRoom + placement.offset + hint->Size().y / 2)});
 }
 
 void TutorialHighlight::FitHint() {
@@ -171,10 +186,10 @@ TutorialHighlight::Placement TutorialHighlight::Place(const Rect& control, Vec2 
     m_placedIn = screen;
     m_placedHint = hintSize;
 
-    std::vector<Area> inSight;
-    const float largest = kLargestShare * screen.width * screen.height;
-    CollectInSight(Owner().Root(), Owner(), largest, inSight);
+    std::vector<InSight> inSight;
     const float pixelsPerUnit = screen.Size().x / own.Size().x;
+    const Sight sight{kLargestShare * screen.width * screen.height, kBodyLine * pixelsPerUnit};
+    CollectInSight(Owner().Root(), Owner(), sight, screen, inSight);
     const float half = own.Size().y / 2;
 
     // Below it if they fit, since what a button is about usually stands above it; then wherever the hint and the hand
@@ -187,56 +202,77 @@ TutorialHighlight::Placement TutorialHighlight::Place(const Rect& control, Vec2 
         for (float offset = 0; offset <= kFarthest; offset += kStep) {
             const float y = middle.y + side * (size.y / 2 + kHandRoom + offset + hintSize.y / 2);
             if (y - hintSize.y / 2 < -half || y + hintSize.y / 2 > half) break;
-            if (!handPlace)
-                handPlace = PlaceHand({middle.x, middle.y + side * size.y / 2}, size.x / 2, isAbove, inSight);
-            const Area area = Area::Around(screen.Center() + Vec2{0, y} * pixelsPerUnit, hintSize * pixelsPerUnit);
-            const float cost =
-                Hidden(area, inSight) + offset / kStep * kStepCost + (isAbove ? kAboveCost : 0.0f) + handPlace->cost;
-            if (cost < best) {
-                best = cost;
-                m_placement = {isAbove, offset, handPlace->slide, handPlace->lean};
+            if (!handPlace) handPlace = PlaceHand(size, isAbove, inSight);
+            // Aside too, as far as the screen's margins let it.
+            const float farthestAside = std::max(0.0f, own.Size().x / 2 - kHintMargin - hintSize.x / 2);
+            for (float aside = 0; aside <= farthestAside; aside += kStep) {
+                for (const float way : {1.0f, -1.0f}) {
+                    if (aside == 0 && way < 0) continue;
+                    const Vec2 at{way * aside, y};
+                    const Area area = Area::Around(screen.Center() + at * pixelsPerUnit, hintSize * pixelsPerUnit);
+                    const float cost = Hidden(area, inSight) + (offset + aside) / kStep * kStepCost +
+                                       (isAbove ? kAboveCost : 0.0f) + handPlace->cost;
+                    if (cost < best) {
+                        best = cost;
+                        m_placement = {isAbove, offset, at.x, *handPlace};
+                    }
+                }
             }
         }
     }
     return m_placement;
 }
 
-TutorialHighlight::HandPlace TutorialHighlight::PlaceHand(Vec2 edge, float halfWidth, bool isAbove,
-                                                          std::span<const Area> inSight) const {
+TutorialHighlight::HandPlace TutorialHighlight::PlaceHand(Vec2 size, bool isAbove,
+                                                          std::span<const InSight> inSight) const {
     const Ref<Rect> parent = hand->Owner().Parent()->GetComponent<Rect>();
     if (!parent) return {};
     const Transform2 parentToScreen = parent->ToScreen();
-    const Vec2 origin = hand->ToParent().origin - hand->AnchoredPosition();
+    // Where the target's middle puts the hand's origin, in its parent.
+    const Vec2 middle = frame->AnchoredPosition();
+    const Vec2 origin = hand->ToParent().origin - hand->AnchoredPosition() + middle;
     const Area screen = GetComponent<Rect>()->ScreenArea();
     const std::array<Area, 2> parts = HandParts();
-    const float farthest = std::max(0.0f, halfWidth - kFrameMargin - kTipInset);
     const float clearance = kHandClearance * parentToScreen.Scale();
 
+    // The hint's side first, pointing towards the target, then the left and the right.
+    struct Edge {
+        Vec2 middle, along;
+        float halfLength, turn, cost;
+    };
+    const float side = isAbove ? 1.0f : -1.0f;
+    const std::array edges{
+        Edge{{0, side * size.y / 2}, {1, 0}, size.x / 2, isAbove ? 180.0f : 0.0f, 0},
+        Edge{{-size.x / 2, 0}, {0, 1}, size.y / 2, -90, kOtherSideCost},
+        Edge{{size.x / 2, 0}, {0, 1}, size.y / 2, 90, kOtherSideCost},
+    };
     HandPlace best{.cost = std::numeric_limits<float>::max()};
-    for (float reach = 0; reach <= farthest; reach += kStep) {
-        for (const float way : {1.0f, -1.0f}) {
-            if (reach == 0 && way < 0) continue;
-            for (const float lean : kLeans) {
-                const Quat turn = Quat::Euler(0, 0, HandTurn(isAbove, lean));
-                const Vec3 right = turn * Vec3::Right, up = turn * Vec3::Up;
-                const Transform2 toScreen =
-                    parentToScreen * Transform2{origin + edge + Vec2{way * reach, 0}, {right.x, right.y}, {up.x, up.y}};
-                float cost = reach / kStep * kSlideCost + std::abs(lean) / kLeanStep * kLeanCost;
-                bool fits = true;
-                for (const Area& part : parts) {
-                    const Area covered = toScreen.Bounds(part);
-                    fits = fits && Inside(covered, screen);
-                    cost += Hidden(covered.Inset(-clearance), inSight);
+    for (const Edge& edge : edges) {
+        const float farthest = std::max(0.0f, edge.halfLength - kFrameMargin - kTipInset);
+        for (float reach = 0; reach <= farthest; reach += kStep) {
+            for (const float way : {1.0f, -1.0f}) {
+                if (reach == 0 && way < 0) continue;
+                const Vec2 tip = edge.middle + edge.along * (way * reach);
+                for (const float lean : kLeans) {
+                    const float turn = edge.turn + lean;
+                    const Quat rotation = Quat::Euler(0, 0, turn);
+                    const Vec3 right = rotation * Vec3::Right, up = rotation * Vec3::Up;
+                    const Transform2 toScreen =
+                        parentToScreen * Transform2{origin + tip, {right.x, right.y}, {up.x, up.y}};
+                    float cost = edge.cost + reach / kStep * kSlideCost + std::abs(lean) / kLeanStep * kLeanCost;
+                    bool fits = true;
+                    for (const Area& part : parts) {
+                        const Area covered = toScreen.Bounds(part);
+                        fits = fits && Inside(covered, screen);
+                        cost += Hidden(covered, inSight, clearance);
+                    }
+                    if (fits && cost < best.cost) best = {tip, turn, cost};
                 }
-                if (fits && cost < best.cost) best = {way * reach, lean, cost};
             }
         }
     }
-    return best.cost == std::numeric_limits<float>::max() ? HandPlace{} : best;
-}
-
-float TutorialHighlight::HandTurn(bool isAbove, float lean) {
-    return isAbove ? 180 - lean : lean;
+    return best.cost == std::numeric_limits<float>::max() ? HandPlace{edges.front().middle, edges.front().turn, 0}
+                                                          : best;
 }
 
 std::array<Area, 2> TutorialHighlight::HandParts() const {

@@ -18,6 +18,15 @@ class TutorialHighlight final : public Component {
     COMPONENT(TutorialHighlight, Component);
 
 public:
+    /// What the hint and the hand should leave in sight: where a control or a line of text shows on the screen, and
+    /// what hiding all of that costs, less for what a list has scrolled partly out of view. A line is as good as hidden
+    /// once any of it is.
+    struct InSight {
+        Area area;
+        float weight = 1;
+        bool isText = false;
+    };
+
     /// What it points at now, if anything.
     Ref<Rect> Pointed() const { return ActiveInHierarchy() ? m_pointed : nullptr; }
     /// What the hand's drawing covers on the screen as it bobs: its finger, then its palm and cuff.
@@ -28,19 +37,19 @@ protected:
     void OnAfterFrame() override { Follow(); }
 
 private:
-    /// Which side of the target the hint stands on, and how much farther than the hand needs; how far the hand's
-    /// tip stands from the middle of that side, and how far the hand leans out from upright, in degrees.
+    /// Where the hand's tip stands, from the middle of the target, and how it is turned from pointing up, in degrees.
+    struct HandPlace {
+        Vec2 tip;
+        float turn = 0;
+        float cost = 0;
+    };
+    /// Which side of the target the hint stands on, how much farther than the hand needs, and how far aside from the
+    /// middle; and the hand's place.
     struct Placement {
         bool isAbove = false;
         float offset = 0;
-        float slide = 0;
-        float lean = 0;
-    };
-    /// Where the hand stands on the side of the target that the hint takes, and how it leans.
-    struct HandPlace {
-        float slide = 0;
-        float lean = 0;
-        float cost = 0;
+        float shift = 0;
+        HandPlace hand;
     };
 
     void Follow();
@@ -48,10 +57,9 @@ private:
     /// Where the hint hides the least of the other controls and texts, near the target. It is worked out again
     /// only when the target moves, or grows or shrinks by more than a pulse.
     Placement Place(const Rect& control, Vec2 middle, Vec2 size);
-    /// Where on the edge at `edge` the hand hides the least, its tip staying over the target.
-    HandPlace PlaceHand(Vec2 edge, float halfWidth, bool isAbove, std::span<const Area> inSight) const;
-    /// The hand's turn for a place on the target's upper or lower edge.
-    static float HandTurn(bool isAbove, float lean);
+    /// Where on the edges of a target of `size` the hand hides the least, its tip staying over the target: on the
+    /// hint's side, or where that would hide a text, on the left or the right.
+    HandPlace PlaceHand(Vec2 size, bool isAbove, std::span<const InSight> inSight) const;
     /// The drawing's parts in the hand's own space, over its bob.
     std::array<Area, 2> HandParts() const;
     /// A short hint is only as wide as its text, up to the width the layout gives it.

@@ -179,6 +179,54 @@ TEST_F(WidgetTest, TextWrapsByEachScriptsRulesThenShrinks) {
     EXPECT_EQ(TextLayout("a\u200bb").Measure(30), TextLayout("ab").Measure(30));
 }
 
+TEST_F(WidgetTest, JapaneseKeepsAKatakanaWordWholeAndStartsNoLineWithASmallKanaOrAClosingMark) {
+    // How many characters each line holds, from the glyphs' baselines, and as written with "|" between lines.
+    const auto perLine = [](const TextLayout::Placed& placed) {
+        std::vector<int> counts;
+        std::optional<float> baseline;
+        for (const TextLayout::PlacedGlyph& glyph : placed.glyphs) {
+            if (baseline != glyph.position.y) counts.push_back(0);
+            baseline = glyph.position.y;
+            ++counts.back();
+        }
+        return counts;
+    };
+    const auto written = [](std::string_view lines) {
+        std::vector<int> counts{0};
+        for (const char byte : lines) {
+            if (byte == '|')
+                counts.push_back(0);
+            else if (byte != ' ' && (static_cast<unsigned char>(byte) & 0xc0) != 0x80)
+                ++counts.back();
+        }
+        return counts;
+    };
+    struct Case {
+        std::string_view text, room, lines;
+        bool shrinks;
+    };
+    for (const auto& [text, room, lines, shrinks] : {
+             // A katakana name goes to the next line whole, or shrinks to fit one, rather than break.
+             Case{"衛生兵のコート II", "衛生兵のコー", "衛生兵の|コート II", false},
+             Case{"ランナージャケット II", "ランナージャ", "ランナージャケット|II", true},
+             Case{"フィールドベスト", "フィールド", "フィールドベスト", true},
+             // The middle dot parts two words.
+             Case{"ヘビー・ショット", "ヘビー・シ", "ヘビー・|ショット", false},
+             // Only where even the smallest size has no room for it does it break inside, and then as elsewhere.
+             Case{"ランナージャケット", "ランナ", "ラン|ナー|ジャ|ケット", false},
+             // Other Japanese breaks between any two characters, except before these.
+             Case{"あいうえおっかきく", "あいうえお", "あいうえ|おっかきく", false},
+             Case{"あいうえお。かきく", "あいうえお", "あいうえ|お。かきく", false},
+             Case{"あいうえお」かきく", "あいうえお", "あいうえ|お」かきく", false},
+             Case{"あいうえおかきくけ", "あいうえお", "あいうえお|かきくけ", false},
+         }) {
+        const auto placed = TextLayout(text).Place({0, 0, TextLayout(room).Measure(30).x + 1, 1000}, {.size = 30});
+        EXPECT_EQ(perLine(placed), written(lines)) << text;
+        EXPECT_EQ(placed.size < 30, shrinks) << text << " at " << placed.size;
+        EXPECT_FALSE(placed.overflows) << text;
+    }
+}
+
 TEST_F(WidgetTest, ATextShrinksALittleRatherThanLeaveOneCharacterOnALine) {
     const TextLayout title("ぜんぶあつめよう");
     const float width = TextLayout("ぜんぶあつめよ").Measure(30).x + 1;

@@ -109,8 +109,9 @@ TEST_F(HudTest, BigNumbersOfTwoMonstersSideBySideNeverTouch) {
     eye->SetTag("MainCamera");
     eye->SetRotation(Quat::Euler(52, 0, 0));
     eye->AddComponent<Camera>()->SetOrthographicSize(75);
-    // Each text as the player sees it once it has popped: where it stands now, and what its figures cover, outlines
-    // aside. A world canvas draws a unit of its layout 90 / 720 world units wide; figures are about 0.7 of a line high.
+    // Each text as the player sees it: where it stands now, and what its figures cover at the size that its opening pop
+    // gives it, outlines aside. A world canvas draws a unit of its layout 90 / 720 world units wide; figures are about
+    // 0.7 of a line high.
     struct Shown {
         Vec2 middle, size;
         std::string text;
@@ -124,20 +125,27 @@ TEST_F(HudTest, BigNumbersOfTwoMonstersSideBySideNeverTouch) {
                 Camera::Main()->WorldToScreen(item->Position() + UIDamageItem::WorldStep(item->TextNow())) /
                 Camera::Main()->PixelsPerUnit();
             const Vec2 measured = *label->Measure(1000);
-            const float scale = 90.0f / 720;
+            const float scale = 90.0f / 720 * label->Owner().LocalScale().x;
             texts.push_back({{point.x, point.y}, Vec2{measured.x, measured.y * 0.7f} * scale, label->Text()});
         }
         return texts;
     };
     // Two strong monsters, each hit three times in every volley, one of them critically, faster than numbers fade.
-    int touching = 0;
+    int touching = 0, hidden = 0;
     size_t fewestShown = 100;
     std::string example;
     for (int volley = 0; volley < 24; ++volley) {
+        std::vector<Ref<UIDamageItem>> unfaded;
+        for (const Ref<UIDamageItem>& item : FindComponents<UIDamageItem>()) {
+            if (!item->Faded()) unfaded.push_back(item);
+        }
         for (int shot = 0; shot < 3; ++shot) {
             UIDamageManager::Show({0, 0, 0}, 1200 + volley * 37 + shot, shot == 1, 7);
             UIDamageManager::Show({7, 0, 1}, 21000 + volley * 37 + shot, shot == 2, 8);
         }
+        // None is put out of sight to make room before it fades; a monster's oldest is taken for its newest instead.
+        hidden +=
+            static_cast<int>(std::ranges::count_if(unfaded, [](const auto& item) { return !item->ActiveSelf(); }));
         for (int frame = 0; frame < 9; ++frame) {
             RunFrames(1);
             const std::vector<Shown> texts = shown();
@@ -154,6 +162,7 @@ TEST_F(HudTest, BigNumbersOfTwoMonstersSideBySideNeverTouch) {
         }
     }
     EXPECT_EQ(touching, 0) << example;
+    EXPECT_EQ(hidden, 0);
     // Those of the latest volley at least are all shown.
     EXPECT_GE(fewestShown, 6u);
 }

@@ -47,6 +47,26 @@ COMMAND("shot") {
     return true;
 }
 
+// sheet FILE.jpg COLUMNS PICTURE...: lays pictures side by side, row by row, each in a cell as large as the largest, as
+// the contact sheets of the docs are made.
+COMMAND("sheet") {
+    const std::string file = args.Word();
+    const int columns = args.Integer();
+    std::vector<Picture> pictures;
+    while (!args.AtEnd()) pictures.push_back(Picture::Load(args.Word()));
+    if (columns < 1 || pictures.empty()) Fail("write it as: sheet FILE.jpg COLUMNS PICTURE...");
+    int width = 0, height = 0;
+    for (const Picture& picture : pictures) {
+        width = std::max(width, picture.width);
+        height = std::max(height, picture.height);
+    }
+    const int count = static_cast<int>(pictures.size());
+    Picture sheet(std::min(count, columns) * width, (count + columns - 1) / columns * height);
+    for (int i = 0; i < count; ++i) sheet.Paste(pictures[i], i % columns * width, i / columns * height);
+    sheet.SaveJpg(file);
+    return true;
+}
+
 // quality high|low
 COMMAND("quality") {
     Screen::SetQuality(args.Either("high", "low") ? Quality::High : Quality::Low);

@@ -12,6 +12,8 @@ namespace {
 constexpr float kLineHeight = 1.22f;
 /// From a line's middle down to its baseline: half the height of a capital.
 constexpr float kBaseline = 0.36f;
+/// How far the letters of most scripts reach below the baseline and above it.
+constexpr float kDescent = 0.25f, kAscent = 0.8f;
 constexpr float kTolerance = 0.01f;
 
 constexpr float kShrinkStep = 0.94f;
@@ -29,14 +31,41 @@ bool IsHangul(char32_t character) {
     return character >= U'\uac00' && character <= U'\ud7a3';
 }
 
-/// One of libunibreak's verdicts for the gap after each character.
+/// A letter of a katakana word, its long-vowel mark and its iteration marks among them, in full or half width. The
+/// middle dot that parts two such words is not one.
+bool IsKatakana(char32_t character) {
+    return (character >= U'\u30a1' && character <= U'\u30fa') || (character >= U'\u30fc' && character <= U'\u30fe') ||
+           (character >= U'\u31f0' && character <= U'\u31ff') || (character >= U'\uff66' && character <= U'\uff9f');
+}
+
+/// What Japanese never puts at the start of a line: small kana, the long-vowel and iteration marks, and closing or
+/// trailing punctuation.
+bool StartsNoLine(char32_t character) {
+    static constexpr std::u32string_view kNeverFirst =
+        U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶㇰㇱㇲㇳㇴㇵㇶㇷㇸㇹㇺㇻㇼㇽㇾㇿｧｨｩｪｫｬｭｮｯ"
+        U"ーｰゝゞヽヾ々〻゛゜"
+        U"、。，．・：；？！‼⁇⁈⁉｡､･」』）］｝〕〉》】〙〗〟｣’”»";
+    return kNeverFirst.find(character) != std::u32string_view::npos;
+}
+
+/// Where the lines of `text` may break. A gap inside a katakana word is `kInWord`: a line breaks there only when the
+/// word has no room on a line of its own, even shrunk.
+constexpr char kInWord = 'w';
+
+/// libunibreak's verdict for the gap after each character, as amended for Korean and Japanese.
 std::string FindBreaks(const std::u32string& text) {
     std::string breaks(text.size(), LINEBREAK_NOBREAK);
     set_linebreaks_utf32(reinterpret_cast<const utf32_t*>(text.data()), text.size(), Fonts::Language().c_str(),
                          breaks.data());
-    // Korean is written with spaces, and reads best broken only there.
     for (size_t i = 0; i + 1 < text.size(); ++i) {
+        // Korean is written with spaces, and reads best broken only there.
         if (IsHangul(text[i + 1]) && text[i] > U' ' && !IsInvisible(text[i])) breaks[i] = LINEBREAK_NOBREAK;
+        if (breaks[i] != LINEBREAK_ALLOWBREAK) continue;
+        if (StartsNoLine(text[i + 1])) {
+            breaks[i] = LINEBREAK_NOBREAK;
+        } else if (IsKatakana(text[i]) && IsKatakana(text[i + 1])) {
+            breaks[i] = kInWord;
+        }
     }
     return breaks;
 }
@@ -61,6 +90,7 @@ TextLayout::TextLayout(std::string_view markup) {
             const size_t next = i + 1 < shaped.size() ? shaped[i + 1].cluster : end;
             Break after = Break::Never;
             if (next > glyph.cluster && breaks[next - 1] == LINEBREAK_ALLOWBREAK) after = Break::Allowed;
+            if (next > glyph.cluster && breaks[next - 1] == kInWord) after = Break::InWord;
             if (character == U'\n') after = Break::Forced;
             m_glyphs.push_back({font, glyph.id, IsInvisible(character) ? 0 : glyph.advance, glyph.offset,
                                 rich.colors[glyph.cluster], IsInvisible(character) || character == U' ', after});
@@ -68,7 +98,7 @@ TextLayout::TextLayout(std::string_view markup) {
     }
 }
 
-std::vector<TextLayout::Line> TextLayout::BreakLines(float width) const {
+std::vector<TextLayout::Line> TextLayout::BreakLines(float width, bool inWords) const {
     std::vector<Line> lines;
     for (size_t begin = 0; begin < m_glyphs.size(); begin = lines.back().end) {
         // Blanks at a line's end take no room. A word too long for any line gets one to itself.
@@ -79,7 +109,9 @@ std::vector<TextLayout::Line> TextLayout::BreakLines(float width) const {
             pen += glyph.advance;
             if (!glyph.blank) inked = pen;
             if (inked > width + kTolerance && line.end > begin) break;
-            if (glyph.after != Break::Never || i + 1 == m_glyphs.size()) line = {begin, i + 1, inked};
+            const bool breaks = glyph.after == Break::Allowed || glyph.after == Break::Forced ||
+                                (inWords && glyph.after == Break::InWord);
+            if (breaks || i + 1 == m_glyphs.size()) line = {begin, i + 1, inked};
             if (glyph.after == Break::Forced) break;
         }
         lines.push_back(line);
@@ -100,16 +132,28 @@ Vec2 TextLayout::Measure(float size, float width) const {
 TextLayout::Placed TextLayout::Place(Area box, const Fit& fit) const {
     Placed placed{.size = fit.size};
     std::vector<Line> lines;
+    bool inWords = false;
     const auto tryAt = [&](float size) {
         const Vec2 room = box.Size() / size;
-        std::vector<Line> broken = BreakLines(fit.wrap ? room.x : Math::kInfinity);
+        std::vector<Line> broken = BreakLines(fit.wrap ? room.x : Math::kInfinity, inWords);
         const Vec2 extent = Extent(broken);
         const bool overflows = !broken.empty() && (extent.x > room.x + kTolerance || extent.y > room.y + kTolerance);
         return std::pair{std::move(broken), overflows};
     };
-    for (;; placed.size *= kShrinkStep) {
-        std::tie(lines, placed.overflows) = tryAt(placed.size);
-        if (!placed.overflows || placed.size * kShrinkStep <= fit.size * kSmallestShare) break;
+    const auto shrink = [&] {
+        for (placed.size = fit.size;; placed.size *= kShrinkStep) {
+            std::tie(lines, placed.overflows) = tryAt(placed.size);
+            if (!placed.overflows || placed.size * kShrinkStep <= fit.size * kSmallestShare) break;
+        }
+    };
+    shrink();
+    // A word is kept whole while shrinking lets it fit; only then may it break inside, from the full size down again.
+    if (placed.overflows && fit.wrap) {
+        const Placed whole = placed;
+        std::vector<Line> wholeLines = lines;
+        inWords = true;
+        shrink();
+        if (placed.overflows) std::tie(placed, lines) = std::pair{whole, std::move(wholeLines)};
     }
     if (!placed.overflows && lines.size() > 1 && InkedGlyphs(lines.back()) <= kMostLoneGlyphs) {
         for (float size = placed.size * kShrinkStep; size >= fit.size * kSmallestToJoin; size *= kShrinkStep) {
@@ -126,6 +170,8 @@ TextLayout::Placed TextLayout::Place(Area box, const Fit& fit) const {
     float baseline = box.y + (box.height - height) * fit.align.y + height - (kLineHeight / 2 + kBaseline) * placed.size;
     for (const Line& line : lines) {
         float pen = box.x + (box.width - line.width * placed.size) * fit.align.x;
+        placed.lines.push_back(
+            {pen, baseline - kDescent * placed.size, line.width * placed.size, (kDescent + kAscent) * placed.size});
         for (const Glyph& glyph : std::span(m_glyphs).subspan(line.begin, line.end - line.begin)) {
             if (!glyph.blank)
                 placed.glyphs.push_back(

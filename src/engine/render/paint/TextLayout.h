@@ -36,6 +36,9 @@ public:
         /// The em that it came to.
         float size = 0;
         int lineCount = 0;
+        /// Where each line's letters stand, from its first character to its last and from below its baseline to the
+        /// top of its tallest letters.
+        std::vector<Area> lines;
         /// It did not fit even at the smallest size that can be read.
         bool overflows = false;
     };
@@ -48,7 +51,8 @@ public:
     bool HasMissingGlyphs() const;
 
 private:
-    enum class Break { Never, Allowed, Forced };
+    /// `InWord` lies inside a word that is kept whole where it can be.
+    enum class Break { Never, Allowed, InWord, Forced };
 
     /// Lengths are in ems.
     struct Glyph {
@@ -66,7 +70,8 @@ private:
         float width;
     };
 
-    std::vector<Line> BreakLines(float width) const;
+    /// With `inWords`, lines may break inside words too.
+    std::vector<Line> BreakLines(float width, bool inWords = false) const;
     int InkedGlyphs(const Line& line) const;
     static Vec2 Extent(const std::vector<Line>& lines);
 

@@ -77,6 +77,15 @@ bool Label::Overflows() const {
     return Placed(GetRect().LocalArea()).overflows || HasMissingGlyphs();
 }
 
+std::vector<Area> Label::ScreenLines() const {
+    const Rect& rect = GetRect();
+    rect.Size(); // settles the layout
+    const Transform2 toScreen = rect.ToScreen();
+    std::vector<Area> lines;
+    for (const Area& line : Placed(rect.LocalArea()).lines) lines.push_back(toScreen.Bounds(line));
+    return lines;
+}
+
 std::optional<Vec2> Label::Measure(float width) const {
     const Vec2 padding = Padding().Total();
     return Layout().Measure(FontSize(), wrap ? width - padding.x : Math::kInfinity) + padding;

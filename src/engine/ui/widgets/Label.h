@@ -34,6 +34,9 @@ public:
     /// Whether it paints a box of its own, on which an empty text would show as a blank pill or card.
     bool PaintsBox() const { return m_withBox && style->box.IsVisible(); }
 
+    /// Where each line of its text stands on the screen.
+    std::vector<Area> ScreenLines() const;
+
     std::optional<Vec2> Measure(float width) const override;
     void Paint(Painter& painter, Area area) const override;
 

@@ -46,6 +46,21 @@ void UIDamageItem::SetNumber(int dmg) {
         if (measured) m_figure = InWorld({measured->x / figures, measured->y, 0});
     }
     m_extent = {m_figure.x * figures + kOutlineRoom, m_figure.y};
+    // Once too: its drift and pop, and how old it is when it has faded, found by stepping along its fade, whatever the
+    // ease.
+    if (m_fadedAge > 0) return;
+    m_drift = tm->GetComponent<TweenPosition>();
+    m_pop = tm->GetComponent<TweenScale>();
+    m_fadedAge = lifeTime;
+    if (const Ref<TweenAlpha> fade = tm->GetComponent<TweenAlpha>(); fade && fade->to < kFaded) {
+        constexpr int kSteps = 32;
+        for (int step = 0; step <= kSteps; ++step) {
+            const float share = static_cast<float>(step) / kSteps;
+            if (Math::LerpUnclamped(fade->from, fade->to, Eased(fade->ease, share)) >= kFaded) continue;
+            m_fadedAge = std::min(lifeTime, fade->delay + share * fade->duration);
+            break;
+        }
+    }
 }
 
 Vec3 UIDamageItem::WorldStep(Vec2 onScreen) {
@@ -62,24 +77,29 @@ void UIDamageItem::ShowAt(Vec3 pos, Vec2 onScreen) {
     SetActive(true);
     DisableUI(lifeTime);
     m_shownIn = Time::FrameCount();
+    m_shownAt = Time::Now();
 }
 
 bool UIDamageItem::JustShown() const {
     return m_shownIn == Time::FrameCount();
 }
 
-Vec2 UIDamageItem::TextStart() const {
-    const Ref<TweenPosition> drift = tm->GetComponent<TweenPosition>();
-    return InWorld(drift ? drift->from : tm->Owner().LocalPosition());
-}
-
 Vec2 UIDamageItem::TextNow() const {
     return InWorld(tm->Owner().LocalPosition());
 }
 
-Vec2 UIDamageItem::TextEnd() const {
-    const Ref<TweenPosition> drift = tm->GetComponent<TweenPosition>();
-    return InWorld(drift ? drift->to : tm->Owner().LocalPosition());
+UIDamageItem::Pose UIDamageItem::PoseAt(float age) const {
+    const auto share = [age](const Tween& tween) {
+        return Eased(tween.ease, tween.duration > 0 ? (age - tween.delay) / tween.duration : 1);
+    };
+    Pose pose{TextNow(), tm->Owner().LocalScale().x};
+    if (m_drift) pose.text = InWorld(Vec3::LerpUnclamped(m_drift->from, m_drift->to, share(*m_drift)));
+    if (m_pop) pose.scale = Math::LerpUnclamped(m_pop->from.x, m_pop->to.x, share(*m_pop));
+    return pose;
+}
+
+float UIDamageItem::Age() const {
+    return static_cast<float>(Time::Now() - m_shownAt);
 }
 
 bool UIDamageItem::Faded() const {

@@ -4,6 +4,8 @@
 
 namespace engine {
 class Label;
+class TweenPosition;
+class TweenScale;
 } // namespace engine
 
 namespace game {
@@ -21,11 +23,19 @@ public:
     void ShowAt(Vec3 pos, Vec2 onScreen = {});
     /// The step in the world that moves a text `onScreen` across the screen, given in world units at the usual view.
     static Vec3 WorldStep(Vec2 onScreen);
-    /// Where its text is on the screen, from its own position, in world units at the usual view: when shown, now, and
-    /// when it has drifted all the way.
-    Vec2 TextStart() const;
+    /// Where its text is on the screen now, from its own position, in world units at the usual view.
     Vec2 TextNow() const;
-    Vec2 TextEnd() const;
+    /// Where a number's text stands, as `TextNow`, and how large its opening pop makes it, `age` seconds after it was
+    /// shown. Only a number drifts and pops in this reckoning.
+    struct Pose {
+        Vec2 text;
+        float scale = 1;
+    };
+    Pose PoseAt(float age) const;
+    /// Seconds of the game's clock since it was last shown.
+    float Age() const;
+    /// How old a number is when it has faded.
+    float FadedAge() const { return m_fadedAge; }
     /// What its text covers on the screen at its own size, in world units at the usual view, with room for its
     /// outline.
     Vec2 Extent() const { return m_extent; }
@@ -53,6 +63,10 @@ private:
     Vec2 m_figure;
     Vec2 m_extent;
     int64_t m_shownIn = -1;
+    double m_shownAt = 0;
+    float m_fadedAge = 0;
+    Ref<TweenPosition> m_drift;
+    Ref<TweenScale> m_pop;
 };
 
 } // namespace game

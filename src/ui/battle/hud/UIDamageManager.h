@@ -13,8 +13,9 @@ class UIDamageManager final : public StaticUI<UIDamageManager> {
 
 public:
     /// Damage to a monster. One monster shows at most three numbers of each kind; `zoneUnitIndex` 0 has no such limit.
-    /// Each number takes the nearest place that no shown number covers, so that those of a volley stay readable; where
-    /// there is none, it hides those that it would cover.
+    /// Each number takes the nearest place where no shown number meets it while both are in sight, from its opening
+    /// pop to its fade, so that those of a volley stay readable; where there is none, it hides those that it would
+    /// meet.
     static void Show(Vec3 pos, int dmg, bool isCirtical, int zoneUnitIndex);
     static void ShowPlayer(Vec3 pos, int dmg);
     static void ShowPlayerHeal(Vec3 pos, int dmg);
@@ -30,8 +31,8 @@ private:
 
     /// Empty without a manager.
     static Ref<UIDamageItem> Take(Kind kind, int zoneUnitIndex = 0);
-    /// The offset on the screen from `point` at which `coming` crosses the fewest shown numbers on their way, the
-    /// nearest first. Those that it would cross even there are hidden.
+    /// The offset on the screen from `point` at which `coming` meets the fewest shown numbers on their way, the
+    /// nearest first. Those that it would meet even there are hidden.
     Vec2 MakeRoom(Vec3 point, const UIDamageItem& coming);
 
     /// One for each kind, in that order.
