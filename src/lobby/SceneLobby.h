@@ -51,6 +51,7 @@ public:
 protected:
     void OnWake() override;
     void OnStart() override;
+    void OnDestroyed() override;
 
 private:
     enum Tab { kShopTab, kCharacterTab, kBattleTab, kAbilityTab, kQuestTab };
