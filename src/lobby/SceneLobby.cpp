@@ -49,7 +49,11 @@ Ref<SceneLobby> SceneLobby::Instance() {
 void SceneLobby::OnWake() {
     State<LobbySlot>().instance = this;
     grid->SetCell(Screen::Size().x >= kWideScreen ? kWideCell : kNarrowCell);
-    Screen::SetRestingFrameLimit(kRestingFrames);
+}
+
+void SceneLobby::OnFrame() {
+    // The way in and the tutorial move things that the player watches without touching anything.
+    Screen::SetRestingFrameLimit(m_entered && !tutorial->IsProceeding() ? kRestingFrames : 0);
 }
 
 void SceneLobby::OnDestroyed() {

@@ -51,6 +51,7 @@ public:
 protected:
     void OnWake() override;
     void OnStart() override;
+    void OnFrame() override;
     void OnDestroyed() override;
 
 private:
