@@ -18,10 +18,12 @@ stop() {
         kill "$pid" 2> /dev/null || true
         wait "$pid" 2> /dev/null || true
     done
+    [ -n "$probe" ] && perf probe -q -d probe_libSDL2:SDL_GL_SwapWindow > /dev/null 2>&1
+    true
     rm -rf "$work"
 }
 trap stop EXIT
-game_pid="" xvfb_pid="" mover_pid=""
+game_pid="" xvfb_pid="" mover_pid="" probe=""
 
 # The account: collected today's roll call, so that no popup stands over the lobby.
 printf 'lobby skip-tutorial\nrestart\nlobby\ntap UIPopupAttendanceEventItem.btnGet\n' |
@@ -54,7 +56,8 @@ main=$(ticks /proc/$game_pid/task/$game_pid/stat)
 frames=""
 library=$(ldd "$game" | awk '/libSDL2-2.0/ {print $3}')
 if [ "$(id -u)" -eq 0 ] && command -v perf > /dev/null && [ -n "$library" ]; then
-    perf probe -q -x "$(readlink -f "$library")" SDL_GL_SwapWindow 2> /dev/null || true
+    perf probe -l 2> /dev/null | grep -q probe_libSDL2:SDL_GL_SwapWindow ||
+        { perf probe -q -x "$(readlink -f "$library")" SDL_GL_SwapWindow 2> /dev/null && probe=added; }
     perf stat -x, -e probe_libSDL2:SDL_GL_SwapWindow -p $game_pid -o "$work/perf.txt" -- sleep "$seconds"
     frames=$(grep SwapWindow "$work/perf.txt" | cut -d, -f1)
 else
