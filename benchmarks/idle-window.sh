@@ -19,7 +19,6 @@ stop() {
         wait "$pid" 2> /dev/null || true
     done
     [ -n "$probe" ] && perf probe -q -d probe_libSDL2:SDL_GL_SwapWindow > /dev/null 2>&1
-    true
     rm -rf "$work"
 }
 trap stop EXIT
