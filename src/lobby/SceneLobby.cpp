@@ -23,6 +23,8 @@ namespace {
 
 constexpr int kWideScreen = 1768;
 constexpr Vec2 kNarrowCell{150, 150}, kWideCell{200, 150};
+/// Left alone, the lobby only breathes, drifts and flutters, and a few pictures a second show that well enough.
+constexpr int kRestingFrames = 5;
 
 struct LobbySlot {
     Ref<SceneLobby> instance;
@@ -47,6 +49,15 @@ Ref<SceneLobby> SceneLobby::Instance() {
 void SceneLobby::OnWake() {
     State<LobbySlot>().instance = this;
     grid->SetCell(Screen::Size().x >= kWideScreen ? kWideCell : kNarrowCell);
+}
+
+void SceneLobby::OnFrame() {
+    // The way in and the tutorial move things that the player watches without touching anything.
+    Screen::SetRestingFrameLimit(m_entered && !tutorial->IsProceeding() ? kRestingFrames : 0);
+}
+
+void SceneLobby::OnDestroyed() {
+    Screen::SetRestingFrameLimit(0);
 }
 
 void SceneLobby::OnStart() {

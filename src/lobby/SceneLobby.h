@@ -51,6 +51,8 @@ public:
 protected:
     void OnWake() override;
     void OnStart() override;
+    void OnFrame() override;
+    void OnDestroyed() override;
 
 private:
     enum Tab { kShopTab, kCharacterTab, kBattleTab, kAbilityTab, kQuestTab };

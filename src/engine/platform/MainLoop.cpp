@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Fault.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Resting.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Screen.h"
 #include "engine/render/paint/Painter.h"
@@ -27,14 +28,19 @@ constexpr Box kNoticeBox{.top = Color::FromHex(0xef4458),
 
 void RunMainLoop(Engine& engine, Window& window) {
     using Pacer = std::chrono::steady_clock;
-    engine.AddStep(Phase::Draw, [&window] { window.Present(); });
+    Resting resting;
+    bool drawn = true;
+    engine.AddStep(Phase::Draw, [&window, &drawn] {
+        if (drawn) window.Present();
+    });
 
     // Real time goes on while the machine sleeps, which the pacer's does not: the game clock would wake up behind.
     Span last = Clock::SinceBoot();
     Pacer::time_point due = Pacer::now();
     while (!engine.HasQuit()) {
-        window.PumpEvents();
+        const bool touched = window.PumpEvents();
         const Span now = Clock::SinceBoot();
+        drawn = resting.ShouldDraw(now.TotalSeconds(), touched, Screen::RestingFrameLimit());
         engine.RunFrame((now - std::exchange(last, now)).TotalSeconds());
         // They have been printed, and nothing here looks at them.
         Faults::Take();

@@ -118,10 +118,12 @@ Vec2 Window::ToScreen(int x, int y) const {
     return Vec2{x + 0.5f, height - y - 0.5f} * density - ScreenArea().Min();
 }
 
-void Window::PumpEvents() {
+bool Window::PumpEvents() {
     using Kind = InputEvent::Kind;
+    bool happened = false;
     // The library reports the first finger as the mouse too.
     for (SDL_Event event; SDL_PollEvent(&event);) {
+        happened = true;
         switch (event.type) {
             case SDL_QUIT: Engine::Current().Quit(); break;
             case SDL_MOUSEMOTION: Input::Push({Kind::PointerMove, ToScreen(event.motion.x, event.motion.y)}); break;
@@ -142,6 +144,7 @@ void Window::PumpEvents() {
     }
     const Area screen = ScreenArea();
     Screen::SetSize(Math::RoundToInt(screen.width), Math::RoundToInt(screen.height));
+    return happened;
 }
 
 void Window::Present() {

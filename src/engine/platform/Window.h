@@ -24,7 +24,8 @@ public:
     static Area Letterbox(int width, int height);
 
     /// Gives the screen its size, and passes what the player did to `Input`. Closing the window quits the engine.
-    void PumpEvents();
+    /// Returns whether anything happened to the window since the last call: input, a resize, a change of focus.
+    bool PumpEvents();
     /// Draws the screen and shows it.
     void Present();
 

@@ -10,6 +10,7 @@ struct ScreenState {
     Vec2 size{kDesignWidth, kDesignHeight};
     Quality quality = Quality::High;
     int frameLimit = 60;
+    int restingFrameLimit = 0;
     std::deque<std::pair<Stage, std::function<void()>>> painters;
 };
 
@@ -37,6 +38,14 @@ int FrameLimit() {
 
 void SetFrameLimit(int framesPerSecond) {
     if (framesPerSecond > 0) State<ScreenState>().frameLimit = framesPerSecond;
+}
+
+int RestingFrameLimit() {
+    return State<ScreenState>().restingFrameLimit;
+}
+
+void SetRestingFrameLimit(int framesPerSecond) {
+    State<ScreenState>().restingFrameLimit = std::max(framesPerSecond, 0);
 }
 
 void AddPainter(Stage stage, std::function<void()> paint) {

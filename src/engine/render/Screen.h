@@ -31,6 +31,10 @@ void SetQuality(Quality quality);
 /// The most frames a second that the window shows.
 int FrameLimit();
 void SetFrameLimit(int framesPerSecond);
+/// The frames a second that the window draws once nobody has touched it for a while, for a screen whose motion is
+/// slow enough to lose little by it; 0, the default, keeps the full rate. The game itself runs on at the full rate.
+int RestingFrameLimit();
+void SetRestingFrameLimit(int framesPerSecond);
 
 /// The times in a drawing of the screen at which flat things are painted.
 enum class Stage { BehindCameras, OverCameras, OverAll };

@@ -73,6 +73,11 @@ COMMAND("quality") {
     return true;
 }
 
+// The pictures a second that a window would fall to, left alone on this screen: 0 where it keeps the full rate.
+COMMAND("resting") {
+    return Screen::RestingFrameLimit();
+}
+
 // What the frames since the last `costs` took, without drawing.
 COMMAND("costs") {
     const FrameCosts costs = driver.TakeCosts();
