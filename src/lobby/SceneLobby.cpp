@@ -24,7 +24,7 @@ namespace {
 constexpr int kWideScreen = 1768;
 constexpr Vec2 kNarrowCell{150, 150}, kWideCell{200, 150};
 /// Left alone, the lobby only breathes, drifts and flutters, and a few pictures a second show that well enough.
-constexpr int kRestingFrames = 5;
+constexpr int kRestingFrames = 10;
 
 struct LobbySlot {
     Ref<SceneLobby> instance;
