@@ -179,6 +179,10 @@ COMMAND("poses") {
     if (cells.empty()) Fail("no monster attacked");
     const int count = static_cast<int>(cells.size()), side = cells.front().width;
     Picture sheet(std::min(count, columns) * side, (count + columns - 1) / columns * side);
+    // The cells left over in the last row show the ground of the first, not black.
+    for (size_t at = 0; at < sheet.bytes.size(); at += Picture::kPixelBytes)
+        std::copy_n(cells.front().bytes.begin(), Picture::kPixelBytes,
+                    sheet.bytes.begin() + static_cast<ptrdiff_t>(at));
     for (int i = 0; i < count; ++i) sheet.Paste(cells[i], i % columns * side, i / columns * side);
     sheet.SaveJpg(file);
     return true;
