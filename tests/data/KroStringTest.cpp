@@ -23,9 +23,12 @@ protected:
 };
 
 TEST_F(KroStringTest, TheFirstRunChoosesByTheDeviceAndLaterOnesKeepThat) {
-    const std::pair<std::string, eLocalize> cases[] = {{"de", eLocalize::ENG},    {"ko", eLocalize::KOR},
-                                                       {"ja", eLocalize::JPN},    {"zh", eLocalize::CHN},
-                                                       {"zh_CN", eLocalize::CHN}, {"zh_TW", eLocalize::TWN}};
+    using enum eLocalize;
+    const std::pair<std::string, eLocalize> cases[] = {
+        {"en", ENG},    {"en_GB", ENG}, {"ko", KOR},    {"ja_JP", JPN}, {"fr_FR", FRA}, {"fr_CA", FRA},
+        {"de", DEU},    {"de_AT", DEU}, {"es_MX", ESP}, {"pt_BR", PRT}, {"pt-PT", PRT}, {"zh", CHN},
+        {"zh_CN", CHN}, {"zh_SG", CHN}, {"zh_TW", TWN}, {"zh_HK", TWN}, {"zh-MO", TWN}, {"ru_RU", RUS},
+        {"th_TH", THA}, {"tr_TR", TUR}, {"nl_NL", ENG}, {"it", ENG},    {"", ENG},      {"id_ID", IDN}};
     for (const auto& [device, chosen] : cases) {
         Store::DeleteAll();
         RunFrames();
@@ -36,7 +39,7 @@ TEST_F(KroStringTest, TheFirstRunChoosesByTheDeviceAndLaterOnesKeepThat) {
     RunFrames();
     m_options.device.language = "en";
     Restart();
-    EXPECT_EQ(KroString::_Localize(), eLocalize::TWN);
+    EXPECT_EQ(KroString::_Localize(), IDN);
 }
 
 TEST_F(KroStringTest, EachLanguageReadsItsOwnColumnAndAnyOtherValueKorean) {

@@ -39,12 +39,19 @@ const Language& Describe(eLocalize language) {
     return kLanguages[index >= 0 && index < SuppotedLanguageCount ? index : static_cast<int>(eLocalize::KOR)];
 }
 
+/// "fr_FR", "pt-BR" or "zh_TW": the language, and for Chinese the region, which tells the script. English for any
+/// language the game has no texts in.
 eLocalize ChooseFor(std::string_view locale) {
-    const std::string_view language = locale.substr(0, locale.find('_'));
-    if (language == "ja") return eLocalize::JPN;
-    if (language == "ko") return eLocalize::KOR;
-    if (language != "zh") return eLocalize::ENG;
-    return locale == "zh_TW" || locale == "zh_HK" || locale == "zh_MO" ? eLocalize::TWN : eLocalize::CHN;
+    const size_t cut = locale.find_first_of("_-");
+    const std::string_view language = locale.substr(0, cut);
+    if (language == "zh") {
+        const std::string_view region = cut == std::string_view::npos ? "" : locale.substr(cut + 1);
+        return region == "TW" || region == "HK" || region == "MO" ? eLocalize::TWN : eLocalize::CHN;
+    }
+    for (int index = 0; index < SuppotedLanguageCount; ++index) {
+        if (kLanguages[index].locale == language) return static_cast<eLocalize>(index);
+    }
+    return eLocalize::ENG;
 }
 
 void Keep(eLocalize language) {

@@ -5,11 +5,12 @@
 
 namespace game {
 
-REGISTER(UIPopupLanguage, btnKr, btnJp, btnEn, btnChn, btnTwn);
+REGISTER(UIPopupLanguage, btnEn, btnKr, btnJp, btnFr, btnDe, btnEs, btnPt, btnChn, btnTwn, btnRu, btnTh, btnTr, btnId);
 
 std::vector<std::pair<Ref<Toggle>, KroString::eLocalize>> UIPopupLanguage::Choices() const {
     using enum KroString::eLocalize;
-    return {{btnKr, KOR}, {btnJp, JPN}, {btnEn, ENG}, {btnChn, CHN}, {btnTwn, TWN}};
+    return {{btnEn, ENG},  {btnKr, KOR},  {btnJp, JPN}, {btnFr, FRA}, {btnDe, DEU}, {btnEs, ESP}, {btnPt, PRT},
+            {btnChn, CHN}, {btnTwn, TWN}, {btnRu, RUS}, {btnTh, THA}, {btnTr, TUR}, {btnId, IDN}};
 }
 
 void UIPopupLanguage::OnStart() {

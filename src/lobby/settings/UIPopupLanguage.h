@@ -9,7 +9,7 @@ class Toggle;
 
 namespace game {
 
-/// Chooses among five of the languages. Every screen follows at once.
+/// Chooses among all the languages, each named in itself. Every screen follows at once.
 class UIPopupLanguage final : public UIPopupBase {
     COMPONENT(UIPopupLanguage, UIPopupBase);
 
@@ -20,7 +20,7 @@ protected:
 private:
     std::vector<std::pair<Ref<Toggle>, KroString::eLocalize>> Choices() const;
 
-    Ref<Toggle> btnKr, btnJp, btnEn, btnChn, btnTwn;
+    Ref<Toggle> btnEn, btnKr, btnJp, btnFr, btnDe, btnEs, btnPt, btnChn, btnTwn, btnRu, btnTh, btnTr, btnId;
 };
 
 } // namespace game
