@@ -32,11 +32,8 @@ constexpr float kPickUpDistance = 15;
 constexpr float kSoftWidth = 0.2f;
 
 Template<MonsterBase> TemplateOf(const std::string& key) {
-    const Data_MonsterRow* row = TableManager::_DATA_MONSTER().GetRow(key);
-    const auto* resource = row ? TableManager::_DATA_MON_RESOURCE().GetRow(row->m_Resource) : nullptr;
-    if (resource) return MonsterBase::GetObejct(resource->m_Resource);
-    Log::Info((row ? "monster resource table not found : " : "monster table not found : ") + key);
-    return {};
+    const MonsterBase::Rows rows = MonsterBase::FindRows(key);
+    return rows.resource ? MonsterBase::GetObejct(rows.resource->m_Resource) : Template<MonsterBase>();
 }
 
 } // namespace
