@@ -2,18 +2,18 @@
 
 #include "account/Talent.h"
 #include "app/audio/Sound.h"
-#include "app/popups/PopupManager.h"
+#include "app/popups/UIPopupBase.h"
 #include "battle/BattleManager.h"
 #include "battle/BattleRewards.h"
 #include "battle/CameraManger.h"
+#include "battle/RunScreens.h"
 #include "battle/drops/IngameDropManager.h"
 #include "battle/effects/EffectManager.h"
 #include "battle/zones/MapZone.h"
 #include "battle/zones/Waves.h"
 #include "data/TableManager.h"
 #include "engine/content/Register.h"
-#include "ui/battle/abilities/UIPopupLvup.h"
-#include "ui/battle/hud/UIMonsterHpManager.h"
+#include "units/UnitEvents.h"
 #include "units/monsters/MonsterBase.h"
 #include "units/monsters/MonsterDebuff.h"
 #include "units/player/PlayerBase.h"
@@ -108,7 +108,7 @@ void MapZoneSurvival::ReadyMonster() {
 Task MapZoneSurvival::coBattleStart() {
     co_await Wait::Seconds(1);
     if (GameManager::TALENT::GetLevel(eTALENT_TYPE::HONOR) > 0) {
-        const Ref<UIPopupLvup> popup = PopupManager::ActivePopup<UIPopupLvup>();
+        const Ref<UIPopupBase> popup = RunScreens::Get().OfferLevelUp(RunScreens::Reroll::None);
         while (popup && popup->IsShow()) co_await Wait::Frame();
     }
     BattleManager::ZoneClear();
@@ -154,7 +154,7 @@ Ref<MonsterBase> MapZoneSurvival::CreateMonster(const Data_Wave_MonRow& row) {
     monster->SetPosition(player->Position() + Vec3{x, 0, z});
     monster->SetActive(true);
     monster->Ready();
-    UIMonsterHpManager::Show(monster);
+    UnitEvents::Get().monsterShown.Fire(monster);
     monster->Owner().LookAt(player->Position());
     EffectManager::Play(kSpawnEffect, monster->Position());
     return monster;
