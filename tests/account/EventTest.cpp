@@ -119,7 +119,7 @@ TEST_F(WantedTest, AHuntIsOfferedBeatenPaidOnceAndOpenAgainTheNextDay) {
 
     Skip(*Date::From(2026, 3, 31, 18, 52, 57) - m_clock->SystemDate());
     GoOnline();
-    EXPECT_EQ(CDBWanted::GetRemainTime(), "5:7:3");
+    EXPECT_EQ(CDBWanted::GetRemainTime(), "05:07:03");
     CDBWanted::Reset();
     EXPECT_EQ(CheckedPrefs::GetString("WANTED2"), R"({"tableIndex":2,"isClear":false,"isReward":false})");
 
