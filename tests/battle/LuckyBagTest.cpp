@@ -27,7 +27,7 @@ TEST_F(LuckyBagTest, BagsComeBetweenTheEventsDatesWhileTheRunHasSomeLeft) {
 
 class LuckyBagFieldTest : public FieldTest {
 protected:
-    /// Where bags land on points that lie in a pool, but for those listed after it.
+    /// Where bags land, drawn from three spawn points in a pool and those of `points`.
     std::set<std::pair<float, float>> Landings(std::string_view points, int bags) {
         const Ref<Object> floor = Build(fmt::format(R"(<Template>
               <Object at="0 0 60"><NavObstacle size="40"/></Object>
