@@ -7,9 +7,11 @@
 #include <httplib.h>
 
 #include "engine/json/Json.h"
+#include "services/backend/HttpTransport.h"
 #include "services/backend/Protocol.h"
 #include "support/BackendProcess.h"
 #include "support/EngineTest.h"
+#include "support/LoopbackServers.h"
 
 namespace services {
 namespace {
@@ -114,6 +116,22 @@ TEST_F(HttpServerTest, TheProtocolAndItsLimitsHold) {
         EXPECT_EQ(body.Text("error"), given.error) << head;
         EXPECT_THAT(reply, testing::HasSubstr("Connection: close")) << head;
     }
+}
+
+TEST_F(HttpServerTest, WithACertificateItSpeaksOnlyTls) {
+    const std::string certificate = m_folder / "chain.pem", key = m_folder / "key.pem";
+    WriteSelfSigned(certificate, key);
+    const BackendProcess server(m_folder / "server", fmt::format("--certificate '{}' --key '{}'", certificate, key));
+    const std::string secure = "https" + server.Url().substr(server.Url().find(':'));
+    const Call call{"time", "", "{}"};
+    EXPECT_EQ(Json::Parse(HttpTransport(secure, certificate).Send(call).get()).value_or(Json()).Text("error"),
+              "InvalidTicket");
+
+    Peer plain(PortOf(server));
+    plain.Send("POST /time HTTP/1.1\r\nContent-Length: 2\r\n\r\n{}");
+    EXPECT_THAT(plain.Receive(), testing::Not(testing::HasSubstr("InvalidTicket")));
+    EXPECT_FALSE(
+        BackendProcess::RunCommand(m_folder / "other", fmt::format("--certificate '{0}' --key '{0}'", certificate)));
 }
 
 } // namespace
