@@ -23,6 +23,7 @@
 #include "account/quests/QuestManager.h"
 #include "backend/LoopRequest.h"
 #include "backend/NetworkBase.h"
+#include "backend/PushGifts.h"
 #include "backend/ServiceManager.h"
 #include "data/TableManager.h"
 #include "data/text/STR.h"
@@ -33,6 +34,7 @@
 #include "engine/text/Text.h"
 #include "services/Services.h"
 #include "services/backend/BackendClient.h"
+#include "services/backend/server/PlayerDatabase.h"
 #include "services/backend/server/Tickets.h"
 #include "services/signin/LocalSignIn.h"
 #include "shop/ShopRecords.h"
@@ -185,6 +187,10 @@ TEST_F(RequestTest, AQueuedGiftBecomesOneMail) {
     EXPECT_THAT(mail.ListItem(), testing::ElementsAre(200, 100));
     EXPECT_THAT(mail.ListItemCount(), testing::ElementsAre(500, 7));
     EXPECT_EQ(mail.ExpireTime().Midnight(), *Date::From(2026, 4, 5));
+    // Confirmed once the mail was saved, the gift is gone from the backend.
+    EXPECT_THAT(PushGifts::Held(), testing::IsEmpty());
+    EXPECT_THAT(PlayerDatabase(m_options.dataDir, Durability::AgainstKills).ReadGifts(ACCOUNT::BackendPlayerID()),
+                testing::IsEmpty());
 }
 
 /// Gives every kind of record something to hold, and returns the keys that must come back as they are.
