@@ -39,6 +39,8 @@ constexpr float kTipInset = 20, kSlideCost = 0.02f;
 /// a control.
 constexpr std::array kHintShares{1.0f, 0.7f, 0.5f};
 constexpr float kNarrowCost = 0.15f;
+/// How far the hand's tip may come in over the target, past its frame, and in what steps.
+constexpr float kDeepest = 32, kDepthStep = 16;
 /// How much a target may swell or shrink before the hint and the hand are placed again.
 constexpr float kPulse = 0.05f;
 /// How far the hand should keep from a text or control, beyond its drawing.
@@ -183,7 +185,7 @@ void TutorialHighlight::PointAt(const Rect& control) {
     frame->SetSize(size);
     frame->SetAnchoredPosition(middle);
 
-    const Placement placement = Place(area, middle, size);
+    const Placement placement = Place(control, area, middle, size);
     if (placement.width > 0 && placement.width != hint->Size().x) hint->SetSize({placement.width, 0});
     const float side = placement.isAbove ? 1.0f : -1.0f;
     const float edge = middle.y + side * size.y / 2;
@@ -208,7 +210,7 @@ std::vector<Vec2> TutorialHighlight::HintSizes() {
     return sizes;
 }
 
-TutorialHighlight::Placement TutorialHighlight::Place(Area target, Vec2 middle, Vec2 size) {
+TutorialHighlight::Placement TutorialHighlight::Place(const Rect& control, Area target, Vec2 middle, Vec2 size) {
     const Rect& own = *GetComponent<Rect>();
     const Area screen = own.ScreenArea();
     const Ref<Label> label = hint->GetComponent<Label>();
@@ -224,6 +226,10 @@ TutorialHighlight::Placement TutorialHighlight::Place(Area target, Vec2 middle, 
     const Sight sight{kLargestShare * screen.width * screen.height, kBodyLine * pixelsPerUnit};
     CollectInSight(Owner().Root(), Owner(), sight, screen, inSight);
     const float half = own.Size().y / 2;
+    // The finger may rest on the edge of what it points at, but not on its texts.
+    std::vector<InSight> besideTarget = inSight;
+    std::erase_if(besideTarget,
+                  [&](const InSight& shown) { return !shown.isText && Inside(shown.area, control.ScreenArea()); });
 
     // Below it if they fit, since what a button is about usually stands above it; then wherever the hint and the hand
     // hide least, the hint in as few lines as will do.
@@ -238,7 +244,7 @@ TutorialHighlight::Placement TutorialHighlight::Place(Area target, Vec2 middle, 
             for (float offset = 0; offset <= kFarthest; offset += kStep) {
                 const float y = middle.y + side * (size.y / 2 + kHandRoom + offset + hintSize.y / 2);
                 if (y - hintSize.y / 2 < -half || y + hintSize.y / 2 > half) break;
-                if (!handPlace) handPlace = PlaceHand(size, isAbove, inSight);
+                if (!handPlace) handPlace = PlaceHand(size, isAbove, besideTarget);
                 // Aside too, as far as the screen's margins let it.
                 const float farthestAside = std::max(0.0f, own.Size().x / 2 - kHintMargin - hintSize.x / 2);
                 for (float aside = 0; aside <= farthestAside; aside += kStep) {
@@ -287,24 +293,31 @@ TutorialHighlight::HandPlace TutorialHighlight::PlaceHand(Vec2 size, bool isAbov
     HandPlace best{.cost = std::numeric_limits<float>::max()};
     for (const Edge& edge : edges) {
         const float farthest = std::max(0.0f, edge.halfLength - kFrameMargin - kTipInset);
-        for (float reach = 0; reach <= farthest; reach += kStep) {
-            for (const float way : {1.0f, -1.0f}) {
-                if (reach == 0 && way < 0) continue;
-                const Vec2 tip = edge.middle + edge.along * (way * reach);
-                for (const float lean : kLeans) {
-                    const float turn = edge.turn + lean;
-                    const Quat rotation = Quat::Euler(0, 0, turn);
-                    const Vec3 right = rotation * Vec3::Right, up = rotation * Vec3::Up;
-                    const Transform2 toScreen =
-                        parentToScreen * Transform2{origin + tip, {right.x, right.y}, {up.x, up.y}};
-                    float cost = edge.cost + reach / kStep * kSlideCost + std::abs(lean) / kLeanStep * kLeanCost;
-                    bool fits = true;
-                    for (const Area& part : parts) {
-                        const Area covered = toScreen.Bounds(part);
-                        fits = fits && Inside(covered, screen);
-                        cost += Hidden(covered, inSight, clearance);
+        // Inward, across the edge, towards the middle.
+        const Vec2 inward = edge.middle.Normalized() * -1.0f;
+        const float deepest =
+            std::clamp(std::abs(Vec2::Dot(edge.middle, inward)) - kFrameMargin - kTipInset, 0.0f, kDeepest);
+        for (float depth = 0; depth <= deepest; depth += kDepthStep) {
+            for (float reach = 0; reach <= farthest; reach += kStep) {
+                for (const float way : {1.0f, -1.0f}) {
+                    if (reach == 0 && way < 0) continue;
+                    const Vec2 tip = edge.middle + edge.along * (way * reach) + inward * depth;
+                    for (const float lean : kLeans) {
+                        const float turn = edge.turn + lean;
+                        const Quat rotation = Quat::Euler(0, 0, turn);
+                        const Vec3 right = rotation * Vec3::Right, up = rotation * Vec3::Up;
+                        const Transform2 toScreen =
+                            parentToScreen * Transform2{origin + tip, {right.x, right.y}, {up.x, up.y}};
+                        float cost =
+                            edge.cost + (reach + depth) / kStep * kSlideCost + std::abs(lean) / kLeanStep * kLeanCost;
+                        bool fits = true;
+                        for (const Area& part : parts) {
+                            const Area covered = toScreen.Bounds(part);
+                            fits = fits && Inside(covered, screen);
+                            cost += Hidden(covered, inSight, clearance);
+                        }
+                        if (fits && cost < best.cost) best = {tip, turn, cost};
                     }
-                    if (fits && cost < best.cost) best = {tip, turn, cost};
                 }
             }
         }

@@ -62,9 +62,9 @@ private:
     Area Framed(const Rect& control) const;
     /// Where the hint hides the least of the other controls and texts, near the target. It is worked out again
     /// only when the target moves, or grows or shrinks by more than a pulse.
-    Placement Place(Area target, Vec2 middle, Vec2 size);
+    Placement Place(const Rect& control, Area target, Vec2 middle, Vec2 size);
     /// Where on the edges of a target of `size` the hand hides the least, its tip staying over the target: on the
-    /// hint's side, or where that would hide a text, on the left or the right.
+    /// hint's side, or where that would hide a text, on the left or the right; from the frame or a little inside it.
     HandPlace PlaceHand(Vec2 size, bool isAbove, std::span<const InSight> inSight) const;
     /// The drawing's parts in the hand's own space, over its bob.
     std::array<Area, 2> HandParts() const;

@@ -29,6 +29,13 @@ bool Hides(Area cover, Area shown) {
     return both.width > kTouching && both.height > kTouching;
 }
 
+/// Whether the edge of `frame` runs across `shown`: some of it lies inside, and some outside.
+bool Straddles(Area frame, Area shown) {
+    const Area inside = Sight::InDesignUnits(shown.Intersect(frame)), whole = Sight::InDesignUnits(shown);
+    return inside.width > kTouching && inside.height > kTouching &&
+           (inside.width < whole.width - kTouching || inside.height < whole.height - kTouching);
+}
+
 /// Where an object shows: a text by its lines, a control by its rectangle.
 std::vector<Area> Showing(Object& object) {
     if (const auto label = object.GetComponent<Label>())
@@ -61,14 +68,18 @@ COMMAND("hint covers") {
     for (const Area& part : highlight->HandCovers()) covers.push_back(part);
     if (const Ref<Object> hint = Sight::Find("TutorialHighlight.hint"); Sight::IsShown(hint))
         covers.push_back(Sight::RectOf(*hint).ScreenArea());
+    const Area frame = Sight::RectOf(*Sight::Find("TutorialHighlight.frame")).ScreenArea();
     const Sight::Names names;
     for (const Ref<Object>& object : Sight::LabelsAndControls()) {
-        if (object->IsUnder(highlight->Owner()) || object->IsUnder(pointed->Owner()) || !Sight::IsInView(*object))
-            continue;
+        if (object->IsUnder(highlight->Owner()) || !Sight::IsInView(*object)) continue;
         const std::vector<Area> showing = Showing(*object);
-        const bool isHidden = std::ranges::any_of(covers, [&](Area cover) {
-            return std::ranges::any_of(showing, [&](Area shown) { return Hides(cover, shown); });
-        });
+        // What the target shows must lie inside the frame, not under its edge.
+        const bool isHidden =
+            object->IsUnder(pointed->Owner())
+                ? std::ranges::any_of(showing, [&](Area shown) { return Straddles(frame, shown); })
+                : std::ranges::any_of(covers, [&](Area cover) {
+                      return std::ranges::any_of(showing, [&](Area shown) { return Hides(cover, shown); });
+                  });
         if (isHidden) hidden.push_back(names.Of(*object));
     }
     return hidden;
