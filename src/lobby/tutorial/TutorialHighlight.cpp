@@ -36,9 +36,9 @@ constexpr float kBodyLine = 30;
 /// How near the hand's tip may come to the ends of the target's side, and what each step along it costs.
 constexpr float kTipInset = 20, kSlideCost = 0.02f;
 /// How much narrower than the layout gives it the hint may wrap, and what each narrower width costs: less than hiding
-/// a control.
+/// a good part of a control.
 constexpr std::array kHintShares{1.0f, 0.7f, 0.5f};
-constexpr float kNarrowCost = 0.15f;
+constexpr float kNarrowCost = 0.05f;
 /// How far the hand's tip may come in over the target, past its frame, and in what steps.
 constexpr float kDeepest = 32, kDepthStep = 16;
 /// How much a target may swell or shrink before the hint and the hand are placed again.
@@ -195,9 +195,10 @@ void TutorialHighlight::PointAt(const Rect& control) {
 }
 
 std::vector<Vec2> TutorialHighlight::HintSizes() {
-    if (m_widestHint <= 0) m_widestHint = hint->Size().x;
+    // A hint that is not shown has no size yet.
+    if (m_widestHint <= 0 && hint->Owner().ActiveInHierarchy()) m_widestHint = hint->Size().x;
     const Ref<Label> label = hint->GetComponent<Label>();
-    if (!label) return {hint->Size()};
+    if (!label || m_widestHint <= 0) return {hint->Size()};
     std::vector<Vec2> sizes;
     for (const float share : kHintShares) {
         const float widest = m_widestHint * share;
@@ -241,9 +242,13 @@ TutorialHighlight::Placement TutorialHighlight::Place(const Rect& control, Area 
         std::optional<HandPlace> handPlace;
         for (size_t narrower = 0; narrower < hintSizes.size(); ++narrower) {
             const Vec2 hintSize = hintSizes[narrower];
-            for (float offset = 0; offset <= kFarthest; offset += kStep) {
+            // From nearer than the hand's room, where the hand has gone in over the target, outwards.
+            for (float offset = -kDeepest; offset <= kFarthest; offset += offset < 0 ? kDepthStep : kStep) {
                 const float y = middle.y + side * (size.y / 2 + kHandRoom + offset + hintSize.y / 2);
-                if (y - hintSize.y / 2 < -half || y + hintSize.y / 2 > half) break;
+                if (y - hintSize.y / 2 < -half || y + hintSize.y / 2 > half) {
+                    if (offset < 0) continue;
+                    break;
+                }
                 if (!handPlace) handPlace = PlaceHand(size, isAbove, besideTarget);
                 // Aside too, as far as the screen's margins let it.
                 const float farthestAside = std::max(0.0f, own.Size().x / 2 - kHintMargin - hintSize.x / 2);
@@ -252,7 +257,12 @@ TutorialHighlight::Placement TutorialHighlight::Place(const Rect& control, Area 
                         if (aside == 0 && way < 0) continue;
                         const Vec2 at{way * aside, y};
                         const Area area = Area::Around(screen.Center() + at * pixelsPerUnit, hintSize * pixelsPerUnit);
-                        const float cost = Hidden(area, inSight) + (offset + aside) / kStep * kStepCost +
+                        // Nearer than the hand's room only beside a hand that has gone in, and only where it hides
+                        // nothing at all.
+                        const auto onHand = [&](Area covered) { return !covered.Intersect(area).IsEmpty(); };
+                        const float hidden = Hidden(area, inSight);
+                        if (offset < 0 && (hidden > 0 || std::ranges::any_of(handPlace->covers, onHand))) continue;
+                        const float cost = hidden + (std::max(offset, 0.0f) + aside) / kStep * kStepCost +
                                            (isAbove ? kAboveCost : 0.0f) + handPlace->cost +
                                            static_cast<float>(narrower) * kNarrowCost;
                         if (cost < best) {
@@ -311,12 +321,13 @@ TutorialHighlight::HandPlace TutorialHighlight::PlaceHand(Vec2 size, bool isAbov
                         float cost =
                             edge.cost + (reach + depth) / kStep * kSlideCost + std::abs(lean) / kLeanStep * kLeanCost;
                         bool fits = true;
-                        for (const Area& part : parts) {
-                            const Area covered = toScreen.Bounds(part);
+                        std::array<Area, 2> covers{};
+                        for (size_t i = 0; i < parts.size(); ++i) {
+                            const Area covered = covers[i] = toScreen.Bounds(parts[i]);
                             fits = fits && Inside(covered, screen);
                             cost += Hidden(covered, inSight, clearance);
                         }
-                        if (fits && cost < best.cost) best = {tip, turn, cost};
+                        if (fits && cost < best.cost) best = {tip, turn, cost, covers};
                     }
                 }
             }

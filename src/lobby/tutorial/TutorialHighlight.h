@@ -42,6 +42,8 @@ private:
         Vec2 tip;
         float turn = 0;
         float cost = 0;
+        /// What its drawing covers on the screen, as it bobs.
+        std::array<Area, 2> covers{};
     };
     /// Which side of the target the hint stands on, how much farther than the hand needs, and how far aside from the
     /// middle; and the hand's place.
