@@ -116,6 +116,24 @@ TEST_F(WidgetTest, ADragScrollsInsteadOfClickingThenCoastsAndStopsAtTheEnd) {
     EXPECT_EQ(list.Offset(), 900);
 }
 
+TEST_F(WidgetTest, AListBringsAnItemToItsMiddleOrItsTopAsFarAsItGoes) {
+    Show(R"x(<ScrollView name="list" size="300 200"><Column><Rect name="first" size="0 150"/>
+        <Rect name="second" size="0 100"/><Rect name="third" size="0 300"/><Rect name="last" size="0 50"/></Column>
+        </ScrollView>)x");
+    ScrollView& list = Get<ScrollView>("list");
+    list.ScrollToStart(Get<Rect>("second"));
+    RunFrames();
+    EXPECT_FLOAT_EQ(AreaOf("second").Max().y, AreaOf("list").Max().y);
+    list.ScrollTo(Get<Rect>("second"));
+    RunFrames();
+    EXPECT_FLOAT_EQ(AreaOf("second").Center().y, AreaOf("list").Center().y);
+    // The end of the list stops it short.
+    list.ScrollToStart(Get<Rect>("last"));
+    EXPECT_FLOAT_EQ(list.Offset(), list.Range());
+    list.ScrollToStart(Get<Rect>("first"));
+    EXPECT_FLOAT_EQ(list.Offset(), 0);
+}
+
 TEST_F(WidgetTest, TheStickFollowsThePointerAndTheKeys) {
     Show(R"(<Stick name="stick"/>)");
     Stick& stick = Get<Stick>("stick");

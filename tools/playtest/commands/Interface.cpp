@@ -146,6 +146,33 @@ COMMAND("screen") {
     return listed;
 }
 
+// area NAME: where it lies on the screen, in design units from the top left.
+COMMAND("area") {
+    const std::string name = args.Word();
+    const Ref<Object> object = FindShown(name);
+    const Area area = Sight::InDesignUnits(Sight::RectOf(*object).ScreenArea());
+    return {{"x", area.x}, {"y", area.y}, {"width", area.width}, {"height", area.height}};
+}
+
+// cut: the texts in view that the screen's edge or a list around them shows only in part, the box of a pill or a card
+// with them.
+COMMAND("cut") {
+    Answer texts = Answer::array();
+    for (const Ref<Object>& object : Sight::LabelsAndControls()) {
+        const auto label = object->GetComponent<Label>();
+        if (!label || label->Text().empty() || !Sight::IsInView(*object)) continue;
+        const Area visible = Sight::VisiblePart(*object);
+        std::vector<Area> shown = label->ScreenLines();
+        if (label->PaintsBox()) shown.push_back(Sight::RectOf(*object).ScreenArea());
+        const bool isCut = std::ranges::any_of(shown, [&](Area line) {
+            const Area shown = line.Intersect(visible);
+            return !shown.IsEmpty() && (shown.width < line.width - 1 || shown.height < line.height - 1);
+        });
+        if (isCut) texts.push_back(label->Text());
+    }
+    return texts;
+}
+
 // overflows: the texts that do not fit their labels, whether they are scrolled into view or not.
 COMMAND("overflows") {
     Answer texts = Answer::array();
