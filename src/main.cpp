@@ -41,6 +41,7 @@ void Declare(CLI::App& app, CommandLine& given) {
     app.add_option("--settings", given.options.settingsFile, "A file that overlays the deployment settings")
         ->check(CLI::ExistingFile);
     app.add_option("--resources", given.options.resourceOverlays, "A folder whose files take the place of shipped ones")
+        ->check(CLI::ExistingDirectory)
         ->group("Development");
     app.add_option("--scene", given.scene, "Start on this scene, not on the title")->group("Development");
 }
