@@ -7,6 +7,7 @@
 #include "app/Boot.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
+#include "engine/platform/ErrorBox.h"
 #include "engine/platform/MainLoop.h"
 #include "engine/platform/Settings.h"
 #include "engine/platform/Version.h"
@@ -84,6 +85,7 @@ int main(int argc, char** argv) {
         return app.exit(error) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());
+        ShowErrorBox(error.what());
         return EXIT_FAILURE;
     }
     return EXIT_SUCCESS;
