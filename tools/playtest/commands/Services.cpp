@@ -2,10 +2,12 @@
 
 #include "services/Services.h"
 
+#include "account/Account.h"
 #include "backend/NetworkBase.h"
 #include "backend/Request.h"
 #include "playtest/Command.h"
 #include "services/ads/HouseAds.h"
+#include "services/backend/server/PlayerDatabase.h"
 
 namespace playtest {
 
@@ -30,6 +32,14 @@ COMMAND("network up") {
 
 COMMAND("network down") {
     driver.SetNetwork(false);
+    return true;
+}
+
+// ban [lift]: bars the present player from the game's own backend, as its operators would, or lifts that.
+COMMAND("ban") {
+    const bool lift = args.Flag("lift");
+    PlayerDatabase(driver.GetOptions().dataDir, Durability::AgainstKills)
+        .SetBanned(game::GameManager::ACCOUNT::BackendPlayerID(), !lift);
     return true;
 }
 
