@@ -16,6 +16,7 @@ struct Notice {
     /// The box that shows it, or showed it last.
     Ref<UIPopupMessage> box;
     std::string text;
+    bool lasts = false;
     Event<const std::string&> unshown;
 
     bool IsShown() const { return box && box->IsShow() && box->Message() == text; }
@@ -31,7 +32,7 @@ void Tell() {
 void Follow() {
     if (Store::CurrentTrouble() != Store::Trouble::None) return Tell();
     Notice& notice = State<Notice>();
-    if (notice.IsShown()) notice.box->Hide();
+    if (notice.IsShown() && !notice.lasts) notice.box->Hide();
 }
 
 } // namespace
@@ -57,11 +58,12 @@ std::string Message() {
     return {};
 }
 
-void ShowOn(Ref<UIPopupMessage> box, const std::string& title) {
+void ShowOn(Ref<UIPopupMessage> box, const std::string& title, Callback<> ok) {
     Notice& notice = State<Notice>();
     notice.box = box;
     notice.text = Message();
-    box->SetOK(title, notice.text);
+    notice.lasts = static_cast<bool>(ok);
+    box->SetOK(title, notice.text, std::move(ok));
 }
 
 Event<const std::string&>& Unshown() {

@@ -21,7 +21,8 @@ void Install();
 std::string Message();
 
 /// Shows the notice on this message box: for a scene without a registry of popups, which hears of it by `Unshown`.
-void ShowOn(Ref<UIPopupMessage> box, const std::string& title);
+/// With `ok`, its OK calls that, and the notice stays when the trouble is over.
+void ShowOn(Ref<UIPopupMessage> box, const std::string& title, Callback<> ok = {});
 
 /// Fires with the notice when it is due and the scene's registry has no message box to show it on.
 Event<const std::string&>& Unshown();

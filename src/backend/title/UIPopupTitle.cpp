@@ -192,12 +192,15 @@ void UIPopupTitle::Fail(int code) {
 }
 
 void UIPopupTitle::Fail(const std::string& reason) {
-    txtStatus->SetText(STR::TXT_SCENE_NETWORK_FAILED());
     StopAllTasks();
     // The backend inside the game keeps its files beside the save: a disk that takes no writes fails them both, and
     // the network is not to blame.
-    const std::string blame = Store::CanSave() ? STR::TXT_SCENE_NETWORK_FAILED() : SaveGuard::Message();
-    msgBox->SetOK(STR::TXT_SCENE_TITLE_NOTICE(), Format("{0} ({1})", blame, reason), Quit);
+    if (!Store::CanSave()) {
+        txtStatus->SetActive(false);
+        return SaveGuard::ShowOn(msgBox, STR::TXT_SCENE_TITLE_NOTICE(), Quit);
+    }
+    txtStatus->SetText(STR::TXT_SCENE_NETWORK_FAILED());
+    msgBox->SetOK(STR::TXT_SCENE_TITLE_NOTICE(), Format("{0} ({1})", STR::TXT_SCENE_NETWORK_FAILED(), reason), Quit);
 }
 
 void UIPopupTitle::UpdateApplication(bool update) {

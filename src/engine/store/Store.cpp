@@ -27,7 +27,9 @@ struct Values {
         const bool retry = trouble != Trouble::None;
         if ((changed.empty() && !retry) || (retryAt && Time::Real() < *retryAt && !Engine::Current().HasQuit())) return;
         if (!Write() && !retry) {
-            fmt::print(stderr, "The save cannot be written; is the disk full? The game keeps trying.\n");
+            fmt::print(stderr, "The save in {} cannot be written: {}. The game keeps trying.\n",
+                       Engine::Current().Options().dataDir.string(),
+                       trouble == Trouble::ReadOnly ? "the folder is read-only" : "the disk is full");
         }
         if (trouble != Trouble::None) retryAt = Time::Real() + kRetrySeconds;
     }
