@@ -26,11 +26,7 @@ struct Values {
     void Commit() {
         const bool retry = trouble != Trouble::None;
         if ((changed.empty() && !retry) || (retryAt && Time::Real() < *retryAt && !Engine::Current().HasQuit())) return;
-        if (!Write() && !retry) {
-            fmt::print(stderr, "The save in {} cannot be written: {}. The game keeps trying.\n",
-                       Engine::Current().Options().dataDir.string(),
-                       trouble == Trouble::ReadOnly ? "the folder is read-only" : "the disk is full");
-        }
+        Write();
         if (trouble != Trouble::None) retryAt = Time::Real() + kRetrySeconds;
     }
 
@@ -44,6 +40,11 @@ struct Values {
         if (trouble == Trouble::None) {
             changed.clear();
             retryAt.reset();
+        }
+        if (was == Trouble::None && trouble != Trouble::None) {
+            fmt::print(stderr, "The save in {} cannot be written: {}. The game keeps trying.\n",
+                       Engine::Current().Options().dataDir.string(),
+                       trouble == Trouble::ReadOnly ? "the folder is read-only" : "the disk is full");
         }
         if (trouble != was) troubleChanged.Fire();
         return trouble == Trouble::None;
