@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/core/Event.h"
 #include "engine/ui/widgets/Pressable.h"
 
@@ -16,6 +18,9 @@ public:
     Event<> clicked;
 
     void OnClick() override;
+
+    /// Asked before any tap acts; a tap that it refuses does nothing. Until the engine ends.
+    static void SetGate(std::function<bool(const Button&)> gate);
 
 private:
     Event<> onClick;
