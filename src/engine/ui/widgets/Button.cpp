@@ -4,7 +4,7 @@
 
 namespace engine {
 
-REGISTER(Button, onClick);
+REGISTER(Button, onClick, shortcut);
 
 void Button::OnClick() {
     if (!Interactable()) return;

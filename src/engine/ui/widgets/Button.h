@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Event.h"
+#include "engine/input/Input.h"
 #include "engine/ui/widgets/Pressable.h"
 
 namespace engine {
@@ -16,9 +17,12 @@ public:
     Event<> clicked;
 
     void OnClick() override;
+    bool AnswersKey(Key key) const override { return std::ranges::find(shortcut, key) != shortcut.end(); }
 
 private:
     Event<> onClick;
+    /// Keys that click it as a tap would, such as "escape" or "enter, space".
+    std::vector<Key> shortcut;
 };
 
 } // namespace engine
