@@ -17,7 +17,8 @@ fail() {
 touch "$work/before"
 HOME=$work/home XDG_DATA_DIRS=/nowhere cmake --install "$build" --prefix "$work/own" >"$work/log" 2>&1 ||
     { cat "$work/log"; exit 1; }
-DESTDIR=$work/package cmake --install "$build" --prefix /usr >"$work/log" 2>&1 || { cat "$work/log"; exit 1; }
+DESTDIR=$work/package XDG_DATA_DIRS=/usr/local/share:/usr/share \
+    cmake --install "$build" --prefix /usr >"$work/log" 2>&1 || { cat "$work/log"; exit 1; }
 # CMake itself always leaves its list of what it installed.
 written=$(find "$build" -newer "$work/before" ! -path "$build" ! -name 'install_manifest*.txt')
 [[ -z $written ]] || fail "the install wrote into the build folder: $written"
