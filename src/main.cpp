@@ -60,7 +60,10 @@ void Play(CommandLine given) {
     Fonts::Verify();
     Store::Open();
     services::Services::Get().storeFront = std::make_unique<services::DesktopStoreFront>();
-    window = Window::Open("Standfast");
+    window = Window::Open({.title = "Standfast",
+                           .appId = "org.standfast.Standfast",
+                           .icon = "Texture/Ico_UI/Emblem",
+                           .placeFile = given.options.dataDir / "window.json"});
     window->PumpEvents();
     Audio::OpenDevice();
 

@@ -12,7 +12,7 @@ struct Gate {
 
 } // namespace
 
-REGISTER(Button, onClick);
+REGISTER(Button, onClick, shortcut);
 
 void Button::OnClick() {
     if (!Interactable()) return;
