@@ -4,7 +4,7 @@ find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 pkg_check_modules(PLATFORM REQUIRED
     sdl2 SDL2_image glesv2 egl freetype2 harfbuzz libunibreak fontconfig bullet
-    openal vorbisfile vorbisenc vorbis ogg sqlite3 pugixml openssl cpp-httplib fmt)
+    openal vorbisfile vorbisenc vorbis ogg sqlite3 pugixml openssl cpp-httplib libmicrohttpd fmt)
 find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
 
 add_library(platform-libraries INTERFACE)

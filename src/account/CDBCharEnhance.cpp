@@ -27,18 +27,27 @@ float* StoredValue(eType type) {
     return place >= 0 && place < std::ssize(values) ? &values[place] : nullptr;
 }
 
+/// A whole-number row draws each whole number from its minimum's to its maximum's alike, both ends included; a float
+/// draw would stop short of the maximum.
 float Roll(const Data_Char_EnhanceRow& row) {
     constexpr float kHundredths = 100;
-    const float value = Random::Range(row.m_MinValue, row.m_MaxValue);
-    return Math::Round((row.m_isInt == 1 ? std::floor(value) : value) * kHundredths) / kHundredths;
+    if (row.m_isInt == 1) {
+        const int lowest = static_cast<int>(std::floor(std::min(row.m_MinValue, row.m_MaxValue)));
+        const int highest = static_cast<int>(std::floor(std::max(row.m_MinValue, row.m_MaxValue)));
+        return static_cast<float>(Random::Range(lowest, highest + 1));
+    }
+    return Math::Round(Random::Range(row.m_MinValue, row.m_MaxValue) * kHundredths) / kHundredths;
 }
 
 } // namespace
 
 void CDBCharEnhance::Load() {
     const auto stored = FromJson<JSONClass>(CheckedPrefs::GetString(KEY));
-    const bool fitsTable = stored && std::ssize(stored->Value) == TableManager::_DATA_CHAR_ENHANCE().Count();
-    State<Enhancements>().data.Value = fitsTable ? stored->Value : DefaultValue();
+    std::vector<float>& values = State<Enhancements>().data.Value;
+    values = stored ? stored->Value : std::vector<float>();
+    // Rows that the table gained since start at their minimums; what was drawn before stays.
+    const std::vector<float> minimums = DefaultValue();
+    for (size_t place = values.size(); place < minimums.size(); ++place) values.push_back(minimums[place]);
     if (!stored) Save();
 }
 

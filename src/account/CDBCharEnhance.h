@@ -46,7 +46,8 @@ public:
     using Values = std::map<eType, float>;
 
     static void Init() { Load(); }
-    /// Without a sound record, saves a fresh one: never call it before the start-up merge.
+    /// Without a sound record, saves a fresh one: never call it before the start-up merge. A record shorter than the
+    /// table keeps its values, and the rows added since read their minimums until the next draw is kept.
     static void Load();
     static void Save();
     static const JSONClass& GetData();

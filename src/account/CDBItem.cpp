@@ -101,4 +101,10 @@ CDBItem::JSONClass CDBItem::ChangeData(const NItemData& data) {
     return {.tableIndex = data.tableIdx, .count = data.count, .enchant = data.enchant};
 }
 
+std::optional<NItemData> CDBItem::Uploaded(int uniqueIndex) {
+    const CDBItem item(uniqueIndex);
+    if (item.TableIdx() == 0 || item.IsRemove()) return std::nullopt;
+    return NItemData{uniqueIndex, item.TableIdx(), item.Count(), item.EnchantLevel()};
+}
+
 } // namespace game

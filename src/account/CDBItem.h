@@ -142,6 +142,8 @@ public:
     static std::string SlotKey(eITEM_SLOT slot);
     /// The record for an item that comes from the backend, which knows no slots.
     static JSONClass ChangeData(const NItemData& data);
+    /// The stored item as the backend's copy holds it; nothing for one that does not go up (missing, or used up).
+    static std::optional<NItemData> Uploaded(int uniqueIndex);
 
     /// Tallies of every lucky-bag reward ever collected: the unique index is the reward's id.
     static void LoadLuckyBags();

@@ -2,7 +2,9 @@
 
 #include "account/CDBMail.h"
 #include "backend/NetworkBase.h"
+#include "backend/PushGifts.h"
 #include "backend/Request.h"
+#include "backend/SyncManager.h"
 #include "backend/UserDataMerge.h"
 #include "data/text/KroString.h"
 #include "engine/json/Record.h"
@@ -79,7 +81,20 @@ void Reply::GetPushData(const FunctionResult& result) {
     if (!Succeeded(result)) return;
     std::vector<PushData> gifts;
     if (const Json* list = result.value.Find("listData")) ReadJsonValue(*list, gifts);
-    std::ranges::for_each(gifts, SendAsMail);
+    bool mailed = false;
+    for (const PushData& gift : gifts) {
+        if (PushGifts::IsHeld(gift.uniqueIndex)) continue;
+        SendAsMail(gift);
+        // A gift without an id is one that the backend has dropped already.
+        if (!gift.uniqueIndex.empty()) PushGifts::Hold(gift.uniqueIndex);
+        mailed = true;
+    }
+    if (mailed) SyncManager::Instance().Sync(SYNC_TYPE::MAIL);
+    PushGifts::ConfirmWhenSaved();
+}
+
+void Reply::ConfirmPushData(const FunctionResult& result, const std::vector<std::string>& ids) {
+    if (Succeeded(result)) PushGifts::Release(ids);
 }
 
 void Reply::GetServerVersion(const FunctionResult& result) {

@@ -3,6 +3,7 @@
 #include "account/Account.h"
 #include "app/popups/UIPopupLoading.h"
 #include "backend/NetworkBase.h"
+#include "backend/PushGifts.h"
 #include "backend/Reply.h"
 #include "backend/ServiceManager.h"
 #include "engine/platform/Version.h"
@@ -76,6 +77,16 @@ void Request::GetUserAllData() {
 
 void Request::GetPushData() {
     Execute("GetPushData", Json().Set("accountID", GameManager::ACCOUNT::BackendPlayerID()), Reply::GetPushData);
+}
+
+void Request::ConfirmPushData() {
+    std::vector<std::string> held = PushGifts::Held();
+    if (held.empty()) return;
+    Json::Array ids(held.begin(), held.end());
+    const auto onResult = [held = std::move(held)](const FunctionResult& result) {
+        Reply::ConfirmPushData(result, held);
+    };
+    Execute("ConfirmPushData", Json().Set("listUniqueIndex", std::move(ids)), onResult);
 }
 
 void Request::GetServerVersion() {

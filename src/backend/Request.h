@@ -58,6 +58,8 @@ void VersionCheck();
 void GetUserAllData();
 /// Turns the gifts that wait on the backend into mails.
 void GetPushData();
+/// Tells the backend that the mails of the held gifts are saved, so that it drops them.
+void ConfirmPushData();
 /// Only logs.
 void GetServerVersion();
 

@@ -93,8 +93,8 @@ void Request::Upload(SYNC_TYPE type) {
         case SYNC_TYPE::QUEST_DAY: return ApplyQuestDay();
         case SYNC_TYPE::WANTED: return ApplyWanted();
         case SYNC_TYPE::EVENT_DUNGEON: return ApplyEventDungeon();
-        case SYNC_TYPE::RECEIPT:
-        case SYNC_TYPE::PACKAGE: return;
+        case SYNC_TYPE::PACKAGE: return ApplyPackage();
+        case SYNC_TYPE::RECEIPT: return;
     }
 }
 
@@ -111,9 +111,7 @@ void Request::ApplyItemInfo() {
     const std::string indexes = CheckedPrefs::GetString(CDBItem::TOTAL_LIST_KEY);
     std::vector<NItemData> items;
     for (const int index : ParseInts(indexes, ',')) {
-        const CDBItem item(index);
-        if (item.TableIdx() != 0 && !item.IsRemove())
-            items.push_back({index, item.TableIdx(), item.Count(), item.EnchantLevel()});
+        if (const auto item = CDBItem::Uploaded(index)) items.push_back(*item);
     }
     Send("ApplyItemInfo", {{"itemKeyList", JsonText(indexes)}, {"listItemInfo", JsonText(items)}});
 }

@@ -1,5 +1,6 @@
 #include "backend/SyncManager.h"
 
+#include "account/missions/CDBMission.h"
 #include "backend/NetworkBase.h"
 #include "backend/Request.h"
 #include "engine/content/Register.h"
@@ -10,11 +11,6 @@ namespace {
 /// Shorter than the delay, so that a dropped request's change is always in the upload that is still to come.
 constexpr float kThrottleSeconds = 2.7f;
 constexpr float kDelaySeconds = 3;
-
-/// Missions and shop packages are uploaded by their owners, and receipts not at all.
-bool HasUpload(SYNC_TYPE type) {
-    return type != SYNC_TYPE::MISSION && type != SYNC_TYPE::RECEIPT && type != SYNC_TYPE::PACKAGE;
-}
 
 } // namespace
 
@@ -32,6 +28,11 @@ void SyncManager::AddUpdate(SYNC_TYPE type) {
     if (std::ranges::find(m_QueueUpdate, type) == m_QueueUpdate.end()) m_QueueUpdate.push_back(type);
 }
 
+void SyncManager::AddMissionUpdate(int stageGroup) {
+    m_missionGroups.insert(stageGroup);
+    AddUpdate(SYNC_TYPE::MISSION);
+}
+
 void SyncManager::StartUpdate() {
     if (!m_QueueUpdate.empty()) StartTask(coDrain());
 }
@@ -40,13 +41,28 @@ void SyncManager::CancelAll() {
     StopAllTasks();
     hashSync.clear();
     m_QueueUpdate.clear();
+    m_missionGroups.clear();
+}
+
+/// Missions go up as they are saved, and singly; a save asks for no upload of them. Receipts are not sent at all.
+bool SyncManager::HasUpload(SYNC_TYPE type) const {
+    if (type == SYNC_TYPE::MISSION) return !m_missionGroups.empty();
+    return type != SYNC_TYPE::RECEIPT;
 }
 
 Task SyncManager::coUpload(SYNC_TYPE type) {
     co_await Wait::EndOfFrame();
     co_await Wait::Seconds(kDelaySeconds);
     onUpload.Fire(type);
-    Request::Upload(type);
+    if (type != SYNC_TYPE::MISSION) {
+        Request::Upload(type);
+        co_return;
+    }
+    for (const int group : std::exchange(m_missionGroups, {})) {
+        CDBMission mission(group);
+        mission.Load();
+        Request::ApplyMissionInfo(mission);
+    }
 }
 
 Task SyncManager::coDrain() {

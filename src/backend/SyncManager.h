@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <map>
+#include <set>
 
 #include "app/Singleton.h"
 
@@ -47,6 +48,8 @@ public:
 
     /// Remembers a kind that differs from the backend's copy, until `StartUpdate`.
     void AddUpdate(SYNC_TYPE type);
+    /// Remembers a stage group whose missions differ from the backend's copy: that record goes up with `MISSION`.
+    void AddMissionUpdate(int stageGroup);
     /// Passes the remembered kinds to `Sync`, one a frame.
     void StartUpdate();
 
@@ -57,12 +60,14 @@ public:
     Event<SYNC_TYPE> onUpload;
 
 private:
+    bool HasUpload(SYNC_TYPE type) const;
     Task coUpload(SYNC_TYPE type);
     Task coDrain();
 
     /// The real clock at each kind's last accepted request.
     std::map<SYNC_TYPE, double> hashSync;
     std::deque<SYNC_TYPE> m_QueueUpdate;
+    std::set<int> m_missionGroups;
 };
 
 } // namespace game

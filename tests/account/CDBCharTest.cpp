@@ -4,6 +4,7 @@
 #include "account/Chapter.h"
 #include "account/CheckedPrefs.h"
 #include "account/Talent.h"
+#include "engine/json/Record.h"
 #include "support/InventoryTest.h"
 
 namespace game {
@@ -21,7 +22,7 @@ protected:
                    {"1,1,0,20,50,0,0,0.5", "2,2,0,0,10,100,10,9"});
         WriteTable("Data_TalentAbility", "UniqueIndex,Group,Level,Value", {"1,5,1,2.9", "2,7,1,10"});
         // Damage rolls whole numbers from 1 to 3, and critical damage is hidden. Chapter 1 opens all.
-        std::vector<std::string> rows{"1,1,1,1,3.9,1,1", "2,1,1,4,5,0,0"};
+        std::vector<std::string> rows{"1,1,1,1,3,1,1", "2,1,1,4,5,0,0"};
         for (int type = 3; type <= 20; ++type) rows.push_back(fmt::format("{},2,1,0,9,0,1", type));
         WriteTable("Data_Char_Enhance", "UniqueIndex,Group,OpenChapter,MinValue,MaxValue,isInt,isShow", rows);
         CDBItem::Build(true);
@@ -80,11 +81,19 @@ TEST_F(CDBCharTest, ADrawStaysInRangeAndCountsOnlyOnceApplied) {
     EXPECT_EQ(CDBCharEnhance::GetValue(DAMAGE), 3);
 }
 
-TEST_F(CDBCharTest, ARecordThatNoLongerFitsTheTableStartsAgain) {
+TEST_F(CDBCharTest, ATableThatGainsRowsKeepsWhatWasDrawnAndAnUnreadableRecordStartsAgain) {
     CheckedPrefs::SetString("CHAR_ENGANCE", R"({"Value":[3,5]})");
     CDBCharEnhance::Init();
-    EXPECT_EQ(CDBCharEnhance::GetData().Value, CDBCharEnhance::DefaultValue());
+    std::vector<float> kept = CDBCharEnhance::DefaultValue();
+    kept[0] = 3;
+    kept[1] = 5;
+    EXPECT_EQ(CDBCharEnhance::GetData().Value, kept);
     EXPECT_EQ(CheckedPrefs::GetString("CHAR_ENGANCE"), R"({"Value":[3,5]})");
+
+    CheckedPrefs::SetString("CHAR_ENGANCE", "[3,5]");
+    CDBCharEnhance::Init();
+    EXPECT_EQ(CDBCharEnhance::GetData().Value, CDBCharEnhance::DefaultValue());
+    EXPECT_EQ(CheckedPrefs::GetString("CHAR_ENGANCE"), ToJson(CDBCharEnhance::GetData()));
 }
 
 } // namespace

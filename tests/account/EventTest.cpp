@@ -119,7 +119,7 @@ TEST_F(WantedTest, AHuntIsOfferedBeatenPaidOnceAndOpenAgainTheNextDay) {
 
     Skip(*Date::From(2026, 3, 31, 18, 52, 57) - m_clock->SystemDate());
     GoOnline();
-    EXPECT_EQ(CDBWanted::GetRemainTime(), "5:7:3");
+    EXPECT_EQ(CDBWanted::GetRemainTime(), "05:07:03");
     CDBWanted::Reset();
     EXPECT_EQ(CheckedPrefs::GetString("WANTED2"), R"({"tableIndex":2,"isClear":false,"isReward":false})");
 
@@ -226,9 +226,11 @@ TEST_F(EventDungeonTest, EntriesAreLimitedEachDay) {
     WriteTable("Data_DailyDungeon", "UniqueIndex,EnterLimit", {"1,3", "2,3"});
     GoOnline();
     const int today = m_clock->SystemDate().DayOfYear();
+    // Entries saved before they had a date keep to the day of the year.
     LoadEventDungeonData({{1, 1, today}, {2, 3, today - 1}});
+    EXPECT_EQ(EventDungeonInfo()[0].playCount, 1);
     EXPECT_EQ(EventDungeonInfo()[1].playCount, 0);
-    for (int i = 0; i < 3; ++i) PlayEventDungeon(1);
+    for (int i = 0; i < 2; ++i) PlayEventDungeon(1);
     EXPECT_EQ(GetEventDungeonData(1).playCount, 3);
     EXPECT_FALSE(isPlayEventDungeon(1));
 
@@ -236,6 +238,11 @@ TEST_F(EventDungeonTest, EntriesAreLimitedEachDay) {
     PlayEventDungeon(1);
     EXPECT_EQ(GetEventDungeonData(1).playCount, 1);
     EXPECT_TRUE(isPlayEventDungeon(1));
+
+    // The same day of the next year is another day.
+    Skip(Span::FromDays(365));
+    EXPECT_EQ(m_clock->SystemDate().DayOfYear(), today + 1);
+    EXPECT_EQ(GetEventDungeonData(1).playCount, 0);
 }
 
 TEST_F(EventDungeonTest, WeekdayListsAreReadLeniently) {

@@ -106,23 +106,34 @@ TEST_F(MissionTest, AContinuedRunDoesNotTakeTheStarsOfTheRunBefore) {
     EXPECT_EQ(Missions().GetEveryStarCount(1), 0);
 }
 
-TEST_F(MissionTest, RewardsAreTakenOnceAndOnlyStarBoxesOutliveALongerTable) {
-    Store::SetString("mission_data_1", R"({"listReward":[10],"listStageGroup":[{"index":1,"isGetReward":true}]})");
+TEST_F(MissionTest, RewardsAreTakenOnceAndStarsAndRewardsOutliveALongerTable) {
+    // Saved when the table had only the first mission group, with a star and its reward taken.
+    Store::SetString("mission_data_1", R"({"listReward":[10],"listStageGroup":[{"index":1,"isGetReward":true,)"
+                                       R"("listMission":[{},{},{"index":2,"nType":9,"isClear":true}]}]})");
     Store::SetString("battle_mission_data", R"({"clearList":["1_0","9_0","1_7","x","2_1"]})");
     Interrupt();
     Missions().SaveData();
     CDBMission& record = *Missions().GetData(1);
-    EXPECT_TRUE(record.IsCanGet(2));
-    EXPECT_FALSE(record.IsCanGet(3));
+    EXPECT_EQ(std::tuple(record.GetStarCount(1), record.GetStarCount(2)), std::tuple(2, 1));
+    EXPECT_TRUE(record.IsCanGet(3));
+    EXPECT_FALSE(record.IsCanGet(4));
     EXPECT_FALSE(record.GetStarReward(10));
-    EXPECT_TRUE(record.GetStarReward(2));
-    EXPECT_TRUE(record.GetStageReward(1));
+    EXPECT_TRUE(record.GetStarReward(3));
+    EXPECT_FALSE(record.GetStageReward(1));
+    EXPECT_TRUE(record.GetStageReward(2));
     for (const int missing : {0, 3}) EXPECT_FALSE(record.GetStageReward(missing));
 
     Interrupt();
-    EXPECT_FALSE(Missions().GetData(1)->IsCanGet(2));
-    EXPECT_FALSE(Missions().GetData(1)->GetStageReward(1));
+    EXPECT_FALSE(Missions().GetData(1)->IsCanGet(3));
+    EXPECT_FALSE(Missions().GetData(1)->GetStageReward(2));
+    EXPECT_EQ(Missions().GetData(1)->GetEveryStarCount(), 3);
     EXPECT_EQ(Missions().GetData(3), nullptr);
+
+    // One that cannot be read starts over.
+    Store::SetString("mission_data_1", "{");
+    Interrupt();
+    EXPECT_EQ(Missions().GetData(1)->GetEveryStarCount(), 0);
+    EXPECT_TRUE(Missions().GetData(1)->GetStageReward(1));
 }
 
 TEST_F(MissionTest, TextsSpellOutTheCondition) {

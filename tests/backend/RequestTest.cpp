@@ -23,7 +23,9 @@
 #include "account/quests/QuestManager.h"
 #include "backend/LoopRequest.h"
 #include "backend/NetworkBase.h"
+#include "backend/PushGifts.h"
 #include "backend/ServiceManager.h"
+#include "backend/SyncManager.h"
 #include "data/TableManager.h"
 #include "data/text/STR.h"
 #include "engine/json/Record.h"
@@ -33,6 +35,7 @@
 #include "engine/text/Text.h"
 #include "services/Services.h"
 #include "services/backend/BackendClient.h"
+#include "services/backend/server/PlayerDatabase.h"
 #include "services/backend/server/Tickets.h"
 #include "services/signin/LocalSignIn.h"
 #include "shop/ShopRecords.h"
@@ -69,6 +72,21 @@ protected:
         Request::GetUserAllData();
         Settle();
         ASSERT_TRUE(NetworkBase::Get().isUserData);
+    }
+
+    /// Runs the merge again, and returns the uploads that it starts.
+    std::vector<SYNC_TYPE> UploadsAfterMerge() {
+        RunSeconds(4);
+        Settle();
+        std::vector<SYNC_TYPE> uploads;
+        SyncManager::Instance().onUpload.Add([&](SYNC_TYPE type) { uploads.push_back(type); });
+        Request::GetUserAllData();
+        Settle();
+        SyncManager::Instance().StartUpdate();
+        RunSeconds(4);
+        Settle();
+        SyncManager::Instance().onUpload.Clear();
+        return uploads;
     }
 
     void StartOn(const std::string& device, const std::string& url) {
@@ -185,6 +203,10 @@ TEST_F(RequestTest, AQueuedGiftBecomesOneMail) {
     EXPECT_THAT(mail.ListItem(), testing::ElementsAre(200, 100));
     EXPECT_THAT(mail.ListItemCount(), testing::ElementsAre(500, 7));
     EXPECT_EQ(mail.ExpireTime().Midnight(), *Date::From(2026, 4, 5));
+    // Confirmed once the mail was saved, the gift is gone from the backend.
+    EXPECT_THAT(PushGifts::Held(), testing::IsEmpty());
+    EXPECT_THAT(PlayerDatabase(m_options.dataDir, Durability::AgainstKills).ReadGifts(ACCOUNT::BackendPlayerID()),
+                testing::IsEmpty());
 }
 
 /// Gives every kind of record something to hold, and returns the keys that must come back as they are.
@@ -250,11 +272,13 @@ TEST_F(RequestTest, ASecondDeviceGetsEveryRecordBackFromAServerThatWasKilled) {
     mission.Setclear(1, 2);
     mission.Save();
 
-    Request::ApplyMissionInfo(mission);
-    Request::ApplyPackage();
     for (int type = 0; type <= static_cast<int>(SYNC_TYPE::EVENT_DUNGEON); ++type)
         Request::Upload(static_cast<SYNC_TYPE>(type));
     Settle();
+    // The stars, which went up with no run, go at the next start; what the backend holds as the device does is not sent
+    // again.
+    EXPECT_THAT(UploadsAfterMerge(), testing::ElementsAre(SYNC_TYPE::MISSION));
+    EXPECT_THAT(UploadsAfterMerge(), testing::ElementsAre());
     std::map<std::string, std::variant<int, float, std::string>> saved;
     for (const std::string& key : keys) {
         ASSERT_TRUE(Store::HasKey(key)) << key;
@@ -268,6 +292,7 @@ TEST_F(RequestTest, ASecondDeviceGetsEveryRecordBackFromAServerThatWasKilled) {
     Connect(Request::Login);
 
     for (const auto& [key, value] : saved) EXPECT_THAT(Store::Find(key), testing::Pointee(value)) << key;
+    EXPECT_THAT(UploadsAfterMerge(), testing::ElementsAre());
     CDBItem::Build(false);
     EXPECT_EQ(CDBItem::GetItemList().front()->EnchantLevel(), 3);
     CDBMail::Build(false);

@@ -17,7 +17,8 @@ protected:
 
 TEST_F(SyncManagerTest, ABurstBecomesOneUploadAfterItsLastSave) {
     Sync(ITEM);
-    Sync(PACKAGE);
+    Sync(RECEIPT);
+    Sync(MISSION);
     RunSeconds(2.6);
     Sync(ITEM);
     RunSeconds(0.2);
@@ -45,11 +46,13 @@ TEST_F(SyncManagerTest, AnOfflineRequestIsForgottenAndAPausedOneWaits) {
 
 TEST_F(SyncManagerTest, QueuedKindsGoInOrderOnceStarted) {
     for (const SYNC_TYPE type : {CHAPTER, TALENT, CHAPTER}) SyncManager::Instance().AddUpdate(type);
+    SyncManager::Instance().AddMissionUpdate(101);
+    SyncManager::Instance().AddUpdate(PACKAGE);
     RunSeconds(4);
     EXPECT_TRUE(m_uploads.empty());
     SyncManager::Instance().StartUpdate();
     RunSeconds(4);
-    EXPECT_THAT(m_uploads, ElementsAre(CHAPTER, TALENT));
+    EXPECT_THAT(m_uploads, ElementsAre(CHAPTER, TALENT, MISSION, PACKAGE));
 }
 
 } // namespace

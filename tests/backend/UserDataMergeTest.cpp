@@ -1,7 +1,12 @@
 #include "backend/UserDataMerge.h"
 
+#include "account/CDBItem.h"
 #include "account/CheckedPrefs.h"
+#include "data/TableManager.h"
+#include "engine/json/Record.h"
 #include "engine/store/Store.h"
+#include "engine/text/Format.h"
+#include "engine/text/Text.h"
 #include "support/AccountTest.h"
 
 namespace game {
@@ -61,13 +66,49 @@ TEST_F(UserDataMergeTest, WhatWasCollectedDoesNotComeBack) {
     EXPECT_FALSE(Store::HasKey("mail_data_4"));
 }
 
-TEST_F(UserDataMergeTest, ASlotWhoseItemTheBackendLacksIsCleared) {
-    CheckedPrefs::SetInt("Equip_1", 1);
-    CheckedPrefs::SetInt("Equip_6", 2);
-    Merge({{"listItemInfo", R"([{"key":1,"tableIdx":10102,"count":1}])"}});
-    EXPECT_EQ(CheckedPrefs::FindInt("Equip_1"), 1);
-    EXPECT_FALSE(Store::HasKey("Equip_6"));
+TEST_F(UserDataMergeTest, ASlotKeepsAnItemThatOnlyTheDeviceHolds) {
+    CheckedPrefs::SetString("item_totalList_A", "1,2,");
+    CheckedPrefs::SetString(
+        "item_2", ToJson(CDBItem::JSONClass{.tableIndex = 10103, .count = 1, .equipSlot = eITEM_SLOT::WEAPON}));
+    CheckedPrefs::SetInt("Equip_1", 2);
+    CheckedPrefs::SetInt("Equip_5", 3);
+    EXPECT_THAT(Merge({{"itemKeyList", R"("1,")"}, {"listItemInfo", R"([{"key":1,"tableIdx":10102,"count":1}])"}}),
+                ElementsAre(SYNC_TYPE::ITEM));
+    EXPECT_EQ(CheckedPrefs::FindInt("Equip_1"), 2);
+    EXPECT_FALSE(Store::HasKey("Equip_5"));
+    EXPECT_EQ(FromJson<CDBItem::JSONClass>(CheckedPrefs::GetString("item_1"))->tableIndex, 10102);
 }
 
+TEST_F(UserDataMergeTest, WhatTheBackendNeverReceivedGoesUp) {
+    const int quest = (*TableManager::_DATA_QUEST().begin()).m_UniqueIndex;
+    const int event = (*TableManager::_DATA_EVENT().begin()).m_UniqueIndex;
+    const struct {
+        std::string key, value;
+        bool checked;
+        std::vector<SYNC_TYPE> uploads;
+    } cases[] = {
+        {"ACCOUNT_Coin", "5", false, {SYNC_TYPE::ACCOUNT}},
+        {"talenLevel", "3", true, {SYNC_TYPE::TALENT}},
+        {"CHAR_ENGANCE", "{}", true, {SYNC_TYPE::CHAR_ENHANCE}},
+        {"quest_data_" + ToText(quest), R"({"stack":2})", false, {SYNC_TYPE::QUEST}},
+        {"Event" + ToText(event), R"({"Index":1})", true, {SYNC_TYPE::EVENT}},
+        {"mission_data_101", R"({"stageGroup":101})", false, {SYNC_TYPE::MISSION}},
+        {"PanelLobbyShop_Package", "{}", false, {SYNC_TYPE::PACKAGE}},
+        // No upload carries the backend operators' ad flag.
+        {"ABS", "1", true, {}},
+    };
+    for (const auto& each : cases) {
+        Store::DeleteAll();
+        SyncManager::Instance().CancelAll();
+        m_uploads.clear();
+        const auto number = ParseInt(each.value);
+        if (each.checked) {
+            number ? CheckedPrefs::SetInt(each.key, *number) : CheckedPrefs::SetString(each.key, each.value);
+        } else {
+            number ? Store::SetInt(each.key, *number) : Store::SetString(each.key, each.value);
+        }
+        EXPECT_EQ(Merge({{"cash", "0"}}), each.uploads) << each.key;
+    }
+}
 } // namespace
 } // namespace game

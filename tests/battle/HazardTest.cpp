@@ -1,5 +1,6 @@
 #include "battle/hazards/GimmickBase.h"
 #include "engine/nav/NavAgent.h"
+#include "engine/render/ModelRenderer.h"
 #include "support/FieldTest.h"
 
 namespace game {
@@ -74,8 +75,25 @@ TEST_F(HazardTest, ARelayPoursOneJetAtATimeAndEndsWithTheFight) {
     };
     RunSeconds(17);
     EXPECT_EQ(pouring(), 1);
+    // Those that wait their turn still show their pipes.
+    for (const Ref<Object>& jet : relay->Children()) {
+        EXPECT_TRUE(jet->ActiveInHierarchy()) << jet->Name();
+        EXPECT_TRUE(jet->GetComponent<ModelRenderer>()->IsRunning()) << jet->Name();
+    }
     GimmickBase::SetOffAll();
     EXPECT_FALSE(RunUntil([&] { return pouring() > 0; }, 40));
+}
+
+TEST_F(HazardTest, AJetPoursTheWaterOfItsChaptersPools) {
+    const auto waterOf = [](const Ref<Object>& jet) {
+        return jet->Find("goEffect")->GetComponent<ModelRenderer>()->GetColor("water");
+    };
+    const Color own = waterOf(Place("WaterJet", {}));
+    const Ref<Object> chapter = Build(R"(<Template><MapTheme folder="Models/Map/Swamp"/></Template>)");
+    const Ref<Object> jet = Template<>("Prefabs/Hazards/WaterJet").Instantiate(chapter);
+    EXPECT_EQ(waterOf(jet), Color::FromHex(0x4a8f86));
+    EXPECT_NE(waterOf(jet), own);
+    EXPECT_EQ(jet->GetComponent<ModelRenderer>()->GetColor("stone"), Color::FromHex(0x84968f));
 }
 
 TEST_F(HazardTest, OverlappingPoolsSlowOnceAndNeverANewPlayer) {

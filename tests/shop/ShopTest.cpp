@@ -1,6 +1,7 @@
 #include "account/Account.h"
 #include "account/CDBMail.h"
 #include "data/TableManager.h"
+#include "engine/store/Store.h"
 #include "engine/ui/widgets/Label.h"
 #include "shop/IAPManager.h"
 #include "shop/Till.h"
@@ -51,6 +52,18 @@ TEST_F(ShopTest, TheDailyListDrawsFromTheLevelsPoolWithOneFreeAndOneHalfPriceSlo
             EXPECT_NE(slots[1].isSale, slots[2].isSale);
         }
     }
+}
+
+TEST_F(ShopTest, TheDailyListIsNewOnEachDateAndAnOlderSaveKeepsToTheDayOfTheYear) {
+    GoOnline();
+    DailyList::InitData(3);
+    EXPECT_TRUE(DailyList::IsOfToday());
+    SaveAndRestart(Span::FromDays(365));
+    GoOnline();
+    EXPECT_FALSE(DailyList::IsOfToday());
+
+    Store::DeleteKey("SHOP_ITEM_RESET_DATE");
+    EXPECT_TRUE(DailyList::IsOfToday());
 }
 
 TEST_F(ShopTest, ProductsAreGivenByTheirType) {

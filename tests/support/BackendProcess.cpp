@@ -15,8 +15,8 @@ std::string CommandLine(const std::filesystem::path& folder, const std::string& 
 
 } // namespace
 
-BackendProcess::BackendProcess(const std::filesystem::path& folder)
-    : m_output(popen(("echo $$; exec " + CommandLine(folder, "--port 0")).c_str(), "re")),
+BackendProcess::BackendProcess(const std::filesystem::path& folder, const std::string& options)
+    : m_output(popen(("echo $$; exec " + CommandLine(folder, "--port 0 " + options)).c_str(), "re")),
       m_process(std::stoi(ReadLine())) {
     const std::string greeting = ReadLine();
     m_url = greeting.substr(greeting.find("http"));

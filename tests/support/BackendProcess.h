@@ -7,7 +7,8 @@ namespace services {
 /// A real standfast-backend on a free port of this machine. Destroying it kills it without warning.
 class BackendProcess {
 public:
-    explicit BackendProcess(const std::filesystem::path& folder);
+    /// `options` are added to the command line.
+    explicit BackendProcess(const std::filesystem::path& folder, const std::string& options = "");
     ~BackendProcess();
     BackendProcess(const BackendProcess&) = delete;
     BackendProcess& operator=(const BackendProcess&) = delete;

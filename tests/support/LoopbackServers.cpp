@@ -8,9 +8,13 @@ namespace {
 
 constexpr char kHost[] = "127.0.0.1";
 
-std::unique_ptr<httplib::Server> SelfSignedServer(const std::filesystem::path& certificateFile) {
-    const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_EC_gen("P-256"), EVP_PKEY_free);
-    const std::unique_ptr<X509, decltype(&X509_free)> certificate(X509_new(), X509_free);
+using Key = std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)>;
+using Certificate = std::unique_ptr<X509, decltype(&X509_free)>;
+
+/// For 127.0.0.1, written to `certificateFile`.
+std::pair<Key, Certificate> SelfSigned(const std::filesystem::path& certificateFile) {
+    Key key(EVP_EC_gen("P-256"), EVP_PKEY_free);
+    Certificate certificate(X509_new(), X509_free);
     X509_NAME* name = X509_get_subject_name(certificate.get());
     X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(kHost), -1, -1, 0);
     X509_set_issuer_name(certificate.get(), name);
@@ -21,6 +25,11 @@ std::unique_ptr<httplib::Server> SelfSignedServer(const std::filesystem::path& c
 
     const std::unique_ptr<BIO, decltype(&BIO_free)> file(BIO_new_file(certificateFile.c_str(), "w"), BIO_free);
     PEM_write_bio_X509(file.get(), certificate.get());
+    return {std::move(key), std::move(certificate)};
+}
+
+std::unique_ptr<httplib::Server> SelfSignedServer(const std::filesystem::path& certificateFile) {
+    const auto [key, certificate] = SelfSigned(certificateFile);
     return std::make_unique<httplib::SSLServer>(certificate.get(), key.get());
 }
 
@@ -33,6 +42,12 @@ int BoundSocket() {
 }
 
 } // namespace
+
+void WriteSelfSigned(const std::filesystem::path& certificateFile, const std::filesystem::path& keyFile) {
+    const auto [key, certificate] = SelfSigned(certificateFile);
+    const std::unique_ptr<BIO, decltype(&BIO_free)> file(BIO_new_file(keyFile.c_str(), "w"), BIO_free);
+    PEM_write_bio_PrivateKey(file.get(), key.get(), nullptr, nullptr, 0, nullptr, nullptr);
+}
 
 WebServer::WebServer() : m_server(std::make_unique<httplib::Server>()) {
     Listen("http");

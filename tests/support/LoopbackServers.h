@@ -12,6 +12,9 @@ class Server;
 
 namespace services {
 
+/// A new self-signed certificate for 127.0.0.1, and its key.
+void WriteSelfSigned(const std::filesystem::path& certificateFile, const std::filesystem::path& keyFile);
+
 /// Speaks HTTP, and notes what it is asked.
 class WebServer {
 public:

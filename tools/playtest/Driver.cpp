@@ -52,6 +52,7 @@ void Driver::Start() {
     options.settingsFile = m_options.settings;
     options.clock = m_clock;
     options.device.language = m_options.locale;
+    options.saveFault = m_saveFault;
     m_engine.emplace(options);
     game::Reached::Listen([this](game::Reached::Kind kind, std::string_view name) {
         auto& names = m_reached[static_cast<size_t>(kind)];
@@ -61,7 +62,7 @@ void Driver::Start() {
     Screen::SetSize(m_options.width, m_options.height);
     Store::Open();
     if (!m_options.backend.empty()) Settings::Override("backend.url", m_options.backend);
-    SetNetwork(m_networkUp);
+    SetNetwork(m_networkUp, m_repliesLost);
     TimeSteps(m_timeSteps, m_timeStepsByWall);
     Scenes::Loaded().Add([this](const std::string&, SceneMode) { m_costs.SceneLoaded(); });
     if (!m_options.proofread.empty()) Proofreader::ChooseLanguage(m_options.proofread);
@@ -119,9 +120,11 @@ void Driver::Skip(double seconds) {
     Time::SkipReal(seconds);
 }
 
-void Driver::SetNetwork(bool up) {
+void Driver::SetNetwork(bool up, bool repliesLost) {
     m_networkUp = up;
+    m_repliesLost = repliesLost;
     services::Services::Get().backend->SetReachable(up);
+    services::Services::Get().backend->SetRepliesLost(repliesLost);
 }
 
 void Driver::Restart(double seconds) {

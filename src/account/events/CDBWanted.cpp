@@ -11,6 +11,7 @@
 #include "engine/json/Record.h"
 #include "engine/store/Store.h"
 #include "engine/time/Clock.h"
+#include "lobby/ClockText.h"
 
 namespace game {
 namespace {
@@ -141,8 +142,7 @@ void CDBWanted::GetReward(int _index) {
 std::string CDBWanted::GetRemainTime() {
     if (isLock()) return {};
     const Date now = ServiceManager::TIME();
-    const Span left = now.Midnight().AddDays(1) - now;
-    return fmt::format("{}:{}:{}", left.Hours(), left.Minutes(), left.Seconds());
+    return ClockText(now.Midnight().AddDays(1) - now);
 }
 
 const std::vector<std::shared_ptr<CDBWanted>>& CDBWanted::GetData() {

@@ -19,6 +19,14 @@ int Today() {
     return ServiceManager::TIME().DayOfYear();
 }
 
+std::string TodaysDate() {
+    return ServiceManager::TIME().ToString("yyyy-MM-dd");
+}
+
+bool IsOfToday(const EventDungeon& entry) {
+    return entry.playDayOfYear == Today() && (entry.playDate.empty() || entry.playDate == TodaysDate());
+}
+
 EventDungeon* Find(int index) {
     auto& list = State<Plays>().list;
     const auto found = std::ranges::find(list, index, &EventDungeon::index);
@@ -30,7 +38,7 @@ EventDungeon& Add(int index, int day) {
 }
 
 void MoveToToday(EventDungeon& entry) {
-    if (entry.playDayOfYear != Today()) entry = CreateEventDungeonData(entry.index, Today());
+    if (!IsOfToday(entry)) entry = CreateEventDungeonData(entry.index, Today());
 }
 
 std::vector<int> Weekdays(std::string_view text) {
@@ -48,7 +56,7 @@ const std::vector<EventDungeon>& EventDungeonInfo() {
 }
 
 EventDungeon CreateEventDungeonData(int _idx, int _day) {
-    return {_idx, 0, _day};
+    return {_idx, 0, _day, _day == kNeverPlayed ? std::string() : TodaysDate()};
 }
 
 void LoadEventDungeonData(std::vector<EventDungeon> _data) {
@@ -69,7 +77,7 @@ EventDungeon GetEventDungeonData(int _idx) {
 bool isPlayEventDungeon(int _idx) {
     EventDungeon* entry = Find(_idx);
     if (!entry) return true;
-    if (entry->playDayOfYear != Today()) entry->playCount = 0;
+    if (!IsOfToday(*entry)) entry->playCount = 0;
     const Data_DailyDungeonRow* row = TableManager::_DATA_DAILYDUNGEON().GetRow(_idx);
     return row && entry->playCount < row->m_EnterLimit;
 }
@@ -79,6 +87,7 @@ void PlayEventDungeon(int _idx) {
     if (EventDungeon* entry = Find(_idx)) {
         if (!isPlayEventDungeon(_idx)) return;
         MoveToToday(*entry);
+        entry->playDate = TodaysDate();
         ++entry->playCount;
     } else {
         Add(_idx, Today());

@@ -10,11 +10,14 @@ struct EventDungeon {
     int index = 0; ///< a key of Data_DailyDungeon
     int playCount = 0;
     int playDayOfYear = 0; ///< -1 before its first use
-    FIELDS(index, playCount, playDayOfYear)
+    /// The whole date of `playDayOfYear`, "2026-03-05", which tells the same day of another year apart; older records
+    /// lack it and keep to the day of the year.
+    std::string playDate;
+    FIELDS(index, playCount, playDayOfYear, playDate)
 };
 
 const std::vector<EventDungeon>& EventDungeonInfo();
-/// Does not add it to the list.
+/// Does not add it to the list. Today's date goes with it unless `_day` is -1.
 EventDungeon CreateEventDungeonData(int _idx, int _day);
 /// Takes the backend's list.
 void LoadEventDungeonData(std::vector<EventDungeon> _data);

@@ -47,8 +47,15 @@ void CDBMission::Load() {
     data.stageGroup = group;
     if (data.listStageGroup.size() >= listMissionRow.size()) return;
 
-    data.listStageGroup.clear();
-    for (const Data_Stage_MissionRow* row : listMissionRow) data.listStageGroup.push_back(FreshGroup(*row));
+    // The table has gained mission groups: each group keeps what it earned and the new ones start fresh, in the table's
+    // order, since a group is found by its place. A group that the table no longer has keeps its stars at the end.
+    std::vector<Group> stored = std::exchange(data.listStageGroup, {});
+    for (const Data_Stage_MissionRow* row : listMissionRow) {
+        const auto found = std::ranges::find(stored, row->m_missionIndex, &Group::index);
+        data.listStageGroup.push_back(found == stored.end() ? FreshGroup(*row) : std::move(*found));
+        if (found != stored.end()) stored.erase(found);
+    }
+    std::ranges::move(stored, std::back_inserter(data.listStageGroup));
 }
 
 void CDBMission::Save() const {

@@ -41,7 +41,8 @@ public:
     /// Empty until `Load`.
     explicit CDBMission(int idx);
 
-    /// If the table has more mission groups than were stored, the stars start over.
+    /// If the table has more mission groups than were stored, the new ones are added fresh; stars and taken rewards
+    /// stay.
     void Load();
     /// The backend gets the record when the next run is settled.
     void Save() const;

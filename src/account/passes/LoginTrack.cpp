@@ -59,7 +59,8 @@ Record* LoginTrack<Record>::GetData() {
 template <class Record>
 bool LoginTrack<Record>::CheckTime() {
     Record* data = GetData();
-    if (!data || data->lastAttendance.GetDateTime().DayOfYear() == ServiceManager::TIME().DayOfYear()) {
+    // The whole date: the same day of a later year is a new day.
+    if (!data || data->lastAttendance.GetDateTime().Midnight() == ServiceManager::TIME().Midnight()) {
         return false;
     }
     CountToday(*data);

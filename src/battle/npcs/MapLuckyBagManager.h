@@ -7,7 +7,8 @@ namespace game {
 class MonsterLuckyBag;
 struct Data_StageRow;
 
-/// Hides a lucky bag in a zone during the new-year event. The bag stays until it is taken or the fight ends.
+/// Hides a lucky bag in a zone during the new-year event, where the player can walk to it. The bag stays until it is
+/// taken or the player leaves the zone, so it can still be fetched once the fight is won.
 class MapLuckyBagManager final : public Component {
     COMPONENT(MapLuckyBagManager, Component);
 
@@ -21,7 +22,7 @@ public:
 
     /// Draws, and perhaps places one of the run's bags.
     void CreateLuckyBag(Object& spawnRoot, const Data_StageRow& stageRow);
-    /// Places one at a random child of `spawnRoot`. False if it could not.
+    /// Places one at a random child of `spawnRoot` that the player can walk to. False if it could not.
     bool Spawn(Object& spawnRoot, const Data_StageRow& stageRow);
     /// Removes the bag with its effect, or without.
     void Clear();

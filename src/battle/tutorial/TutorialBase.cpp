@@ -1,6 +1,7 @@
 #include "battle/tutorial/TutorialBase.h"
 
 #include "account/Account.h"
+#include "account/ClaimList.h"
 #include "engine/content/Register.h"
 #include "engine/json/Record.h"
 #include "engine/store/Store.h"
@@ -42,6 +43,11 @@ void TutorialBase::CompleteCurrentStep(int nClearStep) {
 void TutorialBase::CompleteCurrentStep(bool /*isContinue*/) {
     m_isProgress = false;
     Record().step = Math::SaturatingAdd(Record().step, 1);
+    Save();
+}
+
+void TutorialBase::NoteComplete(int nStep) {
+    if (!AddOnce(Record().listClear, nStep)) return;
     Save();
 }
 

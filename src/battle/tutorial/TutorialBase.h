@@ -32,6 +32,8 @@ public:
     virtual void StartTutorial() { m_isProgress = true; }
     /// Notes that step as complete, and stays at the present one.
     virtual void CompleteCurrentStep(int nClearStep);
+    /// Notes that step as complete once, and saves, while it goes on running.
+    void NoteComplete(int nStep);
     /// Moves on to the next step. With `isContinue` a tutorial may start that at once.
     virtual void CompleteCurrentStep(bool isContinue);
 

@@ -81,7 +81,6 @@ void MapZone::Begin() {
 
 void MapZone::End() {
     GimmickBase::SetOffAll();
-    if (luckyBagManager) luckyBagManager->Clear();
     if (const Ref<PlayerBase> player = PlayerBase::Main()) {
         player->ClearBallData();
         StartTask(player->ActiveWeapondistance(false));
@@ -110,6 +109,10 @@ std::vector<Ref<NavObstacle>> MapZone::GetObstacle() const {
 
 Ref<Object> MapZone::OpenExit() const {
     return goNextCollider && goNextCollider->ActiveSelf() ? goNextCollider : nullptr;
+}
+
+void MapZone::Leave() {
+    if (luckyBagManager) luckyBagManager->Clear();
 }
 
 void MapZone::UnActive() {

@@ -68,6 +68,8 @@ public:
     Ref<Object> OpenExit() const;
     /// Exit off and gate hidden, for a zone that has been left behind.
     void UnActive();
+    /// The player has gone on through the exit: a lucky bag that was not taken goes too.
+    void Leave();
     void SetNumberText(int number);
 
     // The manager sets these.

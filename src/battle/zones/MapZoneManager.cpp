@@ -93,6 +93,7 @@ void MapZoneManager::UpdateTextNumber() {
 void MapZoneManager::EnterWayPotal() {
     const Data_StageRow* previous = BattleManager::Run().dataStage;
     if (!BattleManager::NextBattle()) return;
+    if (playZone) playZone->Leave();
     const Data_StageRow& next = *BattleManager::Run().dataStage;
     if (next.m_SceneName != previous->m_SceneName) return SceneLoadManager::Instance().Load(next.m_SceneName);
     CreateZone(next);

@@ -73,6 +73,12 @@ bool SceneLobbyTutorials::HasReached(eSTEP step) {
     return !tutorial || tutorial->IsCompleteAt(step);
 }
 
+void SceneLobbyTutorials::NoteFreeBoxTaken() {
+    const Ref<SceneLobbyTutorials> tutorial = TutorialManager::Instance().lobbyTutorial;
+    if (tutorial && tutorial->EqualStep(eSTEP::SHOP_BOX_GACHA))
+        tutorial->NoteComplete(static_cast<int>(eSTEP::SHOP_BOX_GACHA));
+}
+
 void SceneLobbyTutorials::OnWake() {
     TutorialManager::Instance().lobbyTutorial = this;
     Load();
@@ -120,6 +126,10 @@ Task SceneLobbyTutorials::BATTLE_START() {
 }
 
 Task SceneLobbyTutorials::SHOP_BOX_GACHA() {
+    if (IsCompleteStep(static_cast<int>(eSTEP::SHOP_BOX_GACHA))) {
+        CompleteCurrentStep(true);
+        co_return;
+    }
     PanelManager::Instance().ChangePanel(PANEL::MAIN);
     Highlight(listShopBoxGacha, 0);
     co_await coUntilShown(PANEL::SHOP);

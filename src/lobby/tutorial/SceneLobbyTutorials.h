@@ -27,6 +27,9 @@ public:
     static bool IsProceedingAt(eSTEP step);
     /// Whether every step before that one is complete.
     static bool HasReached(eSTEP step);
+    /// Notes that the free box has been opened, in the frame that grants its goods, so that a game closed while they
+    /// show does not offer it again: the step then ends at the next visit.
+    static void NoteFreeBoxTaken();
 
     /// Runs the saved step, unless one is running.
     void StartTutorial() override;

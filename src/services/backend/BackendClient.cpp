@@ -29,6 +29,8 @@ struct BackendClient::Pending {
     std::future<std::string> reply;
     OnData onData;
     OnError onError;
+    /// The backend gets the request, and the game never hears what it did.
+    bool lost = false;
 
     bool IsDue() const {
         return sentInFrame < Time::FrameCount() &&
@@ -36,6 +38,10 @@ struct BackendClient::Pending {
     }
 
     void Deliver() {
+        if (lost) {
+            reply.get();
+            return onError({ErrorCode::ServiceUnavailable, "The reply was lost."});
+        }
         const Json json = Json::Parse(reply.get()).value_or(Json());
         const Json* data = json.Find("data");
         if (const Json* code = json.Find("code"); code && code->Number()) {
@@ -108,8 +114,8 @@ void BackendClient::Logout() {
 
 void BackendClient::Send(std::string operation, const Json& body, OnData onData, OnError onError) {
     auto reply = m_reachable ? m_transport->Send({std::move(operation), m_ticket, body.Dump()}) : Unreachable();
-    m_pending.push_back(
-        std::make_unique<Pending>(Time::FrameCount(), std::move(reply), std::move(onData), std::move(onError)));
+    m_pending.push_back(std::make_unique<Pending>(Time::FrameCount(), std::move(reply), std::move(onData),
+                                                  std::move(onError), m_reachable && m_repliesLost));
 }
 
 void BackendClient::DeliverReplies() {

@@ -58,6 +58,8 @@ public:
     void WaitForReplies();
     /// For tests: while false, no request gets through.
     void SetReachable(bool reachable) { m_reachable = reachable; }
+    /// For tests: while true, requests reach the backend and their replies are lost on the way back.
+    void SetRepliesLost(bool lost) { m_repliesLost = lost; }
 
 private:
     struct Pending;
@@ -70,6 +72,7 @@ private:
     std::deque<std::unique_ptr<Pending>> m_pending;
     std::string m_ticket;
     bool m_reachable = true;
+    bool m_repliesLost = false;
 };
 
 } // namespace services

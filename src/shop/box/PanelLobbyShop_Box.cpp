@@ -168,7 +168,10 @@ void PanelLobbyShop_Box::OpenFreeBox() {
 void PanelLobbyShop_Box::OpenTutorialBox() {
     const Callback<> onOpened = std::exchange(m_onTutorialBox, {});
     const auto* content = TableManager::_DATA_SHOP_BOXITEM().GetRow(kTutorialDraw);
-    if (row && content) EventOpenBox({content}, TYPE::FREE, {});
+    if (row && content) {
+        EventOpenBox({content}, TYPE::FREE, {});
+        SceneLobbyTutorials::NoteFreeBoxTaken();
+    }
     onOpened();
 }
 

@@ -13,6 +13,13 @@ namespace game {
 namespace {
 
 constexpr std::string_view kDayKey = "SHOP_ITEM_RESET_DAY";
+/// The whole date beside the day of the year, "2026-03-05", so that the same day of a later year draws anew. A save
+/// without it keeps to the day alone.
+constexpr std::string_view kDateKey = "SHOP_ITEM_RESET_DATE";
+
+std::string TodaysDate() {
+    return ServiceManager::TIME().ToString("yyyy-MM-dd");
+}
 
 using Picker = CChanceData<const Data_Shop_Item_GroupRow*>;
 
@@ -45,6 +52,7 @@ void ResetItemList(ShopItemRecord& record) {
     if (const auto pool = PoolOfLevel(GameManager::ACCOUNT::Lv())) Draw(record.status, *pool);
     DailyList::Save(record);
     Store::SetInt(kDayKey, ServiceManager::TIME().DayOfYear());
+    Store::SetString(kDateKey, TodaysDate());
 }
 
 } // namespace
@@ -66,7 +74,8 @@ void DailyList::Save(const ShopItemRecord& record) {
 }
 
 bool DailyList::IsOfToday() {
-    return Store::GetInt(kDayKey) == ServiceManager::TIME().DayOfYear();
+    const std::string date = Store::GetString(kDateKey);
+    return Store::GetInt(kDayKey) == ServiceManager::TIME().DayOfYear() && (date.empty() || date == TodaysDate());
 }
 
 ShopItemRecord DailyList::InitData(int slotCount) {

@@ -83,7 +83,8 @@ TEST_F(BackendServerTest, NobodyReachesAnothersDataOrGifts) {
     const std::string victim = PlayerOf(Login("custom", "one"));
     const std::string own = Guest("one"), intruder = Guest("two");
     Run(own, "ApplyQuestDay", R"({"questDay":5})");
-    PlayerDatabase(m_folder / "server", Durability::AgainstKills).AddGift(victim, R"({"title":"Hello"})");
+    PlayerDatabase(m_folder / "server", Durability::AgainstKills)
+        .AddGift(victim, R"({"title":"Hello","uniqueIndex":"g1"})");
 
     const std::string naming = fmt::format(R"({{"accountID":"{0}","playerId":"{0}","questDay":9,"ads":1}})", victim);
     EXPECT_EQ(Value(Run(intruder, "GetUserAllData", naming)), R"({"Data":{}})");
@@ -92,8 +93,40 @@ TEST_F(BackendServerTest, NobodyReachesAnothersDataOrGifts) {
     EXPECT_EQ(Stored(intruder), R"({"Data":{"questDay":{"Value":"9"}}})");
     EXPECT_EQ(Stored(own), R"({"Data":{"questDay":{"Value":"5"}}})");
 
-    EXPECT_EQ(Value(Run(own, "GetPushData")), R"({"result":"0","listData":[{"title":"Hello"}]})");
-    EXPECT_EQ(Value(Run(own, "GetPushData")), R"({"result":"0","listData":[]})");
+    Run(intruder, "ConfirmPushData", R"({"listUniqueIndex":["g1"]})");
+    EXPECT_EQ(Value(Run(own, "GetPushData")), R"({"result":"0","listData":[{"title":"Hello","uniqueIndex":"g1"}]})");
+}
+
+TEST_F(BackendServerTest, AGiftStaysUntilTheGameConfirmsItAndGoesForGood) {
+    const std::string ticket = Guest("one");
+    const std::string player = PlayerOf(Login("custom", "one"));
+    PlayerDatabase database(m_folder / "server", Durability::AgainstKills);
+    database.AddGift(player, R"({"title":"First","uniqueIndex":"a"})");
+    database.AddGift(player, R"({"title":"Second"})");
+    const auto gifts = [&] {
+        const Json reply = Run(ticket, "GetPushData");
+        std::vector<std::string> ids;
+        for (const Json& gift : *reply.Find("data")->Find("value")->Find("listData")->Get<Json::Array>())
+            ids.push_back(gift.Text("uniqueIndex"));
+        return ids;
+    };
+
+    // A reply that never arrived loses nothing, and a gift that came without an id keeps the one it was given.
+    const std::vector<std::string> sent = gifts();
+    ASSERT_EQ(sent.size(), 2);
+    EXPECT_EQ(sent[0], "a");
+    EXPECT_EQ(sent[1].size(), 16);
+    EXPECT_EQ(gifts(), sent);
+
+    EXPECT_EQ(Value(Run(ticket, "ConfirmPushData", R"({"listUniqueIndex":["a","unknown"]})")), R"({"result":"0"})");
+    EXPECT_THAT(gifts(), testing::ElementsAre(sent[1]));
+    for (const char* refused : {R"({})", R"({"listUniqueIndex":"a"})", R"({"listUniqueIndex":[1]})"})
+        EXPECT_EQ(Run(ticket, "ConfirmPushData", refused).Text("error"), "InvalidParams") << refused;
+    // Replayed, a confirmation drops nothing more.
+    const std::string both = fmt::format(R"({{"listUniqueIndex":["a","{}"]}})", sent[1]);
+    EXPECT_EQ(Value(Run(ticket, "ConfirmPushData", both)), R"({"result":"0"})");
+    EXPECT_EQ(Value(Run(ticket, "ConfirmPushData", both)), R"({"result":"0"})");
+    EXPECT_THAT(gifts(), testing::IsEmpty());
 }
 
 TEST_F(BackendServerTest, ABadUploadChangesNothing) {

@@ -7,6 +7,7 @@
 #include "playtest/Sight.h"
 #include "playtest/bot/Choices.h"
 #include "playtest/bot/Fighter.h"
+#include "playtest/bot/Route.h"
 #include "units/player/PlayerBase.h"
 
 namespace playtest {
@@ -60,6 +61,32 @@ COMMAND("bot") {
     }
     Hand::HoldStick(Vec2::Zero);
     return Execute(driver, Arguments("battle"));
+}
+
+// walk NAME [S]: by stick alone, round whatever is in the way, to something on the floor until it is gone (taken, say).
+// Fails after S (30) s, saying how far it still is.
+COMMAND("walk") {
+    const std::string name = args.Word();
+    const double end = Time::Real() + args.NumberOr(Driver::kPatience);
+    const Ref<Object> goal = Sight::Find(name);
+    if (!goal || !goal->ActiveInHierarchy()) Fail("there is no " + name + " to walk to");
+
+    Route route;
+    while (goal && goal->ActiveInHierarchy()) {
+        const Ref<PlayerBase> player = PlayerBase::Main();
+        if (!player || !player->IsAlive()) Fail("no player is walking");
+        if (Time::Real() >= end) {
+            Hand::HoldStick(Vec2::Zero);
+            const float away = Vec3::Distance(player->Position().WithY(0), goal->Position().WithY(0));
+            Fail(fmt::format("{} was not reached; it is still {:.1f} away", name, away));
+        }
+        const Vec3 heading = route.Heading(player->Position(), goal->Position(), Time::Now());
+        Hand::HoldStick({heading.x, heading.z});
+        driver.RunSeconds(kThinkSeconds);
+    }
+    Hand::HoldStick(Vec2::Zero);
+    driver.RunFrame();
+    return true;
 }
 
 } // namespace playtest

@@ -2,6 +2,7 @@
 
 #include "engine/content/Template.h"
 #include "engine/core/Scenes.h"
+#include "engine/store/Store.h"
 #include "playtest/Command.h"
 
 namespace playtest {
@@ -31,6 +32,25 @@ COMMAND("skip") {
 
 COMMAND("restart") {
     driver.Restart(args.NumberOr(0));
+    return true;
+}
+
+// new device: ends the game as a kill would, and starts it on a save that holds no more than a new device of the same
+// player has when it signs in: the consent and the account. The backend's copy stays.
+COMMAND("new device") {
+    driver.Restart();
+    std::vector<std::pair<std::string, std::variant<int, float, std::string>>> login;
+    for (const std::string_view key : {"GDPR_AGREE", "AccountID", "ACCOUNT_Type"}) {
+        if (const auto* value = Store::Find(key)) login.emplace_back(key, *value);
+    }
+    Store::DeleteAll();
+    for (const auto& [key, value] : login) {
+        if (const int* whole = std::get_if<int>(&value)) Store::SetInt(key, *whole);
+        if (const float* real = std::get_if<float>(&value)) Store::SetFloat(key, *real);
+        if (const std::string* text = std::get_if<std::string>(&value)) Store::SetString(key, *text);
+    }
+    driver.RunFrame();
+    driver.Restart();
     return true;
 }
 

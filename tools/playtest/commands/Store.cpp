@@ -2,6 +2,8 @@
 
 #include "engine/store/Store.h"
 
+#include <cerrno>
+
 #include "account/CheckedPrefs.h"
 #include "playtest/Command.h"
 
@@ -21,14 +23,24 @@ void StoreChecked(const std::string& key, const Answer& value) {
     }
 }
 
+Answer ToAnswer(const std::variant<int, float, std::string>& value) {
+    // By its shortest text, so that a stored 0.1 equals the 0.1 of a script.
+    if (const float* real = std::get_if<float>(&value)) return Answer::parse(fmt::format("{}", *real));
+    return std::visit([](const auto& held) { return Answer(held); }, value);
+}
+
 } // namespace
 
 COMMAND("stored") {
     const auto* value = Store::Find(args.Word());
     if (!value) return nullptr;
-    // By its shortest text, so that a stored 0.1 equals the 0.1 of a script.
-    if (const float* real = std::get_if<float>(value)) return Answer::parse(fmt::format("{}", *real));
-    return std::visit([](const auto& held) { return Answer(held); }, *value);
+    return ToAnswer(*value);
+}
+
+COMMAND("records") {
+    Answer records = Answer::object();
+    for (const std::string& key : Store::Keys()) records[key] = ToAnswer(*Store::Find(key));
+    return records;
 }
 
 COMMAND("store") {
@@ -44,6 +56,22 @@ COMMAND("store") {
         Store::SetInt(key, value.get<int>());
     }
     driver.RunFrame();
+    return true;
+}
+
+// disk full|read-only|free: whether the save can be written. The game is not told; it finds out as it would.
+COMMAND("disk full") {
+    driver.SetSaveFault(ENOSPC);
+    return true;
+}
+
+COMMAND("disk read-only") {
+    driver.SetSaveFault(EROFS);
+    return true;
+}
+
+COMMAND("disk free") {
+    driver.SetSaveFault(0);
     return true;
 }
 

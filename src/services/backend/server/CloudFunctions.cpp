@@ -1,5 +1,6 @@
 #include "services/backend/server/CloudFunctions.h"
 
+#include "engine/crypto/Digest.h"
 #include "services/backend/server/Refusal.h"
 
 namespace services {
@@ -12,6 +13,7 @@ constexpr const char* kSuccess = "0";
 constexpr const char* kOutdated = "1";
 /// Far more than a real player has. It bounds what made-up mission keys can pile up.
 constexpr int kMostEntries = 500;
+constexpr int kGiftIdBytes = 8;
 
 /// A function that keeps each of its arguments as the entry of the same name.
 struct Upload {
@@ -81,6 +83,7 @@ std::optional<Json> CloudFunctions::Run(const std::string& function, const Json&
     if (function == "GetServerVersion") return Result(m_minimumVersion.empty() ? kSuccess : m_minimumVersion);
     if (function == "GetUserAllData") return GetUserAllData();
     if (function == "GetPushData") return GetPushData();
+    if (function == "ConfirmPushData") return ConfirmPushData(arguments);
     if (function == "ApplyMissionInfo2")
         return Store({{"missionData_" + Number(arguments, "missionKey"), Record(arguments, "missionData")}});
 
@@ -100,12 +103,41 @@ Json CloudFunctions::GetUserAllData() {
     return Json::Object({{"Data", std::move(data)}});
 }
 
+// A gift is sent again at every call until the game confirms that it has saved the gift's mail, so that one lost on the
+// way, or in a game that was killed, comes again. The game makes no second mail of a gift that it holds.
 Json CloudFunctions::GetPushData() {
     Json::Array gifts;
-    for (const std::string& text : m_database.TakeGifts(m_player)) {
-        if (std::optional<Json> gift = Json::Parse(text)) gifts.push_back(std::move(*gift));
-    }
+    m_database.Transaction([&] {
+        for (const auto& [row, text] : m_database.ReadGifts(m_player)) {
+            std::optional<Json> gift = Json::Parse(text);
+            if (!gift) continue;
+            // The game confirms a gift by its id.
+            if (gift->Text("uniqueIndex").empty()) {
+                gift->Set("uniqueIndex", engine::SecureRandomHex(kGiftIdBytes));
+                m_database.ReplaceGift(m_player, row, gift->Dump());
+            }
+            gifts.push_back(std::move(*gift));
+        }
+    });
     return Json::Object({{"result", kSuccess}, {"listData", std::move(gifts)}});
+}
+
+/// Drops the player's gifts of the ids in "listUniqueIndex". An id that is gone already is no fault, as the game sends
+/// its ids again until it hears that they have been dropped.
+Json CloudFunctions::ConfirmPushData(const Json& arguments) {
+    std::set<std::string, std::less<>> confirmed;
+    for (const Json& id : Required<Json::Array>(arguments, "listUniqueIndex")) {
+        const std::string* text = id.Get<std::string>();
+        if (!text) throw Refusal(ErrorCode::InvalidParams, "A gift's id is a text.");
+        confirmed.insert(*text);
+    }
+    m_database.Transaction([&] {
+        for (const auto& [row, text] : m_database.ReadGifts(m_player)) {
+            const std::optional<Json> gift = Json::Parse(text);
+            if (gift && confirmed.contains(gift->Text("uniqueIndex"))) m_database.RemoveGift(m_player, row);
+        }
+    });
+    return Result(kSuccess);
 }
 
 Json CloudFunctions::Store(const PlayerDatabase::Entries& entries) {

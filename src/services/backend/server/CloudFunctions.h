@@ -20,6 +20,7 @@ private:
     engine::Json VersionCheck(const engine::Json& arguments) const;
     engine::Json GetUserAllData();
     engine::Json GetPushData();
+    engine::Json ConfirmPushData(const engine::Json& arguments);
     engine::Json Store(const PlayerDatabase::Entries& entries);
 
     PlayerDatabase& m_database;

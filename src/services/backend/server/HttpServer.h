@@ -3,15 +3,14 @@
 #include <memory>
 #include <string>
 
-namespace httplib {
-class Server;
-}
+struct MHD_Daemon;
 
 namespace services {
 
 class BackendServer;
 
-/// Serves a backend over HTTP: a call is a POST to "/operation", with the ticket as a bearer token.
+/// Serves a backend over HTTP: a call is a POST to "/operation", with the ticket as a bearer token. One thread waits on
+/// every connection at once, so a client that is slow to send its request holds nothing but its own socket.
 class HttpServer {
 public:
     struct Options {
@@ -31,8 +30,15 @@ public:
     void Run();
 
 private:
-    std::unique_ptr<httplib::Server> m_server;
+    struct Stopper {
+        void operator()(MHD_Daemon* daemon) const;
+    };
+
+    BackendServer& m_backend;
+    /// The library reads them from here while it serves.
+    std::string m_certificate, m_key;
     int m_port;
+    std::unique_ptr<MHD_Daemon, Stopper> m_daemon;
 };
 
 } // namespace services

@@ -113,14 +113,16 @@ void PlayerDatabase::AddGift(const std::string& player, const std::string& gift)
     Query("INSERT INTO gifts (player, gift) VALUES (?, ?)", {player, gift});
 }
 
-std::vector<std::string> PlayerDatabase::TakeGifts(const std::string& player) {
-    std::vector<std::string> gifts;
-    Transaction([&] {
-        for (auto& row : Query("SELECT gift FROM gifts WHERE player = ? ORDER BY id", {player}))
-            gifts.push_back(std::move(row.first));
-        Query("DELETE FROM gifts WHERE player = ?", {player});
-    });
-    return gifts;
+PlayerDatabase::Entries PlayerDatabase::ReadGifts(const std::string& player) {
+    return Query("SELECT id, gift FROM gifts WHERE player = ? ORDER BY id", {player});
+}
+
+void PlayerDatabase::ReplaceGift(const std::string& player, const std::string& row, const std::string& gift) {
+    Query("UPDATE gifts SET gift = ? WHERE id = ? AND player = ?", {gift, row, player});
+}
+
+void PlayerDatabase::RemoveGift(const std::string& player, const std::string& row) {
+    Query("DELETE FROM gifts WHERE id = ? AND player = ?", {row, player});
 }
 
 PlayerDatabase::Entries PlayerDatabase::Query(const char* sql, std::initializer_list<std::string> parameters) {

@@ -64,8 +64,10 @@ public:
 
     /// `gift` is a JSON object.
     void AddGift(const std::string& player, const std::string& gift);
-    /// Removes and returns the player's gifts, the oldest first.
-    std::vector<std::string> TakeGifts(const std::string& player);
+    /// The player's gifts, each by its row, the oldest first. They stay until they are removed.
+    Entries ReadGifts(const std::string& player);
+    void ReplaceGift(const std::string& player, const std::string& row, const std::string& gift);
+    void RemoveGift(const std::string& player, const std::string& row);
 
 private:
     struct Closer {

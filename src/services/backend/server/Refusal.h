@@ -20,7 +20,7 @@ inline engine::Json ParseUntrusted(std::string_view text) {
     return std::move(*json);
 }
 
-/// A member that the request must have: a bool, int64_t or std::string.
+/// A member that the request must have: a bool, int64_t, std::string or Json::Array.
 template <class T>
 const T& Required(const engine::Json& object, std::string_view name) {
     const engine::Json* member = object.Find(name);

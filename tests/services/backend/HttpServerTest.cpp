@@ -1,0 +1,138 @@
+#include "services/backend/server/HttpServer.h"
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <httplib.h>
+
+#include "engine/json/Json.h"
+#include "services/backend/HttpTransport.h"
+#include "services/backend/Protocol.h"
+#include "support/BackendProcess.h"
+#include "support/EngineTest.h"
+#include "support/LoopbackServers.h"
+
+namespace services {
+namespace {
+
+using namespace engine;
+using namespace std::chrono_literals;
+using HttpServerTest = EngineTest;
+
+int PortOf(const BackendProcess& server) {
+    return std::stoi(server.Url().substr(server.Url().rfind(':') + 1));
+}
+
+/// A connection to the server on this machine, which sends what it is given and never more.
+class Peer {
+public:
+    explicit Peer(int port) : m_socket(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        if (connect(m_socket, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0)
+            throw std::runtime_error("cannot connect");
+        const timeval patience{.tv_sec = 30, .tv_usec = 0};
+        setsockopt(m_socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof(patience));
+    }
+    ~Peer() { close(m_socket); }
+    Peer(const Peer&) = delete;
+    Peer& operator=(const Peer&) = delete;
+
+    /// False once the server has hung up.
+    bool Send(std::string_view text) { return send(m_socket, text.data(), text.size(), MSG_NOSIGNAL) >= 0; }
+
+    /// Everything until the server hangs up, or 30 s pass.
+    std::string Receive() {
+        std::string reply;
+        std::array<char, 4096> buffer{};
+        for (ssize_t count; (count = recv(m_socket, buffer.data(), buffer.size(), 0)) > 0;)
+            reply.append(buffer.data(), count);
+        return reply;
+    }
+
+private:
+    int m_socket;
+};
+
+TEST_F(HttpServerTest, ALoginGetsThroughWhileManyClientsSendTheirRequestsALineAtATime) {
+    constexpr int kSlowClients = 200;
+    // The slow clients give up by themselves after this many lines, half a second apart.
+    constexpr int kMostLines = 90;
+    const BackendProcess server(m_folder / "server");
+    std::vector<std::unique_ptr<Peer>> slow;
+    for (int i = 0; i < kSlowClients; ++i) {
+        slow.push_back(std::make_unique<Peer>(PortOf(server)));
+        slow.back()->Send("POST /login HTTP/1.1\r\nHost: 127.0.0.1\r\n");
+    }
+    std::atomic<bool> loggedIn = false, gaveUp = false;
+    std::thread trickle([&] {
+        for (int line = 0; line < kMostLines && !loggedIn; ++line) {
+            for (const auto& peer : slow) peer->Send(fmt::format("X-Line-{}: still here\r\n", line));
+            std::this_thread::sleep_for(500ms);
+        }
+        gaveUp = !loggedIn;
+    });
+
+    httplib::Client client("127.0.0.1", PortOf(server));
+    client.set_read_timeout(30s);
+    const auto result = client.Post("/login", R"({"kind":"custom","secret":"one","titleId":"T","createAccount":true})",
+                                    "application/json");
+    loggedIn = true;
+    const bool whileTheyHung = !gaveUp;
+    trickle.join();
+
+    ASSERT_TRUE(result) << httplib::to_string(result.error());
+    EXPECT_THAT(result->body, testing::HasSubstr("ticket"));
+    EXPECT_TRUE(whileTheyHung) << "the login waited for the slow clients to give up";
+}
+
+TEST_F(HttpServerTest, TheProtocolAndItsLimitsHold) {
+    const BackendProcess server(m_folder / "server");
+    const std::string big(Call::kMostBytes + 1, ' ');
+    const std::string chunked = fmt::format("{:x}\r\n{}\r\n0\r\n\r\n", big.size(), big);
+    struct Case {
+        std::string request;
+        /// Or its first digits.
+        std::string status;
+        std::string error;
+    };
+    const Case kCases[] = {
+        {"POST /time HTTP/1.1\r\nContent-Length: 2\r\n\r\n{}", "200", "InvalidTicket"},
+        {"POST /login HTTP/1.1\r\nContent-Length: 1\r\n\r\n{", "200", "InvalidParams"},
+        {"GET /time HTTP/1.1\r\n\r\n", "400", "InvalidParams"},
+        {fmt::format("POST /login HTTP/1.1\r\nContent-Length: {}\r\n\r\n{}", big.size(), big), "413",
+         "RequestTooLarge"},
+        {"POST /login HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n" + chunked, "413", "RequestTooLarge"},
+        {fmt::format("POST /time HTTP/1.1\r\nX-Long: {}\r\n\r\n", std::string(64 * 1024, 'x')), "4", ""},
+    };
+    for (const Case& given : kCases) {
+        Peer peer(PortOf(server));
+        peer.Send(given.request);
+        const std::string reply = peer.Receive();
+        const std::string head = given.request.substr(0, 40);
+        EXPECT_THAT(reply, testing::StartsWith("HTTP/1.1 " + given.status)) << head;
+        if (given.error.empty()) continue;
+        const Json body = Json::Parse(reply.substr(reply.find("\r\n\r\n") + 4)).value_or(Json());
+        EXPECT_EQ(body.Text("error"), given.error) << head;
+        EXPECT_THAT(reply, testing::HasSubstr("Connection: close")) << head;
+    }
+}
+
+TEST_F(HttpServerTest, WithACertificateItSpeaksOnlyTls) {
+    const std::string certificate = m_folder / "chain.pem", key = m_folder / "key.pem";
+    WriteSelfSigned(certificate, key);
+    const BackendProcess server(m_folder / "server", fmt::format("--certificate '{}' --key '{}'", certificate, key));
+    const std::string secure = "https" + server.Url().substr(server.Url().find(':'));
+    const Call call{"time", "", "{}"};
+    EXPECT_EQ(Json::Parse(HttpTransport(secure, certificate).Send(call).get()).value_or(Json()).Text("error"),
+              "InvalidTicket");
+
+    Peer plain(PortOf(server));
+    plain.Send("POST /time HTTP/1.1\r\nContent-Length: 2\r\n\r\n{}");
+    EXPECT_THAT(plain.Receive(), testing::Not(testing::HasSubstr("InvalidTicket")));
+    EXPECT_FALSE(
+        BackendProcess::RunCommand(m_folder / "other", fmt::format("--certificate '{0}' --key '{0}'", certificate)));
+}
+
+} // namespace
+} // namespace services

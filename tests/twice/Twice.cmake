@@ -1,0 +1,38 @@
+# Plays SCRIPT twice in two processes with one seed and compares everything playtest printed, the stored records
+# included: the same seed and input must give the same game, whatever the addresses and the hash order.
+# cmake -DPLAYTEST=... -DSCRIPT=... -P Twice.cmake
+foreach(round 1 2)
+    execute_process(COMMAND ${PLAYTEST} --seed 7 ${SCRIPT} OUTPUT_VARIABLE out${round} RESULT_VARIABLE status)
+    if(NOT status EQUAL 0)
+        message(FATAL_ERROR "round ${round} failed (${status}):\n${out${round}}")
+    endif()
+    # The last line holds the records; the lines before it, what each command answered.
+    string(STRIP "${out${round}}" out)
+    string(FIND "${out}" "\n" end REVERSE)
+    math(EXPR start "${end} + 1")
+    string(SUBSTRING "${out}" 0 ${end} play${round})
+    string(SUBSTRING "${out}" ${start} -1 records${round})
+    # The guest's name and the backend's id for it are drawn from the system's secure source on purpose.
+    string(JSON records${round} REMOVE "${records${round}}" AccountID)
+    string(JSON records${round} REMOVE "${records${round}}" BackendPlayerID)
+endforeach()
+
+if(NOT play1 STREQUAL play2)
+    message(FATAL_ERROR "the two plays differ:\n${play1}\n--- and ---\n${play2}")
+endif()
+string(JSON same EQUAL "${records1}" "${records2}")
+if(NOT same)
+    string(JSON count LENGTH "${records1}")
+    math(EXPR last "${count} - 1")
+    foreach(index RANGE ${last})
+        string(JSON key MEMBER "${records1}" ${index})
+        string(JSON first GET "${records1}" "${key}")
+        string(JSON second ERROR_VARIABLE missing GET "${records2}" "${key}")
+        if(missing OR NOT first STREQUAL second)
+            message(SEND_ERROR "${key}: ${first}\n--- and ---\n${second}")
+        endif()
+    endforeach()
+    message(FATAL_ERROR "the stored records differ")
+endif()
+string(JSON count LENGTH "${records1}")
+message(STATUS "the same game twice, ${count} records")
