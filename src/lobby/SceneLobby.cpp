@@ -48,6 +48,7 @@ Ref<SceneLobby> SceneLobby::Instance() {
 
 void SceneLobby::OnWake() {
     State<LobbySlot>().instance = this;
+    PanelManager::Instance().onChanged.Add(this, &SceneLobby::OnPanelChanged);
     grid->SetCell(Screen::Size().x >= kWideScreen ? kWideCell : kNarrowCell);
 }
 
@@ -81,6 +82,11 @@ void SceneLobby::OnTabChanged(Tab tab, bool on) {
 void SceneLobby::MoveShopTab(int scroll) {
     PanelLobbyShop::scroll_tab() = scroll;
     PanelManager::Instance().ChangePanel(PANEL::SHOP);
+}
+
+void SceneLobby::OnPanelChanged(PANEL currentPanel, PANEL prevPanel) {
+    UpdateInfo(currentPanel);
+    ToggleMenu(currentPanel, prevPanel);
 }
 
 void SceneLobby::ToggleMenu(PANEL currentPanel, PANEL) {

@@ -58,6 +58,7 @@ private:
     enum Tab { kShopTab, kCharacterTab, kBattleTab, kAbilityTab, kQuestTab };
 
     void WireMenu();
+    void OnPanelChanged(PANEL currentPanel, PANEL prevPanel);
     void OnTabChanged(Tab tab, bool on);
 
     Task coEnter();

@@ -2,7 +2,6 @@
 
 #include "app/audio/Sound.h"
 #include "engine/content/Register.h"
-#include "lobby/SceneLobby.h"
 
 namespace game {
 namespace {
@@ -63,10 +62,7 @@ void PanelManager::ChangePanel(PANEL ePanel, bool isFirst) {
         if (panel) panel->RunHook("Show", [&] { panel->Show(key == KeyOf(ePanel)); });
     }
     if (!isFirst) GameManager::PlayFX("Eff_btn_bottom");
-    if (const Ref<SceneLobby> lobby = SceneLobby::Instance()) {
-        lobby->UpdateInfo(ePanel);
-        lobby->ToggleMenu(ePanel, m_prevPanel);
-    }
+    onChanged.Fire(ePanel, m_prevPanel);
 }
 
 void PanelManager::ChangePanel(std::string_view strPanel, bool isFirst) {
