@@ -7,23 +7,7 @@ namespace game {
 namespace {
 
 /// The class that each id shows.
-constexpr std::array<std::string_view, EnumNames(PANEL()).size()> kPanelKeys = {"PanelLobbyMain",
-                                                                                "PanelLobbyWorldMap",
-                                                                                "PanelLobbyInventory",
-                                                                                "PanelLobbyCharacterInfo01",
-                                                                                "PanelLobbyComposition",
-                                                                                "PanelLobbyDisassemble",
-                                                                                "PanelLobbyTalent",
-                                                                                "PanelLobbySetting",
-                                                                                "PanelLobbyShop",
-                                                                                "PanelLobbyQuest",
-                                                                                "PanelLobbyMail",
-                                                                                "PanelChapter",
-                                                                                "PanelStage",
-                                                                                "PanelBattlePass",
-                                                                                "PanelDron",
-                                                                                "PanelDronChange",
-                                                                                " "};
+constexpr auto kPanelKeys = PanelKeys();
 
 std::string_view KeyOf(PANEL panel) {
     const auto index = static_cast<size_t>(panel);
@@ -55,7 +39,7 @@ std::optional<PANEL> PanelManager::IdOfClass(std::string_view className) {
 
 void PanelManager::ChangePanel(PANEL ePanel, bool isFirst) {
     if (KeyOf(ePanel).empty() || (ePanel == m_currentPanel && !isFirst)) return;
-    if (ePanel == PANEL::ENHANCE) ePanel = PANEL::TALENT;
+    ePanel = ShownBy(ePanel);
     m_prevPanel = std::exchange(m_currentPanel, ePanel);
 
     for (const auto& [key, panel] : std::vector(m_panels)) {
