@@ -18,6 +18,7 @@
 #include "engine/graph/StateMachine.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/render/Renderer.h"
+#include "stage/MainPlayer.h"
 #include "units/UnitEvents.h"
 #include "units/player/PlayerAssets.h"
 
@@ -106,10 +107,12 @@ void PlayerBase::Arm(const CDBItem& item) {
 
 void PlayerBase::OnActivated() {
     State<Players>().allPlayers.emplace_back(this);
+    EnterMainPlayer(&Owner());
 }
 
 void PlayerBase::OnDeactivated() {
     std::erase(State<Players>().allPlayers, this);
+    LeaveMainPlayer(&Owner());
 }
 
 void PlayerBase::OnStart() {
