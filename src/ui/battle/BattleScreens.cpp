@@ -1,5 +1,6 @@
 #include "app/popups/PopupManager.h"
 #include "battle/BattleState.h"
+#include "battle/CameraManger.h"
 #include "battle/RunScreens.h"
 #include "ui/battle/abilities/PopupBattleNewAbility.h"
 #include "ui/battle/abilities/UIPopupHealZone.h"
@@ -115,6 +116,7 @@ private:
 const bool kSet = [] {
     static BattleScreens screens;
     RunScreens::Set(screens);
+    CameraManger::Settling().Add([] { RunScreens::Get().SettlePlayerBar(); });
     return true;
 }();
 
