@@ -4,7 +4,7 @@
 #include "battle/BattleManager.h"
 #include "battle/BattleReferee.h"
 #include "battle/RunScreens.h"
-#include "battle/effects/EffectManager.h"
+#include "stage/effects/EffectManager.h"
 #include "units/pets/PetBase.h"
 #include "units/player/PlayerBase.h"
 

@@ -26,7 +26,6 @@
 #include "backend/legacy/LoginManager.h"
 #include "battle/BattleManager.h"
 #include "battle/abilities/AbilityManager.h"
-#include "battle/effects/EffectManager.h"
 #include "data/TableManager.h"
 #include "data/text/STR.h"
 #include "engine/json/Record.h"
@@ -45,6 +44,7 @@
 #include "shop/events/UIPopupWanted.h"
 #include "shop/special/UIPopupSpecialPackage.h"
 #include "shop/special/UIPopupSpecialPackageDetail.h"
+#include "stage/effects/EffectManager.h"
 #include "ui/battle/abilities/UIPopupNewAbility.h"
 #include "ui/battle/result/UIPopupLobbyBattleReward.h"
 

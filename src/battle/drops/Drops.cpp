@@ -4,7 +4,6 @@
 #include "battle/BattleManager.h"
 #include "battle/BattleRewards.h"
 #include "battle/RunScreens.h"
-#include "battle/effects/EffectManager.h"
 #include "battle/npcs/MapLuckyBagManager.h"
 #include "battle/zones/MapZone.h"
 #include "battle/zones/MapZoneManager.h"
@@ -12,6 +11,7 @@
 #include "engine/content/Register.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
+#include "stage/effects/EffectManager.h"
 #include "units/player/PlayerBase.h"
 
 namespace game {

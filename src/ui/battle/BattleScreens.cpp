@@ -1,7 +1,7 @@
 #include "app/popups/PopupManager.h"
 #include "battle/BattleState.h"
-#include "battle/CameraManger.h"
 #include "battle/RunScreens.h"
+#include "stage/CameraManger.h"
 #include "ui/battle/abilities/PopupBattleNewAbility.h"
 #include "ui/battle/abilities/UIPopupHealZone.h"
 #include "ui/battle/abilities/UIPopupLvup.h"

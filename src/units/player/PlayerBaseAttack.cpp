@@ -2,9 +2,9 @@
 
 #include "app/audio/Sound.h"
 #include "battle/abilities/AbilityManager.h"
-#include "battle/effects/EffectManager.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/render/Renderer.h"
+#include "stage/effects/EffectManager.h"
 #include "units/Targeting.h"
 #include "units/UnitEvents.h"
 #include "units/player/PlayerAssets.h"

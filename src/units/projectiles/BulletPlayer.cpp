@@ -2,8 +2,8 @@
 
 #include "app/audio/Sound.h"
 #include "battle/abilities/AbilityManager.h"
-#include "battle/effects/EffectManager.h"
 #include "engine/content/Register.h"
+#include "stage/effects/EffectManager.h"
 #include "units/monsters/MonsterBase.h"
 #include "units/player/PlayerBase.h"
 #include "units/projectiles/BaseBullet.h"

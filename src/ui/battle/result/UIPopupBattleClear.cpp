@@ -2,8 +2,8 @@
 
 #include "app/audio/Sound.h"
 #include "battle/BattleState.h"
-#include "battle/CameraManger.h"
 #include "engine/content/Register.h"
+#include "stage/CameraManger.h"
 #include "ui/battle/result/UIPopupBattleResult.h"
 #include "units/player/PlayerBase.h"
 

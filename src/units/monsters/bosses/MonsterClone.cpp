@@ -2,9 +2,9 @@
 
 #include "app/audio/Sound.h"
 #include "battle/BattleManager.h"
-#include "battle/CameraManger.h"
 #include "data/rows/BattleRows.h"
 #include "engine/content/Register.h"
+#include "stage/CameraManger.h"
 
 namespace game {
 namespace {

@@ -3,10 +3,10 @@
 #include "account/Account.h"
 #include "account/CDBBattle.h"
 #include "battle/drops/IngameDropManager.h"
-#include "battle/effects/EffectManager.h"
 #include "data/TableManager.h"
 #include "engine/content/Register.h"
 #include "engine/physics/Collider.h"
+#include "stage/effects/EffectManager.h"
 #include "units/player/PlayerBase.h"
 
 namespace game {

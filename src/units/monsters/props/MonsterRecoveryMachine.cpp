@@ -1,7 +1,7 @@
 #include "battle/drops/IngameDropManager.h"
-#include "battle/effects/EffectManager.h"
 #include "engine/content/Register.h"
 #include "engine/render/Renderer.h"
+#include "stage/effects/EffectManager.h"
 #include "units/monsters/MonsterBase.h"
 
 namespace game {

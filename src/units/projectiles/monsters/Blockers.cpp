@@ -1,8 +1,8 @@
 #include "app/Tags.h"
-#include "battle/effects/EffectManager.h"
 #include "engine/content/Register.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Renderer.h"
+#include "stage/effects/EffectManager.h"
 #include "units/projectiles/BaseBullet.h"
 
 // The shots and rocks that swallow the player's shots.

@@ -1,6 +1,6 @@
-#include "battle/effects/EffectManager.h"
 #include "engine/content/Register.h"
 #include "engine/effects/ParticleSystem.h"
+#include "stage/effects/EffectManager.h"
 #include "units/UnitBase.h"
 #include "units/projectiles/BaseBullet.h"
 

@@ -3,7 +3,7 @@
 #include <map>
 
 #include "app/Singleton.h"
-#include "battle/effects/EffectBase.h"
+#include "stage/effects/EffectBase.h"
 
 namespace engine {
 class LineRenderer;

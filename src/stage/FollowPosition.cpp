@@ -1,4 +1,4 @@
-#include "battle/scene/FollowPosition.h"
+#include "stage/FollowPosition.h"
 
 #include "engine/content/Register.h"
 #include "stage/MainPlayer.h"

@@ -1,4 +1,4 @@
-#include "battle/CameraManger.h"
+#include "stage/CameraManger.h"
 
 #include "engine/camera/ImpulseSource.h"
 #include "engine/content/Register.h"
