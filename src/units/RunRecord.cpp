@@ -1,0 +1,23 @@
+#include "units/RunRecord.h"
+
+#include "data/TableEnums.h"
+#include "data/rows/StageRows.h"
+
+namespace game::BattleManager {
+
+bool IsSurvival() {
+    return Run().dataChapter && Run().dataChapter->m_UniqueIndex == kSurvivalChapter;
+}
+
+void AddAbility(eABILITY_TYPE type) {
+    BattleData().learn_Ability.push_back({static_cast<int>(type)});
+}
+
+std::vector<eABILITY_TYPE> GetLearnAbility() {
+    std::vector<eABILITY_TYPE> learned;
+    for (const auto& entry : BattleData().learn_Ability)
+        learned.push_back(static_cast<eABILITY_TYPE>(entry.abilityType));
+    return learned;
+}
+
+} // namespace game::BattleManager
