@@ -4,9 +4,9 @@
 #include "app/CChanceData.h"
 #include "battle/BattleManager.h"
 #include "battle/RunScreens.h"
-#include "battle/abilities/AbilityManager.h"
 #include "data/TableExtensions.h"
 #include "units/player/PlayerBase.h"
+#include "units/player/abilities/AbilityManager.h"
 
 namespace game::BattleManager {
 namespace {

@@ -25,7 +25,6 @@
 #include "backend/SyncManager.h"
 #include "backend/legacy/LoginManager.h"
 #include "battle/BattleManager.h"
-#include "battle/abilities/AbilityManager.h"
 #include "data/TableManager.h"
 #include "data/text/STR.h"
 #include "engine/json/Record.h"
@@ -47,6 +46,7 @@
 #include "stage/effects/EffectManager.h"
 #include "ui/battle/abilities/UIPopupNewAbility.h"
 #include "ui/battle/result/UIPopupLobbyBattleReward.h"
+#include "units/player/abilities/AbilityManager.h"
 
 namespace game {
 namespace {

@@ -8,7 +8,6 @@
 #include "app/popups/UIPopupBase.h"
 #include "battle/BattleManager.h"
 #include "battle/BattleRewards.h"
-#include "battle/abilities/AbilityManager.h"
 #include "battle/drops/Drops.h"
 #include "battle/drops/IngameDropManager.h"
 #include "battle/survival/MapZoneSurvival.h"
@@ -27,6 +26,7 @@
 #include "units/monsters/MonsterBase.h"
 #include "units/pets/PetBase.h"
 #include "units/player/PlayerBase.h"
+#include "units/player/abilities/AbilityManager.h"
 #include "units/projectiles/BaseBullet.h"
 
 namespace game {

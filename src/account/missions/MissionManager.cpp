@@ -8,10 +8,10 @@
 #include "account/Record.h"
 #include "backend/Request.h"
 #include "battle/Selection.h"
-#include "battle/abilities/AbilityManager.h"
 #include "data/TableExtensions.h"
 #include "data/text/STR.h"
 #include "engine/content/Register.h"
+#include "units/player/abilities/AbilityManager.h"
 
 namespace game {
 

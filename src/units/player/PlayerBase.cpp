@@ -10,7 +10,6 @@
 #include "app/GameSetting.h"
 #include "app/audio/Sound.h"
 #include "battle/BattleManager.h"
-#include "battle/abilities/AbilityManager.h"
 #include "data/TableManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
@@ -21,6 +20,7 @@
 #include "stage/MainPlayer.h"
 #include "units/UnitEvents.h"
 #include "units/player/PlayerAssets.h"
+#include "units/player/abilities/AbilityManager.h"
 
 namespace game {
 namespace {

@@ -1,7 +1,6 @@
 // The player's magazine, the shape of a volley and the damage of each shot.
 
 #include "app/audio/Sound.h"
-#include "battle/abilities/AbilityManager.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/render/Renderer.h"
 #include "stage/effects/EffectManager.h"
@@ -9,6 +8,7 @@
 #include "units/UnitEvents.h"
 #include "units/player/PlayerAssets.h"
 #include "units/player/PlayerBase.h"
+#include "units/player/abilities/AbilityManager.h"
 
 namespace game {
 namespace {

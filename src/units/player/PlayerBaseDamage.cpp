@@ -4,7 +4,6 @@
 #include "app/GameEdit.h"
 #include "app/audio/Sound.h"
 #include "battle/BattleState.h"
-#include "battle/abilities/AbilityManager.h"
 #include "data/TableManager.h"
 #include "engine/graph/StateMachine.h"
 #include "engine/nav/NavAgent.h"
@@ -14,6 +13,7 @@
 #include "units/UnitEvents.h"
 #include "units/player/PlayerAssets.h"
 #include "units/player/PlayerBase.h"
+#include "units/player/abilities/AbilityManager.h"
 
 namespace game {
 namespace {

@@ -1,11 +1,11 @@
 // The shots of the player's weapons, its bombs, and the shots of pets.
 
 #include "app/audio/Sound.h"
-#include "battle/abilities/AbilityManager.h"
 #include "engine/content/Register.h"
 #include "stage/effects/EffectManager.h"
 #include "units/monsters/MonsterBase.h"
 #include "units/player/PlayerBase.h"
+#include "units/player/abilities/AbilityManager.h"
 #include "units/projectiles/BaseBullet.h"
 #include "units/projectiles/BulletAssets.h"
 #include "units/projectiles/Elements.h"

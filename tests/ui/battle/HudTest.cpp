@@ -2,7 +2,6 @@
 #include "app/popups/PopupManager.h"
 #include "battle/BattleManager.h"
 #include "battle/Selection.h"
-#include "battle/abilities/AbilityManager.h"
 #include "data/TableManager.h"
 #include "engine/core/Scenes.h"
 #include "engine/render/Camera.h"
@@ -23,6 +22,7 @@
 #include "ui/battle/supplies/UIPopupDroneShop.h"
 #include "units/UnitEvents.h"
 #include "units/monsters/MonsterBase.h"
+#include "units/player/abilities/AbilityManager.h"
 
 namespace game {
 namespace {

@@ -1,7 +1,6 @@
 #include "ui/battle/abilities/UIAbilityFace.h"
 
 #include "app/EngineExtensions.h"
-#include "battle/abilities/AbilityManager.h"
 #include "data/TableManager.h"
 #include "data/text/STR.h"
 #include "engine/content/Register.h"
@@ -10,6 +9,7 @@
 #include "engine/ui/widgets/Image.h"
 #include "engine/ui/widgets/Label.h"
 #include "ui/battle/abilities/AbilityDraw.h"
+#include "units/player/abilities/AbilityManager.h"
 
 namespace game {
 namespace {

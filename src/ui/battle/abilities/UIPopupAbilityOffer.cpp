@@ -1,12 +1,12 @@
 #include "ui/battle/abilities/UIPopupAbilityOffer.h"
 
-#include "battle/abilities/AbilityManager.h"
 #include "data/TableManager.h"
 #include "engine/content/Register.h"
 #include "engine/ui/layout/Group.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Label.h"
 #include "ui/battle/abilities/UIAbilityFace.h"
+#include "units/player/abilities/AbilityManager.h"
 
 namespace game {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "backend/ads/RewardedAdService.h"
 #include "battle/BattleManager.h"
-#include "battle/abilities/AbilityManager.h"
 #include "engine/content/Register.h"
+#include "units/player/abilities/AbilityManager.h"
 
 namespace game {
 namespace {

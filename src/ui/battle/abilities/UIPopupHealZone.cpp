@@ -1,11 +1,11 @@
 #include "ui/battle/abilities/UIPopupHealZone.h"
 
 #include "app/EngineExtensions.h"
-#include "battle/abilities/AbilityManager.h"
 #include "data/text/STR.h"
 #include "engine/content/Register.h"
 #include "engine/ui/widgets/Label.h"
 #include "ui/battle/abilities/AbilityDraw.h"
+#include "units/player/abilities/AbilityManager.h"
 
 namespace game {
 

@@ -8,7 +8,6 @@
 #include "backend/ads/RewardedAdService.h"
 #include "backend/ads/SDKManager.h"
 #include "battle/BattleManager.h"
-#include "battle/abilities/AbilityManager.h"
 #include "data/TableManager.h"
 #include "data/text/STR.h"
 #include "engine/animation/Animator.h"
@@ -22,6 +21,7 @@
 #include "ui/battle/abilities/AbilityDraw.h"
 #include "ui/battle/abilities/UIAbilityFace.h"
 #include "ui/battle/abilities/UIPopupSkillMileage.h"
+#include "units/player/abilities/AbilityManager.h"
 
 namespace game {
 namespace {

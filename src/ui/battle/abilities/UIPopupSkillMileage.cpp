@@ -4,7 +4,6 @@
 #include "app/EngineExtensions.h"
 #include "backend/ads/RewardedAdService.h"
 #include "battle/BattleManager.h"
-#include "battle/abilities/AbilityManager.h"
 #include "data/TableExtensions.h"
 #include "data/TableManager.h"
 #include "data/text/STR.h"
@@ -14,6 +13,7 @@
 #include "ui/battle/abilities/AbilityDraw.h"
 #include "ui/battle/abilities/UISkillAbility.h"
 #include "units/player/PlayerBase.h"
+#include "units/player/abilities/AbilityManager.h"
 
 namespace game {
 namespace {

@@ -7,7 +7,6 @@
 #include "battle/BattleManager.h"
 #include "battle/BattleRewards.h"
 #include "battle/BattleState.h"
-#include "battle/abilities/AbilityManager.h"
 #include "data/text/STR.h"
 #include "data/text/ShownNumber.h"
 #include "engine/content/Register.h"
@@ -20,6 +19,7 @@
 #include "ui/battle/pause/UIPopupPause.h"
 #include "units/monsters/MonsterBase.h"
 #include "units/player/PlayerBase.h"
+#include "units/player/abilities/AbilityManager.h"
 
 namespace game {
 namespace {

@@ -9,13 +9,13 @@
 #include "app/audio/TamAudio.h"
 #include "app/popups/PopupManager.h"
 #include "battle/BattleManager.h"
-#include "battle/abilities/AbilityManager.h"
 #include "engine/content/Register.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Label.h"
 #include "engine/ui/widgets/Toggle.h"
 #include "ui/battle/pause/UIPopupBattleExit.h"
 #include "ui/battle/pause/UIPopupPauseAbilityItem.h"
+#include "units/player/abilities/AbilityManager.h"
 
 namespace game {
 namespace {

@@ -1,6 +1,5 @@
 #include "ui/battle/supplies/UIOfferSlot.h"
 
-#include "battle/abilities/AbilityManager.h"
 #include "data/TableExtensions.h"
 #include "data/TableManager.h"
 #include "engine/content/Register.h"
@@ -9,6 +8,7 @@
 #include "equipment/icons/UIIconAssets.h"
 #include "equipment/icons/UIIconItem.h"
 #include "ui/battle/abilities/UIAbilityFace.h"
+#include "units/player/abilities/AbilityManager.h"
 
 namespace game {
 

@@ -9,7 +9,6 @@
 #include "backend/ads/SDKManager.h"
 #include "battle/BattleManager.h"
 #include "battle/BattleRewards.h"
-#include "battle/abilities/AbilityManager.h"
 #include "data/TableManager.h"
 #include "engine/content/Register.h"
 #include "engine/json/Record.h"
@@ -17,6 +16,7 @@
 #include "engine/ui/widgets/Button.h"
 #include "lobby/Refusals.h"
 #include "ui/battle/supplies/UIOfferSlot.h"
+#include "units/player/abilities/AbilityManager.h"
 
 namespace game {
 namespace {

@@ -6,7 +6,6 @@
 #include "app/EngineExtensions.h"
 #include "app/popups/UIPopupMessage.h"
 #include "backend/AnalyticsManager.h"
-#include "battle/abilities/AbilityManager.h"
 #include "data/TableManager.h"
 #include "data/text/STR.h"
 #include "engine/content/Register.h"
@@ -15,6 +14,7 @@
 #include "engine/ui/widgets/Label.h"
 #include "shop/ruby/UIPopupNotEnoughRuby.h"
 #include "ui/battle/supplies/UIOfferSlot.h"
+#include "units/player/abilities/AbilityManager.h"
 
 namespace game {
 namespace {

@@ -1,4 +1,4 @@
-#include "battle/abilities/AbilityManager.h"
+#include "units/player/abilities/AbilityManager.h"
 
 #include "data/TableManager.h"
 #include "data/text/STR.h"
