@@ -5,6 +5,20 @@
 
 namespace game::BattleManager {
 
+eBATTLE_STATE BattleState() {
+    return State<Standing>().m_battleState;
+}
+
+bool IsOver() {
+    using enum eBATTLE_STATE;
+    const eBATTLE_STATE state = BattleState();
+    return state == DEFEAT || state == DEFEAT2 || state == CLEAR || state == EXIT;
+}
+
+bool IsCleared() {
+    return State<Standing>().m_isCleared;
+}
+
 bool IsSurvival() {
     return Run().dataChapter && Run().dataChapter->m_UniqueIndex == kSurvivalChapter;
 }

@@ -10,6 +10,24 @@ struct Data_Char_LevelRow;
 struct Data_EventRow;
 struct Data_StageRow;
 
+enum class eBATTLE_STATE {
+    /// No fight has begun since the lobby.
+    READY,
+    /// Units deal and take damage only now.
+    BATTLE,
+    /// The player is down, and the revive ability is about to act.
+    REVIVE,
+    /// The player is down, and is offered a revive.
+    DIE,
+    /// Lost with no revive left.
+    DEFEAT,
+    /// Given up.
+    DEFEAT2,
+    CLEAR,
+    /// Settled, and waiting for the player to leave.
+    EXIT
+};
+
 /// The run as its units read it and note in it: its saved record and what is known beyond it. The run's leader,
 /// `BattleManager.h`, fills them in; they sit here so that the units need not reach up to it.
 namespace BattleManager {
@@ -48,6 +66,18 @@ bool IsSurvival();
 inline void CheckTime(bool isCheck) {
     Run().isCheck = isCheck;
 }
+
+/// Where the run stands. BattleState.h moves it on.
+struct Standing : ProfileState {
+    eBATTLE_STATE m_battleState = eBATTLE_STATE::READY;
+    /// Went through `CLEAR`, since the last `READY`.
+    bool m_isCleared = false;
+};
+eBATTLE_STATE BattleState();
+/// Lost, given up, cleared or settled.
+bool IsOver();
+/// The run was won: it is cleared, or settled after that, until the next `READY`.
+bool IsCleared();
 
 /// Notes a learned level in the record, without saving.
 void AddAbility(eABILITY_TYPE type);

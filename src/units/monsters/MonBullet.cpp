@@ -1,9 +1,9 @@
 #include "app/audio/Sound.h"
-#include "battle/BattleManager.h"
 #include "battle/BattleRewards.h"
 #include "data/rows/BattleRows.h"
 #include "engine/content/Register.h"
 #include "engine/physics/Collider.h"
+#include "units/RunRecord.h"
 #include "units/monsters/MonsterBase.h"
 #include "units/projectiles/BaseBullet.h"
 
