@@ -168,4 +168,15 @@ Rows<Data_Event_LuckyBag_RewardRow> GetLuckyBagReward() {
     return RowsOf(BattleData().get_luckyback_reward, _DATA_EVENT_LUCKYBAG_REWARD());
 }
 
+namespace {
+
+/// The units' kills and gains reach the rewards from the start, whoever else listens.
+const bool kListens = [] {
+    RunNotes::Get().monsterKilled.Add([](MonsterBase& mon) { KilledMonster(mon); });
+    RunNotes::Get().expGained.Add([](float exp) { AddExp(exp); });
+    return true;
+}();
+
+} // namespace
+
 } // namespace game::BattleManager

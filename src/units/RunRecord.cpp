@@ -34,4 +34,9 @@ std::vector<eABILITY_TYPE> GetLearnAbility() {
     return learned;
 }
 
+RunNotes& RunNotes::Get() {
+    static RunNotes notes;
+    return notes;
+}
+
 } // namespace game::BattleManager

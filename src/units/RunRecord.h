@@ -4,6 +4,7 @@
 
 namespace game {
 
+class MonsterBase;
 enum class eABILITY_TYPE;
 struct Data_ChapterRow;
 struct Data_Char_LevelRow;
@@ -83,6 +84,16 @@ bool IsCleared();
 void AddAbility(eABILITY_TYPE type);
 /// One entry for each learned level, in order.
 std::vector<eABILITY_TYPE> GetLearnAbility();
+
+/// What the units tell the run as it happens. The run's rewards listen from the program's start.
+struct RunNotes {
+    /// A monster has died: its kill is counted and its drops rolled.
+    Event<MonsterBase&> monsterKilled;
+    /// Experience that the run gains, outside the drops.
+    Event<float> expGained;
+
+    static RunNotes& Get();
+};
 
 } // namespace BattleManager
 } // namespace game

@@ -1,5 +1,4 @@
 #include "app/audio/Sound.h"
-#include "battle/BattleRewards.h"
 #include "data/rows/BattleRows.h"
 #include "engine/content/Register.h"
 #include "engine/physics/Collider.h"
@@ -86,7 +85,7 @@ void MonBullet::OnTakeDamage(BaseBullet& projectile) {
         SetColorDamage(Color::White);
         return;
     }
-    if (BattleManager::IsSurvival()) BattleManager::AddExp(kSurvivalExp);
+    if (BattleManager::IsSurvival()) BattleManager::RunNotes::Get().expGained.Fire(kSurvivalExp);
     OnHpZero();
 }
 

@@ -3,7 +3,6 @@
 #include "app/GameEdit.h"
 #include "app/Tags.h"
 #include "app/audio/Sound.h"
-#include "battle/BattleRewards.h"
 #include "data/rows/BattleRows.h"
 #include "engine/animation/Animator.h"
 #include "engine/graph/StateMachine.h"
@@ -178,7 +177,7 @@ void MonsterBase::OnDeath() {
     SetCollider(false);
     // The living walk over a body, not round it.
     if (Agent()) Agent()->SetEnabled(false);
-    BattleManager::KilledMonster(*this);
+    BattleManager::RunNotes::Get().monsterKilled.Fire(*this);
     m_isActive = false;
     ShowShadow(false);
 }
