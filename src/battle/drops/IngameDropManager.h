@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/drops/Drops.h"
+#include "units/Loot.h"
 
 namespace game {
 
@@ -10,7 +11,7 @@ class IngameDropManager final : public Component {
     COMPONENT(IngameDropManager, Component);
 
 public:
-    static constexpr Vec3 HEAL_CRYSTAL_OFFSET = {0, 2, 0};
+    static constexpr Vec3 HEAL_CRYSTAL_OFFSET = Loot::kHealCrystalOffset;
     /// The `stageIdx` of the crystals that survival strews.
     static constexpr int kSurvivalStage = 1000;
 
