@@ -2,6 +2,7 @@
 
 #include "account/CDBMail.h"
 #include "account/CheckedPrefs.h"
+#include "app/ClockText.h"
 #include "app/popups/UIPopupMessage.h"
 #include "backend/ServiceManager.h"
 #include "backend/SyncManager.h"
@@ -11,7 +12,6 @@
 #include "engine/json/Record.h"
 #include "engine/store/Store.h"
 #include "engine/time/Clock.h"
-#include "lobby/ClockText.h"
 
 namespace game {
 namespace {
