@@ -2,11 +2,11 @@
 
 #include "account/CDBMail.h"
 #include "account/CheckedPrefs.h"
+#include "account/Selection.h"
 #include "app/ClockText.h"
 #include "app/popups/UIPopupMessage.h"
 #include "backend/ServiceManager.h"
 #include "backend/SyncManager.h"
-#include "battle/BattleRewards.h"
 #include "data/TableManager.h"
 #include "data/text/STR.h"
 #include "engine/json/Record.h"

@@ -6,8 +6,8 @@
 
 #include "account/CDBItem.h"
 #include "account/Record.h"
+#include "account/Selection.h"
 #include "backend/Request.h"
-#include "battle/Selection.h"
 #include "battle/abilities/AbilityManager.h"
 #include "data/TableExtensions.h"
 #include "data/text/STR.h"

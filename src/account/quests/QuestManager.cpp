@@ -1,12 +1,12 @@
 #include "account/quests/QuestManager.h"
 
 #include "account/Rewards.h"
+#include "account/Selection.h"
 #include "app/Reached.h"
 #include "app/navigation/PanelManager.h"
 #include "backend/NetworkBase.h"
 #include "backend/ServiceManager.h"
 #include "backend/SyncManager.h"
-#include "battle/BattleRewards.h"
 #include "data/TableManager.h"
 #include "engine/content/Register.h"
 #include "engine/store/Store.h"
