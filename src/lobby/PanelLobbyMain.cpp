@@ -60,6 +60,12 @@ std::array<Ref<Button>, 5> PanelLobbyMain::EventButtons() const {
     return {btnEvent, btnEnchantEvent, btnThanksGivingEvent, btnChristmasEvent, btnNewYearEvent};
 }
 
+void PanelLobbyMain::OnWake() {
+    CDBSpecialPackage::_EventComplete().Add(this, [this] {
+        if (IsShow()) UpdateIcon();
+    });
+}
+
 void PanelLobbyMain::OnStart() {
     for (const Ref<Button> unused : {btnEventDungeon, btnEventBattle, btnScenario, btnBattleStart_Survival}) {
         if (unused) unused->SetActive(false);

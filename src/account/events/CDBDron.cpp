@@ -1,5 +1,6 @@
 #include "account/events/CDBDron.h"
 
+#include "account/Account.h"
 #include "account/Chapter.h"
 #include "account/CheckedPrefs.h"
 #include "backend/NetworkBase.h"
@@ -8,7 +9,6 @@
 #include "data/TableExtensions.h"
 #include "engine/json/Record.h"
 #include "engine/store/Store.h"
-#include "lobby/UILobbyTopMenu.h"
 #include "lobby/tutorial/SceneLobbyTutorials.h"
 
 namespace game::CDBDron {
@@ -109,7 +109,7 @@ bool GetReward(std::vector<DronRewardData>& list, bool isAds) {
     State<Expedition>().m_data.reset();
     Save();
     GrantRewards(list);
-    UILobbyTopMenu::UpdateUIAll();
+    GameManager::ACCOUNT::Events()._EventChangeAll.Fire();
     return true;
 }
 
