@@ -10,7 +10,6 @@
 #include "backend/SyncManager.h"
 #include "data/TableExtensions.h"
 #include "data/text/STR.h"
-#include "engine/core/Scenes.h"
 #include "engine/json/Record.h"
 
 namespace game::CDBEvent {
