@@ -150,7 +150,8 @@ bool PanelLobbyShop::SettingLobbyBadge() {
 }
 
 void PanelLobbyShop::SetTutorial() {
-    ScrollToTargetItem(*tabBox->GetComponent<Rect>());
+    // From the boxes' heading down, so that the section above is not left cut in half under the top bar.
+    scroll->ScrollToStart(*tabBox->GetComponent<Rect>());
     scroll->SetLocked(true);
     tabBox->SetTutorial([scroll = scroll] { scroll->SetLocked(false); });
 }

@@ -148,12 +148,21 @@ Rect& RectOf(Object& object) {
     return *rect;
 }
 
-bool IsInView(Object& object) {
-    Area visible = RectOf(object).ScreenArea().Intersect(Screen::Bounds());
+Area VisiblePart(Object& object) {
+    Area visible = Screen::Bounds();
     for (Ref<Object> above = object.Parent(); above; above = above->Parent()) {
         if (AnyWidget(*above, &Widget::Clips)) visible = visible.Intersect(RectOf(*above).ScreenArea());
     }
-    return !visible.IsEmpty();
+    return visible;
+}
+
+bool IsInView(Object& object) {
+    return !RectOf(object).ScreenArea().Intersect(VisiblePart(object)).IsEmpty();
+}
+
+Area InDesignUnits(Area screen) {
+    const float units = Screen::kDesignWidth / Screen::Size().x;
+    return {screen.x * units, (Screen::Size().y - screen.Max().y) * units, screen.width * units, screen.height * units};
 }
 
 std::string WhyNotTappable(Object& object) {

@@ -2,6 +2,8 @@
 
 #include "engine/core/Component.h"
 
+#include "engine/math/Area.h"
+
 namespace engine {
 class Rect;
 }
@@ -28,8 +30,12 @@ private:
 bool IsShown(engine::Ref<engine::Object> object);
 /// Its own rectangle, or that of the nearest object above it that has one.
 engine::Rect& RectOf(engine::Object& object);
+/// The part of the screen where it can show: the screen, less what the lists around it clip.
+engine::Area VisiblePart(engine::Object& object);
 /// Whether some of it lies on the screen and inside every list around it.
 bool IsInView(engine::Object& object);
+/// A part of the screen in the layout's units, from the top left, as the layout's sizes are given.
+engine::Area InDesignUnits(engine::Area screen);
 /// Why a tap at its middle would not reach it; empty if it would.
 std::string WhyNotTappable(engine::Object& object);
 /// The objects that take a press, and the labels, that are shown, in the order they are painted.

@@ -7,6 +7,7 @@
 #include <span>
 #include <vector>
 
+#include "app/navigation/PanelManager.h"
 #include "engine/content/Register.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Pointer.h"
@@ -34,6 +35,12 @@ constexpr float kLargestShare = 0.2f;
 constexpr float kBodyLine = 30;
 /// How near the hand's tip may come to the ends of the target's side, and what each step along it costs.
 constexpr float kTipInset = 20, kSlideCost = 0.02f;
+/// How much narrower than the layout gives it the hint may wrap, and what each narrower width costs: less than hiding
+/// a good part of a control.
+constexpr std::array kHintShares{1.0f, 0.7f, 0.5f};
+constexpr float kNarrowCost = 0.05f;
+/// How far the hand's tip may come in over the target, past its frame, and in what steps.
+constexpr float kDeepest = 32, kDepthStep = 16;
 /// How much a target may swell or shrink before the hint and the hand are placed again.
 constexpr float kPulse = 0.05f;
 /// How far the hand should keep from a text or control, beyond its drawing.
@@ -135,12 +142,12 @@ float Hidden(Area drawn, std::span<const TutorialHighlight::InSight> inSight, fl
 
 } // namespace
 
-REGISTER(TutorialHighlight, target, ways, pointer, frame, hand, hint);
+REGISTER(TutorialHighlight, target, ways, pages, pointer, frame, hand, hint);
 
 void TutorialHighlight::Follow() {
     const Object& root = Owner().Root();
     m_pointed = FindTappable(root, Split(target, '/'));
-    hint->SetActive(static_cast<bool>(m_pointed));
+    hint->SetActive(m_pointed && IsOnItsPage());
     for (const std::string& way : ways) {
         if (!m_pointed) m_pointed = FindTappable(root, Split(way, '/'));
     }
@@ -148,17 +155,38 @@ void TutorialHighlight::Follow() {
     if (m_pointed) PointAt(*m_pointed);
 }
 
+bool TutorialHighlight::IsOnItsPage() const {
+    if (pages.empty()) return true;
+    const PANEL current = PanelManager::Instance().CurrentPanel();
+    if (current == PANEL::TOTAL) return false;
+    return std::ranges::find(pages, EnumNames(current)[static_cast<size_t>(current)]) != pages.end();
+}
+
+Area TutorialHighlight::Framed(const Rect& control) const {
+    const Area own = control.ScreenArea();
+    Area framed = own;
+    for (const Ref<Rect>& part : control.Owner().GetComponentsInChildren<Rect>()) {
+        if (part.Get() == &control || !part->Owner().ActiveInHierarchy() || !part->Owner().GetComponent<Widget>())
+            continue;
+        // A backdrop or a glow larger than the control is no part of what it shows.
+        const Area area = part->ScreenArea();
+        if (!area.IsEmpty() && area.width <= own.width && area.height <= own.height) framed = Union(framed, area);
+    }
+    return framed;
+}
+
 void TutorialHighlight::PointAt(const Rect& control) {
     const Rect& own = *GetComponent<Rect>();
     const Area screen = own.ScreenArea();
-    const Area area = control.ScreenArea();
+    const Area area = Framed(control);
     const float unitsPerPixel = own.Size().x / screen.Size().x;
     const Vec2 middle = (area.Center() - screen.Center()) * unitsPerPixel;
     const Vec2 size = area.Size() * unitsPerPixel + Vec2::One * (2 * kFrameMargin);
     frame->SetSize(size);
     frame->SetAnchoredPosition(middle);
 
-    const Placement placement = Place(control, middle, size);
+    const Placement placement = Place(control, area, middle, size);
+    if (placement.width > 0 && placement.width != hint->Size().x) hint->SetSize({placement.width, 0});
     const float side = placement.isAbove ? 1.0f : -1.0f;
     const float edge = middle.y + side * size.y / 2;
     hand->SetAnchoredPosition(middle + placement.hand.tip);
@@ -166,55 +194,81 @@ void TutorialHighlight::PointAt(const Rect& control) {
     hint->SetAnchoredPosition({placement.shift, edge + side * (kHandRoom + placement.offset + hint->Size().y / 2)});
 }
 
-void TutorialHighlight::FitHint() {
+std::vector<Vec2> TutorialHighlight::HintSizes() {
+    // A hint that is not shown has no size yet.
+    if (m_widestHint <= 0 && hint->Owner().ActiveInHierarchy()) m_widestHint = hint->Size().x;
     const Ref<Label> label = hint->GetComponent<Label>();
-    if (!label) return;
-    if (m_widestHint <= 0) m_widestHint = hint->Size().x;
-    const std::optional<Vec2> measured = label->Measure(m_widestHint);
-    const float width = measured ? std::min(std::ceil(measured->x), m_widestHint) : m_widestHint;
-    if (width != hint->Size().x) hint->SetSize({width, 0});
+    if (!label || m_widestHint <= 0) return {hint->Size()};
+    std::vector<Vec2> sizes;
+    for (const float share : kHintShares) {
+        const float widest = m_widestHint * share;
+        const std::optional<Vec2> measured = label->Measure(widest);
+        if (!measured) continue;
+        const Vec2 size{std::min(std::ceil(measured->x), widest), std::ceil(measured->y)};
+        if (sizes.empty() || size.x < sizes.back().x) sizes.push_back(size);
+    }
+    if (sizes.empty()) sizes.push_back(hint->Size());
+    return sizes;
 }
 
-TutorialHighlight::Placement TutorialHighlight::Place(const Rect& control, Vec2 middle, Vec2 size) {
-    FitHint();
+TutorialHighlight::Placement TutorialHighlight::Place(const Rect& control, Area target, Vec2 middle, Vec2 size) {
     const Rect& own = *GetComponent<Rect>();
     const Area screen = own.ScreenArea();
-    const Vec2 hintSize = hint->Size();
-    const Area target = control.ScreenArea();
-    if (Near(target, m_placedFor) && screen == m_placedIn && hintSize == m_placedHint) return m_placement;
+    const Ref<Label> label = hint->GetComponent<Label>();
+    const std::string text = label ? std::string(label->Text()) : std::string();
+    if (Near(target, m_placedFor) && screen == m_placedIn && text == m_placedText) return m_placement;
     m_placedFor = target;
     m_placedIn = screen;
-    m_placedHint = hintSize;
+    m_placedText = text;
+    const std::vector<Vec2> hintSizes = HintSizes();
 
     std::vector<InSight> inSight;
     const float pixelsPerUnit = screen.Size().x / own.Size().x;
     const Sight sight{kLargestShare * screen.width * screen.height, kBodyLine * pixelsPerUnit};
     CollectInSight(Owner().Root(), Owner(), sight, screen, inSight);
     const float half = own.Size().y / 2;
+    // The finger may rest on the edge of what it points at, but not on its texts.
+    std::vector<InSight> besideTarget = inSight;
+    std::erase_if(besideTarget,
+                  [&](const InSight& shown) { return !shown.isText && Inside(shown.area, control.ScreenArea()); });
 
     // Below it if they fit, since what a button is about usually stands above it; then wherever the hint and the hand
-    // hide least.
-    m_placement = {.isAbove = middle.y - size.y / 2 - kHandRoom - hintSize.y < -half};
+    // hide least, the hint in as few lines as will do.
+    m_placement = {.isAbove = middle.y - size.y / 2 - kHandRoom - hintSizes.front().y < -half,
+                   .width = hintSizes.front().x};
     float best = std::numeric_limits<float>::max();
     for (const bool isAbove : {false, true}) {
         const float side = isAbove ? 1.0f : -1.0f;
         std::optional<HandPlace> handPlace;
-        for (float offset = 0; offset <= kFarthest; offset += kStep) {
-            const float y = middle.y + side * (size.y / 2 + kHandRoom + offset + hintSize.y / 2);
-            if (y - hintSize.y / 2 < -half || y + hintSize.y / 2 > half) break;
-            if (!handPlace) handPlace = PlaceHand(size, isAbove, inSight);
-            // Aside too, as far as the screen's margins let it.
-            const float farthestAside = std::max(0.0f, own.Size().x / 2 - kHintMargin - hintSize.x / 2);
-            for (float aside = 0; aside <= farthestAside; aside += kStep) {
-                for (const float way : {1.0f, -1.0f}) {
-                    if (aside == 0 && way < 0) continue;
-                    const Vec2 at{way * aside, y};
-                    const Area area = Area::Around(screen.Center() + at * pixelsPerUnit, hintSize * pixelsPerUnit);
-                    const float cost = Hidden(area, inSight) + (offset + aside) / kStep * kStepCost +
-                                       (isAbove ? kAboveCost : 0.0f) + handPlace->cost;
-                    if (cost < best) {
-                        best = cost;
-                        m_placement = {isAbove, offset, at.x, *handPlace};
+        for (size_t narrower = 0; narrower < hintSizes.size(); ++narrower) {
+            const Vec2 hintSize = hintSizes[narrower];
+            // From nearer than the hand's room, where the hand has gone in over the target, outwards.
+            for (float offset = -kDeepest; offset <= kFarthest; offset += offset < 0 ? kDepthStep : kStep) {
+                const float y = middle.y + side * (size.y / 2 + kHandRoom + offset + hintSize.y / 2);
+                if (y - hintSize.y / 2 < -half || y + hintSize.y / 2 > half) {
+                    if (offset < 0) continue;
+                    break;
+                }
+                if (!handPlace) handPlace = PlaceHand(size, isAbove, besideTarget);
+                // Aside too, as far as the screen's margins let it.
+                const float farthestAside = std::max(0.0f, own.Size().x / 2 - kHintMargin - hintSize.x / 2);
+                for (float aside = 0; aside <= farthestAside; aside += kStep) {
+                    for (const float way : {1.0f, -1.0f}) {
+                        if (aside == 0 && way < 0) continue;
+                        const Vec2 at{way * aside, y};
+                        const Area area = Area::Around(screen.Center() + at * pixelsPerUnit, hintSize * pixelsPerUnit);
+                        // Nearer than the hand's room only beside a hand that has gone in, and only where it hides
+                        // nothing at all.
+                        const auto onHand = [&](Area covered) { return !covered.Intersect(area).IsEmpty(); };
+                        const float hidden = Hidden(area, inSight);
+                        if (offset < 0 && (hidden > 0 || std::ranges::any_of(handPlace->covers, onHand))) continue;
+                        const float cost = hidden + (std::max(offset, 0.0f) + aside) / kStep * kStepCost +
+                                           (isAbove ? kAboveCost : 0.0f) + handPlace->cost +
+                                           static_cast<float>(narrower) * kNarrowCost;
+                        if (cost < best) {
+                            best = cost;
+                            m_placement = {isAbove, offset, at.x, *handPlace, hintSize.x};
+                        }
                     }
                 }
             }
@@ -249,24 +303,32 @@ TutorialHighlight::HandPlace TutorialHighlight::PlaceHand(Vec2 size, bool isAbov
     HandPlace best{.cost = std::numeric_limits<float>::max()};
     for (const Edge& edge : edges) {
         const float farthest = std::max(0.0f, edge.halfLength - kFrameMargin - kTipInset);
-        for (float reach = 0; reach <= farthest; reach += kStep) {
-            for (const float way : {1.0f, -1.0f}) {
-                if (reach == 0 && way < 0) continue;
-                const Vec2 tip = edge.middle + edge.along * (way * reach);
-                for (const float lean : kLeans) {
-                    const float turn = edge.turn + lean;
-                    const Quat rotation = Quat::Euler(0, 0, turn);
-                    const Vec3 right = rotation * Vec3::Right, up = rotation * Vec3::Up;
-                    const Transform2 toScreen =
-                        parentToScreen * Transform2{origin + tip, {right.x, right.y}, {up.x, up.y}};
-                    float cost = edge.cost + reach / kStep * kSlideCost + std::abs(lean) / kLeanStep * kLeanCost;
-                    bool fits = true;
-                    for (const Area& part : parts) {
-                        const Area covered = toScreen.Bounds(part);
-                        fits = fits && Inside(covered, screen);
-                        cost += Hidden(covered, inSight, clearance);
+        // Inward, across the edge, towards the middle.
+        const Vec2 inward = edge.middle.Normalized() * -1.0f;
+        const float deepest =
+            std::clamp(std::abs(Vec2::Dot(edge.middle, inward)) - kFrameMargin - kTipInset, 0.0f, kDeepest);
+        for (float depth = 0; depth <= deepest; depth += kDepthStep) {
+            for (float reach = 0; reach <= farthest; reach += kStep) {
+                for (const float way : {1.0f, -1.0f}) {
+                    if (reach == 0 && way < 0) continue;
+                    const Vec2 tip = edge.middle + edge.along * (way * reach) + inward * depth;
+                    for (const float lean : kLeans) {
+                        const float turn = edge.turn + lean;
+                        const Quat rotation = Quat::Euler(0, 0, turn);
+                        const Vec3 right = rotation * Vec3::Right, up = rotation * Vec3::Up;
+                        const Transform2 toScreen =
+                            parentToScreen * Transform2{origin + tip, {right.x, right.y}, {up.x, up.y}};
+                        float cost =
+                            edge.cost + (reach + depth) / kStep * kSlideCost + std::abs(lean) / kLeanStep * kLeanCost;
+                        bool fits = true;
+                        std::array<Area, 2> covers{};
+                        for (size_t i = 0; i < parts.size(); ++i) {
+                            const Area covered = covers[i] = toScreen.Bounds(parts[i]);
+                            fits = fits && Inside(covered, screen);
+                            cost += Hidden(covered, inSight, clearance);
+                        }
+                        if (fits && cost < best.cost) best = {tip, turn, cost, covers};
                     }
-                    if (fits && cost < best.cost) best = {tip, turn, cost};
                 }
             }
         }

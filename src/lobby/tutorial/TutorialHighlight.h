@@ -42,6 +42,8 @@ private:
         Vec2 tip;
         float turn = 0;
         float cost = 0;
+        /// What its drawing covers on the screen, as it bobs.
+        std::array<Area, 2> covers{};
     };
     /// Which side of the target the hint stands on, how much farther than the hand needs, and how far aside from the
     /// middle; and the hand's place.
@@ -50,32 +52,42 @@ private:
         float offset = 0;
         float shift = 0;
         HandPlace hand;
+        /// The hint's width, which may wrap its text in more lines to find room.
+        float width = 0;
     };
 
     void Follow();
+    /// Whether the hint belongs on the page shown now.
+    bool IsOnItsPage() const;
     void PointAt(const Rect& control);
+    /// What the frame goes around: the control, and what of its own sticks out of it, such as a price's badge.
+    Area Framed(const Rect& control) const;
     /// Where the hint hides the least of the other controls and texts, near the target. It is worked out again
     /// only when the target moves, or grows or shrinks by more than a pulse.
-    Placement Place(const Rect& control, Vec2 middle, Vec2 size);
+    Placement Place(const Rect& control, Area target, Vec2 middle, Vec2 size);
     /// Where on the edges of a target of `size` the hand hides the least, its tip staying over the target: on the
-    /// hint's side, or where that would hide a text, on the left or the right.
+    /// hint's side, or where that would hide a text, on the left or the right; from the frame or a little inside it.
     HandPlace PlaceHand(Vec2 size, bool isAbove, std::span<const InSight> inSight) const;
     /// The drawing's parts in the hand's own space, over its bob.
     std::array<Area, 2> HandParts() const;
-    /// A short hint is only as wide as its text, up to the width the layout gives it.
-    void FitHint();
+    /// The sizes the hint may take: only as wide as its text, up to the width the layout gives it; and narrower, in
+    /// more lines, for a crowded screen.
+    std::vector<Vec2> HintSizes();
 
     /// A path of names, as in "Inventory/btnSort". It is looked for in every frame, since lists remake their items.
     std::string target;
     /// What to point at, without the hint, while the target is out of reach: the controls that lead to it.
     std::vector<std::string> ways;
+    /// The lobby's pages on which the hint shows, by name, as in "MAIN"; on any other the frame and the hand point
+    /// alone. Empty for every page.
+    std::vector<std::string> pages;
     Ref<Object> pointer;
     Ref<Rect> frame, hand, hint;
 
     Ref<Rect> m_pointed;
     Placement m_placement;
     Area m_placedFor, m_placedIn;
-    Vec2 m_placedHint;
+    std::string m_placedText;
     float m_widestHint = 0;
 };
 

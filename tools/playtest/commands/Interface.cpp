@@ -97,6 +97,32 @@ COMMAND("type") {
     return true;
 }
 
+// key NAME: presses and lets go of a key, such as escape, enter or space.
+COMMAND("key") {
+    const std::string name = args.Word();
+    const auto names = EnumNames(Key{});
+    const auto found = std::ranges::find(names, name);
+    if (found == names.end()) Fail(fmt::format("there is no key {}; try {}", name, fmt::join(names, ", ")));
+    const Key key = static_cast<Key>(found - names.begin());
+    Input::Push({.kind = InputEvent::Kind::KeyDown, .key = key});
+    Input::Push({.kind = InputEvent::Kind::KeyUp, .key = key});
+    driver.RunFrame();
+    return true;
+}
+
+// focus lost, focus back: the window goes to the background and comes back, as when the player clicks elsewhere.
+COMMAND("focus lost") {
+    Input::Push({.kind = InputEvent::Kind::FocusLost});
+    driver.RunFrame();
+    return true;
+}
+
+COMMAND("focus back") {
+    Input::Push({.kind = InputEvent::Kind::FocusGained});
+    driver.RunFrame();
+    return true;
+}
+
 COMMAND("monkey") {
     constexpr float kLongestWait = 0.6f;
     // A stream of its own, so that the game's draws are those of a person playing.
@@ -144,6 +170,33 @@ COMMAND("screen") {
                           {"overflows", label && label->Overflows()}});
     }
     return listed;
+}
+
+// area NAME: where it lies on the screen, in design units from the top left.
+COMMAND("area") {
+    const std::string name = args.Word();
+    const Ref<Object> object = FindShown(name);
+    const Area area = Sight::InDesignUnits(Sight::RectOf(*object).ScreenArea());
+    return {{"x", area.x}, {"y", area.y}, {"width", area.width}, {"height", area.height}};
+}
+
+// cut: the texts in view that the screen's edge or a list around them shows only in part, the box of a pill or a card
+// with them.
+COMMAND("cut") {
+    Answer texts = Answer::array();
+    for (const Ref<Object>& object : Sight::LabelsAndControls()) {
+        const auto label = object->GetComponent<Label>();
+        if (!label || label->Text().empty() || !Sight::IsInView(*object)) continue;
+        const Area visible = Sight::VisiblePart(*object);
+        std::vector<Area> shown = label->ScreenLines();
+        if (label->PaintsBox()) shown.push_back(Sight::RectOf(*object).ScreenArea());
+        const bool isCut = std::ranges::any_of(shown, [&](Area line) {
+            const Area shown = line.Intersect(visible);
+            return !shown.IsEmpty() && (shown.width < line.width - 1 || shown.height < line.height - 1);
+        });
+        if (isCut) texts.push_back(label->Text());
+    }
+    return texts;
 }
 
 // overflows: the texts that do not fit their labels, whether they are scrolled into view or not.

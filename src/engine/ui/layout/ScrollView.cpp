@@ -47,6 +47,15 @@ void ScrollView::ScrollTo(const Rect& descendant) {
               Vec2::Dot(GetRect().LocalArea().Center() - toScreen.Inverse(descendant.ScreenArea().Center()), Axis()));
 }
 
+void ScrollView::ScrollToStart(const Rect& descendant) {
+    const Transform2 toScreen = GetRect().ToScreen();
+    if (toScreen.Determinant() == 0) return;
+    // The top left corner: y is up.
+    const auto start = [](Area area) { return Vec2{area.x, area.Max().y}; };
+    const Area item = descendant.ScreenArea();
+    SetOffset(Offset() + Vec2::Dot(start(GetRect().LocalArea()) - toScreen.Inverse(start(item)), Axis()));
+}
+
 bool ScrollView::Arrange(Area area) {
     const std::vector<Rect*> items = Items();
     m_content = items.empty() ? nullptr : items.front();

@@ -22,6 +22,8 @@ public:
     bool IsDragged() const { return m_dragging; }
     /// Puts the middle of a descendant as near to its own middle as it can.
     void ScrollTo(const Rect& descendant);
+    /// Puts the start of a descendant, its top or its left edge, as near to its own start as it can.
+    void ScrollToStart(const Rect& descendant);
     /// While it is locked, only code scrolls it.
     void SetLocked(bool locked) { m_locked = locked; }
 
