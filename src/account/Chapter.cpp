@@ -2,8 +2,8 @@
 
 #include "account/CDBMail.h"
 #include "account/CheckedPrefs.h"
+#include "account/Selection.h"
 #include "backend/SyncManager.h"
-#include "battle/Selection.h"
 #include "data/TableExtensions.h"
 #include "engine/json/Record.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "account/CDBBattle.h"
+#include "account/Selection.h"
 #include "app/navigation/PANEL.h"
 #include "battle/BattleState.h"
-#include "battle/Selection.h"
 
 namespace game {
 

@@ -2,6 +2,7 @@
 
 #include "account/CDBMail.h"
 #include "account/Chapter.h"
+#include "account/Selection.h"
 #include "account/events/CDBDron.h"
 #include "account/events/CDBEvent.h"
 #include "account/events/CDBWanted.h"
@@ -16,7 +17,6 @@
 #include "backend/NetworkBase.h"
 #include "backend/ServiceManager.h"
 #include "battle/BattleManager.h"
-#include "battle/Selection.h"
 #include "data/TableManager.h"
 #include "data/text/STR.h"
 #include "engine/content/Register.h"
@@ -58,6 +58,12 @@ REGISTER(PanelLobbyMain, btnBattleStart, btnBattlePass, btnDron, btnMail, btnOpt
 
 std::array<Ref<Button>, 5> PanelLobbyMain::EventButtons() const {
     return {btnEvent, btnEnchantEvent, btnThanksGivingEvent, btnChristmasEvent, btnNewYearEvent};
+}
+
+void PanelLobbyMain::OnWake() {
+    CDBSpecialPackage::_EventComplete().Add(this, [this] {
+        if (IsShow()) UpdateIcon();
+    });
 }
 
 void PanelLobbyMain::OnStart() {

@@ -2,11 +2,11 @@
 
 #include "account/Account.h"
 #include "account/CDBItem.h"
+#include "account/Selection.h"
 #include "app/CChanceData.h"
 #include "app/GlobalUtil.h"
 #include "app/popups/UIPopupMessage.h"
 #include "backend/AnalyticsManager.h"
-#include "battle/Selection.h"
 #include "data/TableExtensions.h"
 #include "data/TableManager.h"
 #include "data/text/STR.h"

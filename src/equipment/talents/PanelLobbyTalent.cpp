@@ -2,6 +2,7 @@
 
 #include "account/Account.h"
 #include "account/PointOfChurn.h"
+#include "account/Selection.h"
 #include "account/Talent.h"
 #include "account/quests/QuestManager.h"
 #include "app/EngineExtensions.h"
@@ -9,7 +10,6 @@
 #include "app/popups/PopupManager.h"
 #include "app/popups/UIPopupMessage.h"
 #include "backend/AnalyticsManager.h"
-#include "battle/Selection.h"
 #include "data/rows/GrowthRows.h"
 #include "data/text/STR.h"
 #include "engine/content/Register.h"

@@ -2,6 +2,7 @@
 
 #include "account/Energy.h"
 #include "account/quests/QuestManager.h"
+#include "app/ClockText.h"
 #include "app/EngineExtensions.h"
 #include "app/navigation/PanelManager.h"
 #include "app/popups/PopupManager.h"
@@ -14,7 +15,6 @@
 #include "engine/content/Register.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Label.h"
-#include "lobby/ClockText.h"
 #include "lobby/drone/PanelDronTicketInfo.h"
 #include "lobby/drone/PopupDronResult.h"
 #include "shop/energy/UIPopupShopBuyEnergy2.h"

@@ -16,6 +16,12 @@ namespace game {
 
 REGISTER(PanelLobbyMail, btnReturn, btnGetAll, btnRefresh, gridMail, goMailList, goEmpty);
 
+void PanelLobbyMail::OnWake() {
+    CDBMail::_EventWearCostume().Add(this, [this](bool worn) {
+        if (!worn) ShowMessage(STR::TXT_POPUP_SKIN_NOTICE());
+    });
+}
+
 void PanelLobbyMail::OnStart() {
     SetEventOnClick(btnReturn, [] { PanelManager::Instance().ChangePanel(PANEL::MAIN); });
     SetEventOnClick(btnGetAll, this, &PanelLobbyMail::EventTabGetAll, false);

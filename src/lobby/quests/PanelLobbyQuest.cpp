@@ -33,6 +33,16 @@ UILobbyQuestReward::eSTATE StateOfBox(int index) {
 REGISTER(PanelLobbyQuest, btnDayily, btnAchievement, btnGetAll, goDaily, goNormal, trScrollDaily, trScrollNormal,
          goBdge, goNetworkError, flyingPoints, sldProgress, txtRemainTime, txtPoints, tsmExp, listQuestBox, itemOrigin);
 
+void PanelLobbyQuest::OnWake() {
+    // Only while the player looks at the quests.
+    QuestManager::_EventUpdateQuest().Add(this, [this] {
+        if (IsShow()) ReUpdateQuest();
+    });
+    QuestManager::_EventGetDailyPoints().Add(this, [this](int points) {
+        if (IsShow()) FlyPoints(points);
+    });
+}
+
 void PanelLobbyQuest::OnStart() {
     for (const auto& [tab, type] :
          {std::pair(btnDayily, CDBQuest::kDaily), std::pair(btnAchievement, CDBQuest::kAchievement)}) {

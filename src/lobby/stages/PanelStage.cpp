@@ -2,12 +2,12 @@
 
 #include "account/Chapter.h"
 #include "account/Grant.h"
+#include "account/Selection.h"
 #include "account/missions/MissionManager.h"
 #include "app/EngineExtensions.h"
 #include "app/navigation/PANEL.h"
 #include "app/navigation/PanelManager.h"
 #include "app/popups/PopupManager.h"
-#include "battle/Selection.h"
 #include "data/TableManager.h"
 #include "data/text/STR.h"
 #include "engine/content/Register.h"

@@ -1,7 +1,7 @@
 #include "account/Account.h"
+#include "account/Selection.h"
 #include "app/popups/PopupManager.h"
 #include "battle/BattleManager.h"
-#include "battle/Selection.h"
 #include "battle/abilities/AbilityManager.h"
 #include "data/TableManager.h"
 #include "engine/core/Scenes.h"

@@ -44,6 +44,19 @@ void PanelBattleHud::OnStart() {
     HideBossAlert();
 }
 
+void PanelBattleHud::OnWake() {
+    Super::OnWake();
+    CDBMissionBattleData::_EventChangeTime().Add(this, &PanelBattleHud::SetTime);
+    MissionManager::_EventStartMission().Add(this, [this](const BattleMissions& missions) {
+        SetMission(missions);
+        UpdateStar();
+    });
+    MissionManager::_EventClearMission().Add(this, [this](const BattleMissions& missions) {
+        UpdateStar();
+        SetMissionClear(missions);
+    });
+}
+
 void PanelBattleHud::OnActivated() {
     BattleManager::_EventChangeCoin().Add(this, &PanelBattleHud::SetCrystal);
     AbilityManager::_EventLvupAbility().Add(this, &PanelBattleHud::EventAbilityLvUp);

@@ -66,6 +66,7 @@ public:
     bool isActivatableBtnPause = true;
 
 protected:
+    void OnWake() override;
     void OnStart() override;
     void OnActivated() override;
     void OnDeactivated() override;

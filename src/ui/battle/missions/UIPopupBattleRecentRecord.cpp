@@ -1,10 +1,10 @@
 #include "ui/battle/missions/UIPopupBattleRecentRecord.h"
 
 #include "account/Record.h"
+#include "account/Selection.h"
 #include "account/missions/CDBMission.h"
 #include "account/missions/MissionManager.h"
 #include "app/EngineExtensions.h"
-#include "battle/Selection.h"
 #include "data/TableManager.h"
 #include "data/text/STR.h"
 #include "engine/content/Register.h"

@@ -1,9 +1,9 @@
 #include "ui/battle/missions/UIPopupStageInfo.h"
 
+#include "account/Selection.h"
 #include "account/missions/CDBMission.h"
 #include "account/missions/MissionManager.h"
 #include "app/EngineExtensions.h"
-#include "battle/Selection.h"
 #include "data/TableManager.h"
 #include "data/text/STR.h"
 #include "engine/content/Register.h"

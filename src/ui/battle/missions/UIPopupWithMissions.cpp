@@ -1,8 +1,8 @@
 #include "ui/battle/missions/UIPopupWithMissions.h"
 
+#include "account/Selection.h"
 #include "account/missions/CDBMission.h"
 #include "account/missions/MissionManager.h"
-#include "battle/Selection.h"
 #include "data/TableManager.h"
 #include "engine/content/Register.h"
 #include "engine/text/Format.h"

@@ -2,12 +2,12 @@
 
 #include "account/Account.h"
 #include "account/CDBItem.h"
+#include "account/Selection.h"
 #include "account/Talent.h"
 #include "account/events/CDBEvent.h"
 #include "account/quests/QuestManager.h"
 #include "backend/AnalyticsManager.h"
 #include "battle/BattleManager.h"
-#include "battle/Selection.h"
 #include "data/TableManager.h"
 #include "engine/text/Format.h"
 

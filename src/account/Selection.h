@@ -1,12 +1,14 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace game {
 
 struct Data_ChapterRow;
 
-/// What the player has chosen to play next. It is stored, so it outlasts a restart. Each mode has its own chapter.
+/// What the player has chosen to play next, and how far the runs have come. It is stored, so it outlasts a restart.
+/// Each mode has its own chapter.
 namespace BattleManager {
 
 bool IsHard();
@@ -37,6 +39,14 @@ void SetSTAGE_HIGH(std::string stage);
 
 /// The chapter's stage group in the selected mode.
 int StageGroupOf(const Data_ChapterRow& chapter);
+
+// The highest chapter cleared in each mode, which the settlement raises.
+
+inline constexpr std::string_view STAGE_CLEAR_NORMAL = "STAGE_CLEAR_NORMAL";
+inline constexpr std::string_view STAGE_CLEAR_HARD = "STAGE_CLEAR_HARD";
+bool IsClearStage(int chapter, bool isHard);
+/// Never lowers the mark.
+void ClearStage(int chapter, bool isHard);
 
 } // namespace BattleManager
 

@@ -1,4 +1,4 @@
-#include "battle/Selection.h"
+#include "account/Selection.h"
 
 #include "data/TableManager.h"
 #include "engine/store/Store.h"
@@ -83,6 +83,14 @@ void SetSTAGE_HIGH(std::string stage) {
 
 int StageGroupOf(const Data_ChapterRow& chapter) {
     return IsHard() ? chapter.m_HardModGroup : chapter.m_LinkStageGroup;
+}
+
+bool IsClearStage(int chapter, bool isHard) {
+    return engine::Store::GetInt(isHard ? STAGE_CLEAR_HARD : STAGE_CLEAR_NORMAL) >= chapter;
+}
+
+void ClearStage(int chapter, bool isHard) {
+    if (!IsClearStage(chapter, isHard)) engine::Store::SetInt(isHard ? STAGE_CLEAR_HARD : STAGE_CLEAR_NORMAL, chapter);
 }
 
 } // namespace BattleManager
