@@ -37,6 +37,7 @@
 #include "engine/ui/tween/Tweens.h"
 #include "lobby/ChristmasTreeController.h"
 #include "lobby/chapters/PanelChapter.h"
+#include "lobby/chapters/UIPopupNewAbility.h"
 #include "lobby/tutorial/SceneLobbyTutorials.h"
 #include "services/Services.h"
 #include "services/storefront/StoreFront.h"
@@ -45,7 +46,6 @@
 #include "shop/events/UIPopupWanted.h"
 #include "shop/special/UIPopupSpecialPackage.h"
 #include "shop/special/UIPopupSpecialPackageDetail.h"
-#include "ui/battle/abilities/UIPopupNewAbility.h"
 #include "ui/battle/result/UIPopupLobbyBattleReward.h"
 
 namespace game {

@@ -1,4 +1,4 @@
-#include "ui/battle/abilities/UIPopupNewAbility.h"
+#include "lobby/chapters/UIPopupNewAbility.h"
 
 #include "app/EngineExtensions.h"
 #include "engine/content/Register.h"
