@@ -27,6 +27,7 @@
 #include "battle/BattleManager.h"
 #include "battle/abilities/AbilityManager.h"
 #include "battle/effects/EffectManager.h"
+#include "battleui/result/UIPopupLobbyBattleReward.h"
 #include "data/TableManager.h"
 #include "data/text/STR.h"
 #include "engine/json/Record.h"
@@ -46,7 +47,6 @@
 #include "shop/events/UIPopupWanted.h"
 #include "shop/special/UIPopupSpecialPackage.h"
 #include "shop/special/UIPopupSpecialPackageDetail.h"
-#include "ui/battle/result/UIPopupLobbyBattleReward.h"
 
 namespace game {
 namespace {

@@ -1,9 +1,9 @@
 #include "lobby/chapters/UIPopupNewAbility.h"
 
 #include "app/EngineExtensions.h"
+#include "battleui/abilities/UIAbilityFace.h"
 #include "engine/content/Register.h"
 #include "engine/ui/widgets/Button.h"
-#include "ui/battle/abilities/UIAbilityFace.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/popups/UIPopupBase.h"
-#include "ui/battle/abilities/AbilityDraw.h"
+#include "battleui/abilities/AbilityDraw.h"
 
 namespace engine {
 class Button;
