@@ -58,7 +58,7 @@ constexpr float kHandClearance = 10;
 /// a text.
 constexpr float kOtherSideCost = 0.5f;
 /// Less than this, across or down, is a brush of a control's edge; more costs at least this share of hiding it.
-constexpr float kTouching = 3, kTouchedShare = 0.5f;
+constexpr float kTouching = 3, kTouchedShare = 1;
 /// How far the hand may lean out of upright, and what each step of that costs.
 constexpr std::array kLeans{0.0f, 20.0f, -20.0f, 40.0f, -40.0f, 60.0f, -60.0f};
 constexpr float kLeanStep = 20, kLeanCost = 0.04f;
@@ -82,15 +82,18 @@ bool Near(Area now, Area then) {
            std::abs(grown.y) <= kPulse * then.height;
 }
 
+/// An empty rectangle is a marker, which stands for the control beside it.
+bool IsMarker(const Object& object) {
+    return object.ChildCount() == 0 && !object.GetComponent<Widget>() && object.Parent();
+}
+
 bool TakesTap(const Rect& rect) {
     const Ref<Object> pressed = Pointer::PressTarget(rect.ScreenArea().Center());
     if (!pressed) return false;
     const Ref<Control> control = pressed->GetComponent<Control>();
     if (control && !control->Interactable()) return false;
-    // An empty rectangle is a marker, which stands for the control beside it.
     const Object& object = rect.Owner();
-    const bool isMarker = object.ChildCount() == 0 && !object.GetComponent<Widget>();
-    return pressed->IsUnder(isMarker ? *object.Parent() : object);
+    return pressed->IsUnder(IsMarker(object) ? *object.Parent() : object);
 }
 
 Ref<Rect> FindTappable(const Object& parent, std::span<const std::string_view> names) {
@@ -155,6 +158,14 @@ float Hidden(Area drawn, std::span<const TutorialHighlight::InSight> inSight, fl
     return hidden;
 }
 
+/// Whether `drawn` covers more than `touching` of anything in sight, across and down.
+bool HidesAny(Area drawn, std::span<const TutorialHighlight::InSight> inSight, float touching) {
+    return std::ranges::any_of(inSight, [&](const TutorialHighlight::InSight& shown) {
+        const Area covered = drawn.Intersect(shown.area);
+        return covered.width > touching && covered.height > touching;
+    });
+}
+
 } // namespace
 
 REGISTER(TutorialHighlight, target, ways, pages, pointer, frame, hand, hint);
@@ -167,7 +178,19 @@ void TutorialHighlight::Follow() {
         if (!m_pointed) m_pointed = FindTappable(root, Split(way, '/'));
     }
     pointer->SetActive(static_cast<bool>(m_pointed));
-    if (m_pointed) PointAt(*m_pointed);
+    if (m_pointed) PointAt();
+}
+
+Ref<Rect> TutorialHighlight::Shown() const {
+    const Ref<Rect> pointed = Pointed();
+    return pointed ? StandsFor(pointed) : nullptr;
+}
+
+Ref<Rect> TutorialHighlight::StandsFor(const Ref<Rect>& pointed) {
+    if (!IsMarker(pointed->Owner())) return pointed;
+    const Ref<Object> pressed = Pointer::PressTarget(pointed->ScreenArea().Center());
+    const Ref<Rect> stoodFor = pressed ? pressed->GetComponent<Rect>() : nullptr;
+    return stoodFor && pressed->IsUnder(*pointed->Owner().Parent()) ? stoodFor : pointed;
 }
 
 bool TutorialHighlight::IsOnItsPage() const {
@@ -190,7 +213,9 @@ Area TutorialHighlight::Framed(const Rect& control) const {
     return framed;
 }
 
-void TutorialHighlight::PointAt(const Rect& control) {
+void TutorialHighlight::PointAt() {
+    // A marker's frame goes around the control that it stands for.
+    const Rect& control = *StandsFor(m_pointed);
     const Rect& own = *GetComponent<Rect>();
     const Area screen = own.ScreenArea();
     const Area area = Framed(control);
@@ -259,6 +284,7 @@ TutorialHighlight::Placement TutorialHighlight::Place(const Rect& control, Area 
 
     std::vector<InSight> inSight;
     const float pixelsPerUnit = screen.Size().x / own.Size().x;
+    const Area framed = target.Inset(-kFrameMargin * pixelsPerUnit);
     const Sight sight{kLargestShare * screen.width * screen.height, kBodyLine * pixelsPerUnit};
     CollectInSight(Owner().Root(), Owner(), sight, screen, inSight);
     const float half = own.Size().y / 2;
@@ -276,8 +302,9 @@ TutorialHighlight::Placement TutorialHighlight::Place(const Rect& control, Area 
         const float side = isAbove ? 1.0f : -1.0f;
         std::optional<HandPlace> handPlace;
         for (const auto& [hintSize, sizeCost, isShrunk] : hintSizes) {
-            // From nearer than the hand's room, where the hand has gone in over the target, outwards.
-            for (float offset = -kDeepest; offset <= kFarthest; offset += offset < 0 ? kDepthStep : kStep) {
+            // From beside the target, where the screen is crowded above and below it, and nearer than the hand's room,
+            // where the hand has gone in over the target, outwards.
+            for (float offset = -(kHandRoom + size.y); offset <= kFarthest; offset += offset < 0 ? kDepthStep : kStep) {
                 const float y = middle.y + side * (size.y / 2 + kHandRoom + offset + hintSize.y / 2);
                 if (y - hintSize.y / 2 < -half || y + hintSize.y / 2 > half) {
                     if (offset < 0) continue;
@@ -291,11 +318,12 @@ TutorialHighlight::Placement TutorialHighlight::Place(const Rect& control, Area 
                         if (aside == 0 && way < 0) continue;
                         const Vec2 at{way * aside, y};
                         const Area area = Area::Around(screen.Center() + at * pixelsPerUnit, hintSize * pixelsPerUnit);
-                        // Nearer than the hand's room only beside a hand that has gone in, and only where it hides
-                        // nothing at all.
+                        // Nearer than the hand's room only beside a hand that has gone in, or beside the target, and
+                        // only where it hides nothing at all.
                         const auto onHand = [&](Area covered) { return !covered.Intersect(area).IsEmpty(); };
                         const float hidden = Hidden(area, inSight, kTouching * pixelsPerUnit);
                         if (offset < 0 && (hidden > 0 || std::ranges::any_of(handPlace->covers, onHand))) continue;
+                        if (offset < -kDeepest && !area.Intersect(framed).IsEmpty()) continue;
                         const float cost = hidden + (std::max(offset, 0.0f) + aside) / kStep * kStepCost +
                                            (isAbove ? kAboveCost : 0.0f) + handPlace->cost + sizeCost;
                         if (cost < best) {
@@ -362,7 +390,7 @@ TutorialHighlight::HandPlace TutorialHighlight::PlaceHand(Vec2 size, bool isAbov
                                 const Area covered = covers[i] = toScreen.Bounds(parts[i]);
                                 fits = fits && Inside(covered, screen);
                                 cost += Hidden(covered, inSight, touching, clearance);
-                                hides = hides || Hidden(covered, inSight, touching) >= kTouchedShare;
+                                hides = hides || HidesAny(covered, inSight, touching);
                             }
                             if (fits && cost < best.cost) best = {tip, turn, scale, cost, hides, covers};
                         }

@@ -30,6 +30,8 @@ public:
 
     /// What it points at now, if anything.
     Ref<Rect> Pointed() const { return ActiveInHierarchy() ? m_pointed : nullptr; }
+    /// What the frame goes around: what it points at, or the control that a marker it points at stands for.
+    Ref<Rect> Shown() const;
     /// What the hand's drawing covers on the screen as it bobs: its finger, then its palm and cuff; nothing while it is
     /// hidden.
     std::vector<Area> HandCovers() const;
@@ -51,8 +53,8 @@ private:
         /// What its drawing covers on the screen, as it bobs.
         std::array<Area, 2> covers{};
     };
-    /// Which side of the target the hint stands on, how much farther than the hand needs, and how far aside from the
-    /// middle; and the hand's place.
+    /// Which side of the target the hint stands on, how much farther than the hand needs (less than nothing where it
+    /// stands nearer, or beside the target), and how far aside from the middle; and the hand's place.
     struct Placement {
         bool isAbove = false;
         float offset = 0;
@@ -72,7 +74,9 @@ private:
     void Follow();
     /// Whether the hint belongs on the page shown now.
     bool IsOnItsPage() const;
-    void PointAt(const Rect& control);
+    void PointAt();
+    /// The control that a marker stands for, or else `pointed` itself.
+    static Ref<Rect> StandsFor(const Ref<Rect>& pointed);
     /// What the frame goes around: the control, and what of its own sticks out of it, such as a price's badge.
     Area Framed(const Rect& control) const;
     /// Where the hint hides the least of the other controls and texts, near the target. It is worked out again
