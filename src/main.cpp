@@ -7,6 +7,7 @@
 #include "app/Boot.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
+#include "engine/platform/ErrorBox.h"
 #include "engine/platform/MainLoop.h"
 #include "engine/platform/Settings.h"
 #include "engine/platform/Version.h"
@@ -41,6 +42,7 @@ void Declare(CLI::App& app, CommandLine& given) {
     app.add_option("--settings", given.options.settingsFile, "A file that overlays the deployment settings")
         ->check(CLI::ExistingFile);
     app.add_option("--resources", given.options.resourceOverlays, "A folder whose files take the place of shipped ones")
+        ->check(CLI::ExistingDirectory)
         ->group("Development");
     app.add_option("--scene", given.scene, "Start on this scene, not on the title")->group("Development");
 }
@@ -58,7 +60,10 @@ void Play(CommandLine given) {
     Fonts::Verify();
     Store::Open();
     services::Services::Get().storeFront = std::make_unique<services::DesktopStoreFront>();
-    window = Window::Open("Standfast");
+    window = Window::Open({.title = "Standfast",
+                           .appId = "org.standfast.Standfast",
+                           .icon = "Texture/Ico_UI/Emblem",
+                           .placeFile = given.options.dataDir / "window.json"});
     window->PumpEvents();
     Audio::OpenDevice();
 
@@ -83,6 +88,7 @@ int main(int argc, char** argv) {
         return app.exit(error) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());
+        ShowErrorBox(error.what());
         return EXIT_FAILURE;
     }
     return EXIT_SUCCESS;

@@ -10,12 +10,14 @@
 #include "engine/store/PrivateFile.h"
 #include "engine/store/Store.h"
 #include "engine/text/Text.h"
+#include "engine/time/Clock.h"
 
 namespace game::GameManager::ACCOUNT {
 namespace {
 
 constexpr int kFirstLevel = 1, kStartingCoin = 100, kStartingCash = 1000;
 constexpr std::string_view kPasswordFile = "ACCOUNT_PW";
+constexpr std::string_view kFirstStartKey = "DATE_FIRST_START";
 
 void Upload() {
     SyncManager::Instance().Sync(SYNC_TYPE::ACCOUNT);
@@ -72,6 +74,14 @@ eAccountType AccountType() {
 
 void SetAccountType(eAccountType value) {
     Store::SetInt("ACCOUNT_Type", static_cast<int>(value));
+}
+
+Date DateFirstStart() {
+    return Date::Parse(Store::GetString(kFirstStartKey)).value_or(Clock::Uptime());
+}
+
+void KeepFirstStart() {
+    if (!Store::HasKey(kFirstStartKey)) Store::SetString(kFirstStartKey, Clock::Uptime().ToString());
 }
 
 int ADS() {

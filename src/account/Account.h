@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Prelude.h"
+#include "engine/time/Date.h"
 
 namespace game::GameManager {
 
@@ -34,6 +35,10 @@ std::string AccountID();
 void SetAccountID(std::string value);
 eAccountType AccountType();
 void SetAccountType(eAccountType value);
+/// When the lobby first opened on this device, by the uptime clock; now, until it has.
+Date DateFirstStart();
+/// Keeps the present moment as the first start, unless one is kept already.
+void KeepFirstStart();
 /// Above 0 once ads are removed.
 int ADS();
 void SetADS(int value);

@@ -10,7 +10,8 @@ inline constexpr const char* SCENE_TITLE = SceneNames::kTitle;
 inline constexpr const char* SCENE_LOBBY = SceneNames::kLobby;
 inline constexpr const char* SCENE_BATTLE = SceneNames::kBattle;
 
-enum class ePauseType { Battle, Battle_Pause, Battle_Lvup };
+/// `Background`: held while the window is away from the player in a fight, as a phone's game is in the background.
+enum class ePauseType { Battle, Battle_Pause, Battle_Lvup, Background };
 
 /// The playable character's key in the character table.
 int SelectCharacter();

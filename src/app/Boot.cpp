@@ -2,6 +2,7 @@
 
 #include "account/GameManager.h"
 #include "app/Prelude.h"
+#include "app/SaveGuard.h"
 #include "data/TableManager.h"
 #include "data/text/KroString.h"
 #include "engine/core/Scenes.h"
@@ -11,6 +12,7 @@ namespace game {
 void Boot(const std::string& scene) {
     TableManager::Load();
     KroString::ApplyLanguage();
+    SaveGuard::Install();
     Scenes::Load(scene.empty() ? GameManager::SCENE_TITLE : scene);
 }
 

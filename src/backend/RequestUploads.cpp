@@ -9,6 +9,7 @@
 #include "account/CheckedPrefs.h"
 #include "account/Energy.h"
 #include "account/PointOfChurn.h"
+#include "account/ShopRecords.h"
 #include "account/Talent.h"
 #include "account/events/CDBDron.h"
 #include "account/events/CDBEvent.h"
@@ -28,7 +29,6 @@
 #include "engine/json/Record.h"
 #include "engine/store/Store.h"
 #include "engine/text/Text.h"
-#include "shop/ShopRecords.h"
 
 namespace game {
 namespace {

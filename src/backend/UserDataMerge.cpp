@@ -6,6 +6,7 @@
 #include "account/Chapter.h"
 #include "account/CheckedPrefs.h"
 #include "account/PointOfChurn.h"
+#include "account/ShopRecords.h"
 #include "account/events/CDBDron.h"
 #include "account/events/CDBEvent.h"
 #include "account/events/CDBWanted.h"
@@ -21,7 +22,6 @@
 #include "engine/json/Record.h"
 #include "engine/store/Store.h"
 #include "engine/text/Text.h"
-#include "shop/ShopRecords.h"
 
 namespace game {
 namespace {

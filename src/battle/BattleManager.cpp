@@ -13,7 +13,6 @@
 #include "battle/effects/EffectManager.h"
 #include "data/TableExtensions.h"
 #include "engine/store/Store.h"
-#include "ui/battle/hud/PanelBattleHud.h"
 #include "units/monsters/MonsterBase.h"
 #include "units/player/PlayerBase.h"
 #include "units/projectiles/BaseBullet.h"
@@ -103,10 +102,6 @@ void GrantSkippedExperience(int firstStage) {
 
 bool IsSurvival() {
     return Run().dataChapter && Run().dataChapter->m_UniqueIndex == kSurvivalChapter;
-}
-
-Ref<PanelBattleHud> BattleHud() {
-    return PanelBattleHud::Instance();
 }
 
 void StartBattle(int chapterTableIndex, bool isCount, int nStage, bool isContinue, bool isUseEnergy, bool addExp) {

@@ -8,7 +8,6 @@
 namespace game {
 
 enum class eABILITY_TYPE;
-class PanelBattleHud;
 struct Data_ChapterRow;
 struct Data_Char_LevelRow;
 struct Data_EventRow;
@@ -48,8 +47,6 @@ inline CDBBattle& BattleData() {
     return CDBBattle::Current();
 }
 bool IsSurvival();
-/// Empty outside the battle scene.
-Ref<PanelBattleHud> BattleHud();
 
 /// Starts a new run at the zone `nStage`. `isCount` counts it as a try, `isContinue` takes up the missions and lucky
 /// bags where they stood, and `addExp` grants the experience of the zones left out. The caller has checked the energy.

@@ -7,6 +7,7 @@
 #include "battle/BattleRewards.h"
 #include "battle/abilities/AbilityManager.h"
 #include "engine/content/Register.h"
+#include "engine/input/Input.h"
 #include "units/monsters/MonsterBase.h"
 #include "units/player/PlayerBase.h"
 
@@ -24,9 +25,22 @@ constexpr float kKillInterval = 0.35f;
 REGISTER(BattleReferee);
 
 void BattleReferee::OnFrame() {
+    HoldWhileAway();
     if (BattleState() != BATTLE || !Run().isCheck) return;
     BattleData().fClearTime += Time::Delta();
     if (Run().m_isMisisonCount) MissionManager::battleData().AddTime(Time::Delta());
+}
+
+void BattleReferee::OnDestroyed() {
+    Singleton<BattleReferee>::OnDestroyed();
+    if (std::exchange(m_away, false)) GameManager::Pause(GameManager::ePauseType::Background, false);
+}
+
+void BattleReferee::HoldWhileAway() {
+    const bool away = !Input::HasFocus() && Scenes::IsLoaded(GameManager::SCENE_BATTLE);
+    if (away == m_away) return;
+    m_away = away;
+    GameManager::Pause(GameManager::ePauseType::Background, away);
 }
 
 void BattleReferee::OnAfterFrame() {

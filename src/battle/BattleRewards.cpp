@@ -2,12 +2,10 @@
 
 #include "account/CDBCharEnhance.h"
 #include "app/CChanceData.h"
-#include "app/popups/PopupManager.h"
 #include "battle/BattleManager.h"
+#include "battle/RunScreens.h"
 #include "battle/abilities/AbilityManager.h"
 #include "data/TableExtensions.h"
-#include "ui/battle/abilities/UIPopupLvup.h"
-#include "ui/battle/hud/PanelBattleHud.h"
 #include "units/player/PlayerBase.h"
 
 namespace game::BattleManager {
@@ -105,11 +103,11 @@ void AddExp(float exp) {
     while (NeedExp() > 0 && record.currentExp >= static_cast<float>(NeedExp())) {
         record.currentExp -= static_cast<float>(NeedExp());
         record.playerLevel = Math::SaturatingAdd(record.playerLevel, 1);
-        if (IsSurvival()) PopupManager::ActivePopup<UIPopupLvup>();
+        if (IsSurvival()) RunScreens::Get().OfferLevelUp(RunScreens::Reroll::None);
     }
-    if (const auto hud = BattleHud(); hud && IsSurvival()) {
-        hud->SetExpValue(0, static_cast<float>(NeedExp()), record.currentExp);
-        hud->SetLv(record.playerLevel);
+    if (IsSurvival()) {
+        RunScreens::Get().SetExp(0, static_cast<float>(NeedExp()), record.currentExp);
+        RunScreens::Get().SetLevel(record.playerLevel);
     }
 }
 

@@ -1,13 +1,10 @@
 #include "battle/BattleState.h"
 
 #include "account/CDBItem.h"
-#include "app/popups/PopupManager.h"
 #include "battle/BattleManager.h"
 #include "battle/BattleReferee.h"
+#include "battle/RunScreens.h"
 #include "battle/effects/EffectManager.h"
-#include "ui/battle/result/UIPopupBattleClear.h"
-#include "ui/battle/result/UIPopupBattleResult.h"
-#include "ui/battle/result/UIPopupBattleResurrection.h"
 #include "units/pets/PetBase.h"
 #include "units/player/PlayerBase.h"
 
@@ -49,9 +46,7 @@ void SetState(eBATTLE_STATE state) {
     if (state == CLEAR || state == READY) State<Standing>().m_isCleared = state == CLEAR;
     if (state != READY) BattleReferee::Instance();
 
-    if (state == DIE) PopupManager::ActivePopup<UIPopupBattleResurrection>();
-    if (state == DEFEAT || state == DEFEAT2) UIPopupBattleResult::Open(state);
-    if (state == CLEAR) PopupManager::ActivePopup<UIPopupBattleClear>();
+    RunScreens::Get().ShowOutcome(state);
 }
 
 void ClearData() {

@@ -1,10 +1,10 @@
 #include "battle/CameraManger.h"
 
+#include "battle/RunScreens.h"
 #include "engine/camera/ImpulseSource.h"
 #include "engine/content/Register.h"
 #include "engine/core/Scenes.h"
 #include "engine/physics/Collider.h"
-#include "ui/battle/hud/UIPlayerHp.h"
 
 namespace game {
 namespace {
@@ -57,7 +57,7 @@ void CameraManger::EnterZone(Ref<Object> camBox, Vec3 spawnPoint) {
 Task CameraManger::coSettle() {
     confiner->SetDamping(1);
     while (confiner->Damping() > 0) {
-        if (const auto bar = UIPlayerHp::Instance()) bar->UpdateHp(1);
+        RunScreens::Get().SettlePlayerBar();
         confiner->SetDamping(confiner->Damping() - Time::Delta());
         co_await Wait::Frame();
     }

@@ -12,7 +12,6 @@
 #include "engine/store/Store.h"
 #include "engine/text/Format.h"
 #include "engine/time/Clock.h"
-#include "lobby/SceneLobby.h"
 
 namespace game::BattleManager {
 namespace {
@@ -47,7 +46,7 @@ void GrantItems() {
 
 void ReportFirstClear(int chapter, bool isHard) {
     const int level = isHard ? 2 : 1;
-    const double hours = (Clock::Uptime() - SceneLobby::DateFirstStart()).TotalHours();
+    const double hours = (Clock::Uptime() - ACCOUNT::DateFirstStart()).TotalHours();
     const int tries = GetStageCount(chapter, level);
     AnalyticsManager::SendCustom(fmt::format("clear_ch_{}_{}", chapter, level),
                                  {{"hour_since_install", ToText(hours, "N2")},

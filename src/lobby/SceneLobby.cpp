@@ -30,9 +30,44 @@ struct LobbySlot {
     Ref<SceneLobby> instance;
 };
 
-bool IsOneOf(PANEL panel, std::initializer_list<PANEL> panels) {
-    return std::ranges::count(panels, panel) > 0;
+using enum SceneLobby::Tab;
+
+/// What the lobby shows around a page, as the list of pages gives it.
+enum Shows : unsigned { kCamera = 1, kTopBar = 2, kBottomMenu = 4, kTabName = 8 };
+
+struct Layout {
+    SceneLobby::Tab tab = kBattleTab;
+    unsigned shows = kTopBar | kTabName;
+};
+
+#define GAME_PAGE_LAYOUT(id, panel, tab, shows) Layout{tab, shows},
+// A subpage is laid out as the page that shows it.
+#define GAME_SUBPAGE_LAYOUT(id, page) Layout{},
+constexpr auto kLayouts = std::to_array<Layout>({GAME_LOBBY_PAGES(GAME_PAGE_LAYOUT, GAME_SUBPAGE_LAYOUT)});
+#undef GAME_PAGE_LAYOUT
+#undef GAME_SUBPAGE_LAYOUT
+
+constexpr Layout LayoutOf(PANEL page) {
+    const auto index = static_cast<size_t>(ShownBy(page));
+    return index < kLayouts.size() ? kLayouts[index] : Layout{};
 }
+
+/// The page that a tab opens: the first listed with it.
+constexpr PANEL PageOf(SceneLobby::Tab tab) {
+    for (size_t index = 0; index < kLayouts.size(); ++index) {
+        const auto page = static_cast<PANEL>(index);
+        if (ShownBy(page) == page && kLayouts[index].tab == tab) return page;
+    }
+    return PANEL::TOTAL;
+}
+
+constexpr bool EveryTabOpensAPage() {
+    for (int tab = 0; tab < kTabCount; ++tab) {
+        if (PageOf(static_cast<SceneLobby::Tab>(tab)) == PANEL::TOTAL) return false;
+    }
+    return true;
+}
+static_assert(EveryTabOpensAPage(), "a tab of the bottom bar has no page in the list of lobby pages");
 
 } // namespace
 
@@ -48,6 +83,7 @@ Ref<SceneLobby> SceneLobby::Instance() {
 
 void SceneLobby::OnWake() {
     State<LobbySlot>().instance = this;
+    PanelManager::Instance().onChanged.Add(this, &SceneLobby::OnPanelChanged);
     grid->SetCell(Screen::Size().x >= kWideScreen ? kWideCell : kNarrowCell);
 }
 
@@ -65,17 +101,18 @@ void SceneLobby::OnStart() {
 }
 
 void SceneLobby::WireMenu() {
-    for (const Tab tab : {kShopTab, kCharacterTab, kBattleTab, kAbilityTab, kQuestTab})
+    for (int index = 0; index < kTabCount; ++index) {
+        const auto tab = static_cast<Tab>(index);
         menuList.at(tab)->onChanged.Add(this, [this, tab](bool on) { OnTabChanged(tab, on); });
+    }
     if (btnCloseQuest)
         SetEventOnClick(btnCloseQuest, [] { UIPopupMessage::ShowOK(STR::TXT_POPUP_MESSAGE_READY_YET()); });
 }
 
 void SceneLobby::OnTabChanged(Tab tab, bool on) {
-    static constexpr PANEL kPanels[] = {PANEL::SHOP, PANEL::INVENTORY, PANEL::MAIN, PANEL::TALENT, PANEL::QUEST};
     if (!on) return;
     if (tab == kShopTab) return MoveShopTab(0);
-    PanelManager::Instance().ChangePanel(kPanels[tab]);
+    PanelManager::Instance().ChangePanel(PageOf(tab));
 }
 
 void SceneLobby::MoveShopTab(int scroll) {
@@ -83,25 +120,26 @@ void SceneLobby::MoveShopTab(int scroll) {
     PanelManager::Instance().ChangePanel(PANEL::SHOP);
 }
 
-void SceneLobby::ToggleMenu(PANEL currentPanel, PANEL) {
-    Tab current = kBattleTab;
-    if (currentPanel == PANEL::SHOP) current = kShopTab;
-    if (IsOneOf(currentPanel, {PANEL::INVENTORY, PANEL::COMPOSITION, PANEL::DISASSEMBLE})) current = kCharacterTab;
-    if (currentPanel == PANEL::TALENT) current = kAbilityTab;
-    if (currentPanel == PANEL::QUEST) current = kQuestTab;
-    menuList.at(current)->SetOnSilently(true);
-    tabBattleObject->SetActive(current == kBattleTab);
+void SceneLobby::OnPanelChanged(PANEL currentPanel, PANEL prevPanel) {
+    UpdateInfo(currentPanel);
+    ToggleMenu(currentPanel, prevPanel);
+}
 
-    // The settings have no tab of their own, so none is named while they are shown.
+void SceneLobby::ToggleMenu(PANEL currentPanel, PANEL) {
+    const Layout layout = LayoutOf(currentPanel);
+    menuList.at(layout.tab)->SetOnSilently(true);
+    tabBattleObject->SetActive(layout.tab == kBattleTab);
+
+    // A page without a tab of its own, as the settings, names none.
     for (int tab = 0; tab < std::ssize(goMenuTextList); ++tab)
-        goMenuTextList[tab]->SetActive(tab == current && currentPanel != PANEL::SETTING);
+        goMenuTextList[tab]->SetActive(tab == layout.tab && (layout.shows & kTabName) != 0);
 }
 
 void SceneLobby::UpdateInfo(PANEL t) {
-    using enum PANEL;
-    goLobbyCamera->SetActive(IsOneOf(t, {MAIN, INVENTORY, CHARACTER_INFO01}));
-    goBottomTop->SetActive(t != SETTING);
-    goBottomMenu->SetActive(IsOneOf(t, {MAIN, INVENTORY, TALENT, SETTING, SHOP, QUEST}));
+    const unsigned shows = LayoutOf(t).shows;
+    goLobbyCamera->SetActive((shows & kCamera) != 0);
+    goBottomTop->SetActive((shows & kTopBar) != 0);
+    goBottomMenu->SetActive((shows & kBottomMenu) != 0);
     UpdateBdged();
 }
 

@@ -23,6 +23,9 @@ class SceneLobby final : public Component {
     COMPONENT(SceneLobby, Component);
 
 public:
+    /// The tabs of the bottom bar, in the order of `menuList`. The list of lobby pages in `PANEL.h` names them.
+    enum Tab { kShopTab, kCharacterTab, kBattleTab, kAbilityTab, kQuestTab, kTabCount };
+
     /// Empty outside the lobby.
     static Ref<SceneLobby> Instance();
     /// When the lobby first opened on this device, by the uptime clock.
@@ -55,9 +58,8 @@ protected:
     void OnDestroyed() override;
 
 private:
-    enum Tab { kShopTab, kCharacterTab, kBattleTab, kAbilityTab, kQuestTab };
-
     void WireMenu();
+    void OnPanelChanged(PANEL currentPanel, PANEL prevPanel);
     void OnTabChanged(Tab tab, bool on);
 
     Task coEnter();

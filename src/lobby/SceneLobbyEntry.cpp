@@ -51,7 +51,6 @@
 namespace game {
 namespace {
 
-constexpr std::string_view kFirstStartKey = "DATE_FIRST_START";
 constexpr float kCurtainSeconds = 1;
 constexpr float kCoinFlightSeconds = 1, kCoinCountSeconds = 0.5f;
 constexpr float kReviewDelaySeconds = 1.5f;
@@ -83,7 +82,7 @@ void PlaceDecoration(Ref<Object> anchor) {
 } // namespace
 
 Date SceneLobby::DateFirstStart() {
-    return Date::Parse(Store::GetString(kFirstStartKey)).value_or(Clock::Uptime());
+    return GameManager::ACCOUNT::DateFirstStart();
 }
 
 Task SceneLobby::coEnter() {
@@ -95,7 +94,7 @@ Task SceneLobby::coEnter() {
     PopupManager::HideAll();
     PanelManager::Instance().ClearPanel();
     PanelManager::Instance().AddPanelRange(panelObject->GetComponentsInChildren<PanelLobby>(Search::All));
-    if (!Store::HasKey(kFirstStartKey)) Store::SetString(kFirstStartKey, Clock::Uptime().ToString());
+    GameManager::ACCOUNT::KeepFirstStart();
     BuildRecords();
     PanelLobbyShop::Find()->UpdateShopInfo();
     CreateCharacter();

@@ -9,6 +9,7 @@
 #include "account/Record.h"
 #include "account/Talent.h"
 #include "engine/store/Store.h"
+#include "engine/time/Clock.h"
 #include "support/AccountTest.h"
 
 namespace game {
@@ -23,6 +24,17 @@ TEST_F(AccountTest, ReadingAFreshAccountStoresNothing) {
     EXPECT_EQ(TALENT::Lv(), 1);
     EXPECT_EQ(CDBBattle::Current().playerLevel, 1);
     EXPECT_FALSE(Store::HasUnsavedChanges());
+}
+
+TEST_F(AccountTest, TheFirstStartIsKeptOnceAndCountsOnTheUptimeClock) {
+    const Date start = Clock::Uptime();
+    m_clock->Advance(Span::FromHours(2));
+    EXPECT_EQ(ACCOUNT::DateFirstStart(), Clock::Uptime());
+    ACCOUNT::KeepFirstStart();
+    m_clock->Advance(Span::FromHours(3));
+    ACCOUNT::KeepFirstStart();
+    EXPECT_NEAR((Clock::Uptime() - ACCOUNT::DateFirstStart()).TotalHours(), 3, 0.01);
+    EXPECT_NEAR((ACCOUNT::DateFirstStart() - start).TotalHours(), 2, 0.01);
 }
 
 TEST_F(AccountTest, RubiesAreSpentFreeOnesFirst) {

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "app/CChanceData.h"
 #include "app/GlobalUtil.h"
 #include "app/navigation/PanelManager.h"
@@ -118,6 +120,26 @@ TEST_F(FrameTest, EverySwitchHidesTheOtherPanelsAndSkipsDeadOnes) {
     EXPECT_EQ(panels.CurrentPanel(), PANEL::TALENT);
     EXPECT_EQ(panels.PrevPanel(), PANEL::SHOP);
     EXPECT_FALSE(panels.GetPanel<TestPanel>());
+}
+
+TEST_F(FrameTest, EveryLobbyPageNamesAPanelClassAndEveryPanelClassHasAPage) {
+    std::set<std::string_view> listed;
+    for (size_t index = 0; index < PanelKeys().size(); ++index) {
+        const auto page = static_cast<PANEL>(index);
+        if (ShownBy(page) != page) continue;
+        const std::string_view key = PanelKeys()[index];
+        const TypeInfo* type = TypeInfo::Find(key);
+        EXPECT_TRUE(type && type->IsA(PanelLobby::StaticType())) << key;
+        listed.insert(key);
+    }
+    // A class that others build on, as `PanelLobby` itself, shows no page.
+    std::set<const TypeInfo*> bases;
+    for (const TypeInfo* type : TypeInfo::All()) bases.insert(type->base);
+    for (const TypeInfo* type : TypeInfo::All()) {
+        const bool isPanel = type->IsA(PanelLobby::StaticType()) && type != &TestPanel::StaticType();
+        if (isPanel && !bases.contains(type))
+            EXPECT_TRUE(listed.contains(type->name)) << type->name << " is a panel without a page";
+    }
 }
 
 TEST_F(FrameTest, ThePickerDrawsByWeight) {

@@ -52,6 +52,7 @@ void Driver::Start() {
     options.settingsFile = m_options.settings;
     options.clock = m_clock;
     options.device.language = m_options.locale;
+    options.saveFault = m_saveFault;
     m_engine.emplace(options);
     game::Reached::Listen([this](game::Reached::Kind kind, std::string_view name) {
         auto& names = m_reached[static_cast<size_t>(kind)];

@@ -51,6 +51,8 @@ public:
     void Rewind(const Moment& moment);
     /// Whether the backend answers, and whether its answers get back; that too holds across restarts.
     void SetNetwork(bool up, bool repliesLost = false);
+    /// Makes every write of the save fail with this error number, or none with 0. It holds across restarts.
+    void SetSaveFault(int error) { *m_saveFault = error; }
     bool HasQuit() const { return m_engine->HasQuit(); }
     /// Whether the frames that follow time each of their steps, for `costs`, in this thread's processor time or, with
     /// `wall`, by the wall clock, which also sees waits for the disk. It holds across restarts.
@@ -76,6 +78,7 @@ private:
     bool m_ownsDataDir = false;
     bool m_networkUp = true;
     bool m_repliesLost = false;
+    std::shared_ptr<int> m_saveFault = std::make_shared<int>(0);
     bool m_timeSteps = false, m_timeStepsByWall = false;
     std::optional<engine::Engine> m_engine;
     std::array<std::set<std::string, std::less<>>, 3> m_reached;

@@ -12,7 +12,8 @@ constexpr std::string_view kOptionsLine = "# options:";
 void Declare(CLI::App& app, Options& options) {
     app.add_option("--data-dir", options.dataDir, "Where the saves are; by default a fresh temporary folder");
     app.add_option("--resources", options.resources, "A folder whose files take the place of shipped ones")
-        ->allow_extra_args(false);
+        ->allow_extra_args(false)
+        ->check(CLI::ExistingDirectory);
     app.add_option("--backend", options.backend, "The address of a standfast-backend");
     app.add_option("--settings", options.settings, "A file that overlays the deployment settings");
     app.add_option("--seed", options.seed, "The seed of the game's draws");

@@ -2,29 +2,12 @@
 
 #include "app/audio/Sound.h"
 #include "engine/content/Register.h"
-#include "lobby/SceneLobby.h"
 
 namespace game {
 namespace {
 
 /// The class that each id shows.
-constexpr std::array<std::string_view, EnumNames(PANEL()).size()> kPanelKeys = {"PanelLobbyMain",
-                                                                                "PanelLobbyWorldMap",
-                                                                                "PanelLobbyInventory",
-                                                                                "PanelLobbyCharacterInfo01",
-                                                                                "PanelLobbyComposition",
-                                                                                "PanelLobbyDisassemble",
-                                                                                "PanelLobbyTalent",
-                                                                                "PanelLobbySetting",
-                                                                                "PanelLobbyShop",
-                                                                                "PanelLobbyQuest",
-                                                                                "PanelLobbyMail",
-                                                                                "PanelChapter",
-                                                                                "PanelStage",
-                                                                                "PanelBattlePass",
-                                                                                "PanelDron",
-                                                                                "PanelDronChange",
-                                                                                " "};
+constexpr auto kPanelKeys = PanelKeys();
 
 std::string_view KeyOf(PANEL panel) {
     const auto index = static_cast<size_t>(panel);
@@ -56,17 +39,14 @@ std::optional<PANEL> PanelManager::IdOfClass(std::string_view className) {
 
 void PanelManager::ChangePanel(PANEL ePanel, bool isFirst) {
     if (KeyOf(ePanel).empty() || (ePanel == m_currentPanel && !isFirst)) return;
-    if (ePanel == PANEL::ENHANCE) ePanel = PANEL::TALENT;
+    ePanel = ShownBy(ePanel);
     m_prevPanel = std::exchange(m_currentPanel, ePanel);
 
     for (const auto& [key, panel] : std::vector(m_panels)) {
         if (panel) panel->RunHook("Show", [&] { panel->Show(key == KeyOf(ePanel)); });
     }
     if (!isFirst) GameManager::PlayFX("Eff_btn_bottom");
-    if (const Ref<SceneLobby> lobby = SceneLobby::Instance()) {
-        lobby->UpdateInfo(ePanel);
-        lobby->ToggleMenu(ePanel, m_prevPanel);
-    }
+    onChanged.Fire(ePanel, m_prevPanel);
 }
 
 void PanelManager::ChangePanel(std::string_view strPanel, bool isFirst) {

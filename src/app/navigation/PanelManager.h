@@ -42,6 +42,9 @@ public:
     PANEL PannelLobbyStart() { return std::exchange(m_panelLobbyStart, PANEL::MAIN); }
     void SetPannelLobbyStart(PANEL ePanel) { m_panelLobbyStart = ePanel; }
 
+    /// Raised after every change of panel, with the id shown now and the one before. The lobby lays itself out by it.
+    Event<PANEL, PANEL> onChanged;
+
 private:
     Ref<PanelLobby> Find(std::string_view key) const;
 

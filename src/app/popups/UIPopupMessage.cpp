@@ -53,6 +53,14 @@ void UIPopupMessage::Present(const std::string& title, const std::string& messag
     txtMessage->SetText(message);
 }
 
+const std::string& UIPopupMessage::Message() const {
+    return txtMessage->Text();
+}
+
+bool UIPopupMessage::Holds(const Button& button) const {
+    return &button == btnOK.Get() || &button == btnY.Get() || &button == btnN.Get();
+}
+
 void UIPopupMessage::OnStart() {
     SetEventOnClick(btnY, [this] { Answer(true); });
     SetEventOnClick(btnN, [this] { Answer(false); });

@@ -28,6 +28,11 @@ public:
     void SetYN(const std::string& title, const std::string& message, Callback<bool> eve, const std::string& yStr = {},
                const std::string& nStr = {});
 
+    /// The message shown last.
+    const std::string& Message() const;
+    /// Whether the tap is on one of its buttons.
+    bool Holds(const Button& button) const;
+
 protected:
     void OnStart() override;
 

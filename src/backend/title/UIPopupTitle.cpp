@@ -5,6 +5,7 @@
 #include "app/BuildAssets.h"
 #include "app/FrameRate.h"
 #include "app/GameSetting.h"
+#include "app/SaveGuard.h"
 #include "app/audio/Sound.h"
 #include "app/navigation/SceneLoadManager.h"
 #include "app/popups/UIPopupMessage.h"
@@ -62,7 +63,9 @@ void UIPopupTitle::OnWake() {
 
 void UIPopupTitle::OnStart() {
     services::Services::Get().signIn->Configure();
-    Request::Failed().Add(this, [this](std::string_view, int code) { Fail(std::string(services::ErrorName(code))); });
+    Request::Failed().Add(this, [this](std::string_view, int code) { Fail(code); });
+    SaveGuard::Unshown().Add(this,
+                             [this](const std::string&) { SaveGuard::ShowOn(msgBox, STR::TXT_SCENE_TITLE_NOTICE()); });
     txtVersion->SetText(Format(STR::To("TXT_SYS_VERSION"), ApplicationVersion()));
     txtStatus->SetActive(false);
     for (const Ref<Object> image : titleImages) image->SetActive(false);
@@ -177,13 +180,26 @@ void UIPopupTitle::OnSelectLoginType(eAccountType kind) {
 void UIPopupTitle::CBLogin(bool success, int code) {
     goTapToEnter->SetActive(false);
     if (success) return txtStatus->SetText(STR::TXT_SCENE_NETWORK_SUCCESS());
+    Fail(code);
+}
+
+void UIPopupTitle::Fail(int code) {
     if (code == kSignInRefused) return Fail("Google Login Failure");
-    Fail(code == kAccountBanned ? "AccountBanned" : std::string(services::ErrorName(code)));
+    if (code != kAccountBanned) return Fail(std::string(services::ErrorName(code)));
+    txtStatus->SetActive(false);
+    StopAllTasks();
+    msgBox->SetOK(STR::TXT_SCENE_TITLE_NOTICE(), STR::TXT_LOGIN_BANNED(), Quit);
 }
 
 void UIPopupTitle::Fail(const std::string& reason) {
-    txtStatus->SetText(STR::TXT_SCENE_NETWORK_FAILED());
     StopAllTasks();
+    // The backend inside the game keeps its files beside the save: a disk that takes no writes fails them both, and
+    // the network is not to blame.
+    if (!Store::CanSave()) {
+        txtStatus->SetActive(false);
+        return SaveGuard::ShowOn(msgBox, STR::TXT_SCENE_TITLE_NOTICE(), Quit);
+    }
+    txtStatus->SetText(STR::TXT_SCENE_NETWORK_FAILED());
     msgBox->SetOK(STR::TXT_SCENE_TITLE_NOTICE(), Format("{0} ({1})", STR::TXT_SCENE_NETWORK_FAILED(), reason), Quit);
 }
 

@@ -46,6 +46,8 @@ private:
     Task coAwait(bool NetworkBase::* flag);
     Task coRaiseProgress(float to);
     void OnTap();
+    /// Ends the start-up with a notice that tells why; OK quits.
+    void Fail(int code);
     void Fail(const std::string& reason);
 
     Ref<Object> goSplash, goTapToEnter, goLoading;

@@ -3,6 +3,7 @@
 #include "app/audio/Sound.h"
 #include "battle/BattleManager.h"
 #include "battle/BattleRewards.h"
+#include "battle/RunScreens.h"
 #include "battle/effects/EffectManager.h"
 #include "battle/npcs/MapLuckyBagManager.h"
 #include "battle/zones/MapZone.h"
@@ -11,7 +12,6 @@
 #include "engine/content/Register.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
-#include "ui/battle/hud/PanelBattleHud.h"
 #include "units/player/PlayerBase.h"
 
 namespace game {
@@ -50,7 +50,7 @@ void DropGold::OnItemGet() {
     // The result must not show coins that the settlement never paid.
     if (BattleManager::IsOver()) return;
     GameManager::PlayFX("Eff_get_soul");
-    if (const auto hud = BattleManager::BattleHud()) hud->AddCrystal(cnt);
+    RunScreens::Get().AddCoins(cnt);
     if (!isBoss) BattleManager::SetCoinCount(Math::SaturatingAdd(BattleManager::GetCoinCount(), cnt));
     const Ref<MapZone> zone = MapZoneManager::PlayZone();
     if (isFromLuckyBag && zone && zone->LuckyBagManager()) zone->LuckyBagManager()->SaveTotalGold(false);

@@ -2,11 +2,11 @@
 
 #include "app/GlobalUtil.h"
 #include "battle/BattleManager.h"
+#include "battle/RunScreens.h"
 #include "battle/effects/EffectBase.h"
 #include "battle/effects/EffectManager.h"
 #include "engine/content/Register.h"
 #include "engine/nav/Navigation.h"
-#include "ui/battle/hud/PanelBattleHud.h"
 #include "units/player/PlayerBase.h"
 
 namespace game {
@@ -82,7 +82,7 @@ void IngameDropObject::PickUp() {
     EffectManager::Play(pickupEffect, Position());
     SetActive(false);
     isGetStart = false;
-    if (const auto hud = BattleManager::BattleHud()) hud->AddItem(m_row);
+    RunScreens::Get().ShowPickUp(m_row);
     OnItemGet();
 }
 

@@ -2,18 +2,18 @@
 
 #include "account/Talent.h"
 #include "app/audio/Sound.h"
-#include "app/popups/PopupManager.h"
+#include "app/popups/UIPopupBase.h"
 #include "battle/BattleManager.h"
 #include "battle/BattleRewards.h"
 #include "battle/CameraManger.h"
+#include "battle/RunScreens.h"
 #include "battle/drops/IngameDropManager.h"
 #include "battle/effects/EffectManager.h"
 #include "battle/zones/MapZone.h"
 #include "battle/zones/Waves.h"
 #include "data/TableManager.h"
 #include "engine/content/Register.h"
-#include "ui/battle/abilities/UIPopupLvup.h"
-#include "ui/battle/hud/UIMonsterHpManager.h"
+#include "units/UnitEvents.h"
 #include "units/monsters/MonsterBase.h"
 #include "units/monsters/MonsterDebuff.h"
 #include "units/player/PlayerBase.h"
@@ -32,11 +32,8 @@ constexpr float kPickUpDistance = 15;
 constexpr float kSoftWidth = 0.2f;
 
 Template<MonsterBase> TemplateOf(const std::string& key) {
-    const Data_MonsterRow* row = TableManager::_DATA_MONSTER().GetRow(key);
-    const auto* resource = row ? TableManager::_DATA_MON_RESOURCE().GetRow(row->m_Resource) : nullptr;
-    if (resource) return MonsterBase::GetObejct(resource->m_Resource);
-    Log::Info((row ? "monster resource table not found : " : "monster table not found : ") + key);
-    return {};
+    const MonsterBase::Rows rows = MonsterBase::FindRows(key);
+    return rows.resource ? MonsterBase::GetObejct(rows.resource->m_Resource) : Template<MonsterBase>();
 }
 
 } // namespace
@@ -111,7 +108,7 @@ void MapZoneSurvival::ReadyMonster() {
 Task MapZoneSurvival::coBattleStart() {
     co_await Wait::Seconds(1);
     if (GameManager::TALENT::GetLevel(eTALENT_TYPE::HONOR) > 0) {
-        const Ref<UIPopupLvup> popup = PopupManager::ActivePopup<UIPopupLvup>();
+        const Ref<UIPopupBase> popup = RunScreens::Get().OfferLevelUp(RunScreens::Reroll::None);
         while (popup && popup->IsShow()) co_await Wait::Frame();
     }
     BattleManager::ZoneClear();
@@ -157,7 +154,7 @@ Ref<MonsterBase> MapZoneSurvival::CreateMonster(const Data_Wave_MonRow& row) {
     monster->SetPosition(player->Position() + Vec3{x, 0, z});
     monster->SetActive(true);
     monster->Ready();
-    UIMonsterHpManager::Show(monster);
+    UnitEvents::Get().monsterShown.Fire(monster);
     monster->Owner().LookAt(player->Position());
     EffectManager::Play(kSpawnEffect, monster->Position());
     return monster;

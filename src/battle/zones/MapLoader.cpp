@@ -4,11 +4,11 @@
 #include "app/popups/PopupManager.h"
 #include "battle/BattleManager.h"
 #include "battle/BattleRewards.h"
+#include "battle/RunScreens.h"
 #include "battle/abilities/AbilityManager.h"
 #include "battle/zones/MapZoneManager.h"
 #include "engine/content/Register.h"
 #include "engine/render/Camera.h"
-#include "ui/battle/hud/PanelBattleHud.h"
 #include "units/player/PlayerBase.h"
 
 namespace game {
@@ -34,7 +34,7 @@ Task MapLoader::coLoad() {
 
     while (!PlayerBase::Main() || !PlayerBase::Main()->isReady) co_await Wait::Frame();
     if (std::exchange(Run().needAbilityLoad, false)) RestoreRun();
-    if (const auto hud = BattleHud()) hud->UpdatePlayerHitEff(PlayerBase::Main());
+    RunScreens::Get().FollowHits(PlayerBase::Main());
 
     co_await Wait::EndOfFrame();
     for (const Ref<Object>& child : Owner().Children()) child->SetActive(false);
@@ -54,12 +54,11 @@ void MapLoader::ActiveZone() {
 }
 
 void MapLoader::FillHud() {
-    const auto hud = BattleHud();
-    if (!hud) return;
-    hud->ShowBossHp(false);
-    hud->SetCrystal(GetCoinCount());
-    hud->SetExpValue(0, static_cast<float>(NeedExp()), BattleData().currentExp);
-    hud->SetLv(BattleData().playerLevel);
+    RunScreens& screens = RunScreens::Get();
+    screens.HideBossBar();
+    screens.SetCoins(GetCoinCount());
+    screens.SetExp(0, static_cast<float>(NeedExp()), BattleData().currentExp);
+    screens.SetLevel(BattleData().playerLevel);
 }
 
 void MapLoader::RestoreRun() {

@@ -1,18 +1,14 @@
 #include "app/audio/Sound.h"
-#include "app/popups/PopupManager.h"
+#include "app/popups/UIPopupBase.h"
 #include "battle/BattleManager.h"
 #include "battle/BattleRewards.h"
+#include "battle/RunScreens.h"
 #include "battle/drops/IngameDropManager.h"
 #include "battle/effects/EffectManager.h"
 #include "battle/npcs/DronObject.h"
 #include "battle/zones/DroneProducts.h"
 #include "battle/zones/MapZone.h"
 #include "data/rows/StageRows.h"
-#include "ui/battle/abilities/UIPopupLvup.h"
-#include "ui/battle/abilities/UIPopupSkillMileage.h"
-#include "ui/battle/hud/PanelBattleHud.h"
-#include "ui/battle/supplies/UIPopupBattleSupplies.h"
-#include "ui/battle/supplies/UIPopupDroneShop.h"
 #include "units/monsters/MonsterBase.h"
 #include "units/player/PlayerBase.h"
 
@@ -54,15 +50,13 @@ Task MapZone::coGainExp(float gained, float barsPerSecond) {
     float shown = BattleData().currentExp / static_cast<float>(std::max(NeedExp(), 1));
     AddExp(gained);
     const int nextLv = BattleData().playerLevel;
-    if (const auto hud = BattleHud()) hud->ShowBossHp(false);
+    RunScreens::Get().HideBossBar();
 
     for (int level = prevLv + 1; level <= nextLv; ++level) {
         co_await coFillExpBar(shown, 1, 1, (1 - shown) / barsPerSecond);
         shown = 0;
-        if (const auto hud = BattleHud()) {
-            hud->SetLv(level);
-            hud->SetExpValue(0);
-        }
+        RunScreens::Get().SetLevel(level);
+        RunScreens::Get().SetExp(0);
         const Ref<PlayerBase> player = PlayerBase::Main();
         if (player) EffectManager::Play(player->templateLevelUpEffect, &player->Owner(), true);
         co_await Wait::Seconds(0.6f);
@@ -81,17 +75,16 @@ Task MapZone::coGainExp(float gained, float barsPerSecond) {
 
 Task MapZone::coFillExpBar(float from, float to, float max, float seconds) {
     for (float elapsed = 0; elapsed < seconds; elapsed += Time::Delta()) {
-        if (const auto hud = BattleHud()) hud->SetExpValue(0, max, Math::Lerp(from, to, elapsed / seconds));
+        RunScreens::Get().SetExp(0, max, Math::Lerp(from, to, elapsed / seconds));
         co_await Wait::Frame();
     }
-    if (const auto hud = BattleHud()) hud->SetExpValue(0, max, to);
+    RunScreens::Get().SetExp(0, max, to);
 }
 
 Task MapZone::coLevelUpChoice(bool offerReroll) {
-    const Ref<UIPopupLvup> popup = PopupManager::ActivePopup<UIPopupLvup>();
-    if (popup && offerReroll) popup->UpdateCashReset();
-    co_await coAwait(popup);
-    co_await coAwait(PopupManager::Get<UIPopupSkillMileage>());
+    co_await coAwait(
+        RunScreens::Get().OfferLevelUp(offerReroll ? RunScreens::Reroll::ForRubies : RunScreens::Reroll::None));
+    co_await coAwait(RunScreens::Get().MileageOffer());
 }
 
 Task MapZone::coAwait(Ref<UIPopupBase> popup) {
@@ -108,9 +101,7 @@ Task MapZone::coUpdateDroneShop() {
     }
     if (!products.empty()) {
         co_await coDroneArrives(false);
-        UIPopupDroneShop::Params params;
-        params.products = products;
-        if (!IsOver()) co_await coAwait(PopupManager::ActivePopup<UIPopupDroneShop>(params));
+        if (!IsOver()) co_await coAwait(RunScreens::Get().OpenDroneShop(products));
         co_await coDroneLeaves();
     }
     co_await Wait::Seconds(0.2f);
@@ -121,11 +112,8 @@ Task MapZone::coClearReward(bool nomiss) {
     co_await coDroneArrives(nomiss);
     KillAllMonster();
     if (IsReward() && !IsOver()) {
-        UIPopupBattleSupplies::Params params;
-        params.isNomiss = nomiss;
-        params.rowNoMiss = nomiss ? GetgStageRewardRow(NomissReward()) : nullptr;
-        params.rowRewardList = GetgStageRewardRowList();
-        co_await coAwait(PopupManager::ActivePopup<UIPopupBattleSupplies>(params));
+        const Data_Stage_RewardRow* noMissRow = nomiss ? GetgStageRewardRow(NomissReward()) : nullptr;
+        co_await coAwait(RunScreens::Get().OpenSupplies(nomiss, noMissRow, GetgStageRewardRowList()));
     }
     co_await coDroneLeaves();
 }

@@ -1,22 +1,15 @@
 #include "account/Talent.h"
 #include "app/audio/Sound.h"
-#include "app/popups/PopupManager.h"
 #include "backend/NetworkBase.h"
 #include "battle/BattleManager.h"
 #include "battle/BattleRewards.h"
+#include "battle/RunScreens.h"
 #include "battle/abilities/AbilityManager.h"
 #include "battle/hazards/GimmickBase.h"
 #include "battle/npcs/MapNPC.h"
 #include "battle/zones/MapZone.h"
 #include "data/rows/StageRows.h"
 #include "engine/animation/Timeline.h"
-#include "ui/battle/abilities/PopupBattleNewAbility.h"
-#include "ui/battle/abilities/UIPopupHealZone.h"
-#include "ui/battle/abilities/UIPopupLvup.h"
-#include "ui/battle/abilities/UIPopupSkillMileage.h"
-#include "ui/battle/hud/PanelBattleHud.h"
-#include "ui/battle/hud/UIPopupSkip.h"
-#include "ui/battle/hud/UIPopupStart.h"
 #include "units/monsters/MonsterBase.h"
 #include "units/player/PlayerBase.h"
 
@@ -44,11 +37,11 @@ void BlockMovement(bool blocked) {
 }
 
 void AllowPause(bool allowed) {
-    if (const auto hud = BattleHud()) hud->isActivatableBtnPause = allowed;
+    RunScreens::Get().AllowPause(allowed);
 }
 
 void HideBossBar() {
-    if (const auto hud = BattleHud()) hud->ShowBossHp(false);
+    RunScreens::Get().HideBossBar();
 }
 
 } // namespace
@@ -70,15 +63,14 @@ Task MapZone::coBattleStart() {
     co_await coCatchUp();
     if (IsOver()) co_return;
     if (GameManager::TALENT::GetLevel(eTALENT_TYPE::HONOR) > 0) {
-        const Ref<UIPopupLvup> popup = PopupManager::ActivePopup<UIPopupLvup>();
-        if (popup && NetworkBase::isConnect()) popup->UpdateReset();
-        co_await coAwait(popup);
-        co_await coAwait(PopupManager::Get<UIPopupSkillMileage>());
+        co_await coAwait(RunScreens::Get().OfferLevelUp(NetworkBase::isConnect() ? RunScreens::Reroll::ForAd
+                                                                                 : RunScreens::Reroll::None));
+        co_await coAwait(RunScreens::Get().MileageOffer());
         co_await Wait::Seconds(0.2f);
     }
     ZoneClear();
     co_await coHidePotal();
-    if (!IsOver()) PopupManager::ActivePopup<UIPopupStart>();
+    if (!IsOver()) RunScreens::Get().ShowStart();
 }
 
 Task MapZone::coUpdateBattle() {
@@ -104,14 +96,12 @@ Task MapZone::coUpdateBattleRespawn() {
     co_await coOpeningPause();
     co_await coReleaseWave(1);
     const int last = LastWave();
-    if (const auto hud = BattleHud()) {
-        hud->ShowResapwnUI(true);
-        hud->SetResPawnWave(1, last);
-        hud->SetRespawnTime(static_cast<float>(m_stageRow->m_RespawnTime));
-    }
+    RunScreens::Get().ShowWaves(true);
+    RunScreens::Get().SetWave(1, last);
+    RunScreens::Get().SetWaveTime(static_cast<float>(m_stageRow->m_RespawnTime));
     co_await coWaveTimer();
     for (int wave = 2; wave <= last; ++wave) {
-        if (const auto hud = BattleHud()) hud->SetResPawnWave(wave, last);
+        RunScreens::Get().SetWave(wave, last);
         co_await coReleaseWave(wave);
         co_await coWaveTimer();
     }
@@ -123,19 +113,19 @@ Task MapZone::coUpdateBattleRespawn() {
         ParkHealDrone();
         co_await coHealDrone();
     }
-    if (const auto hud = BattleHud()) hud->ShowResapwnUI(false);
+    RunScreens::Get().ShowWaves(false);
     OpenWay();
 }
 
 Task MapZone::coUpdateEliteZone() {
     HideBossBar();
-    if (const auto hud = BattleHud()) hud->ShowBossAlert();
+    RunScreens::Get().ShowBossAlert(true);
     co_await Wait::EndOfFrame();
     ActiveMonster(true);
     co_await Wait::Seconds(1);
     UpdateEliteMonsterHP();
     co_await Wait::Seconds(1);
-    if (const auto hud = BattleHud()) hud->HideBossAlert();
+    RunScreens::Get().ShowBossAlert(false);
     co_await coCatchUp();
     const int hitsBefore = HitsTaken();
     ReadyMonster();
@@ -156,7 +146,7 @@ Task MapZone::coUpdateBossZone() {
     co_await Wait::Seconds(0.5f);
     Monsters listMon = MonsterList();
     std::erase_if(listMon, [](const Ref<MonsterBase>& monster) { return !monster || !monster->IsBoss(); });
-    if (const auto hud = BattleHud(); hud && !listMon.empty()) hud->ShowBossHp(true, listMon);
+    if (!listMon.empty()) RunScreens::Get().ShowBossBar(listMon);
     co_await Wait::Seconds(1);
     HoldHazards(Owner(), true);
     co_await coCatchUp();
@@ -192,12 +182,12 @@ Task MapZone::coCheckNPC() {
     co_await drone->coMove(true);
     co_await Wait::Seconds(0.5f);
     GameManager::PlayFX("Eff_stage_npc");
-    co_await coAwait(PopupManager::ActivePopup<UIPopupHealZone>());
+    co_await coAwait(RunScreens::Get().OfferHeal());
     drone->SetMove(false);
 
     if (!vendor || !vendor->IsShow()) co_return;
     co_await Wait::Seconds(0.5f);
-    co_await coAwait(PopupManager::ActivePopup<PopupBattleNewAbility>());
+    co_await coAwait(RunScreens::Get().OfferNewAbility());
     vendor->Show(false);
 }
 
@@ -212,7 +202,7 @@ Task MapZone::coWaveTimer() {
     const double timeUp = Time::Real() + m_stageRow->m_RespawnTime;
     while (true) {
         const auto left = static_cast<float>(timeUp - Time::Real());
-        if (const auto hud = BattleHud()) hud->SetRespawnTime(std::max(left, 0.0f));
+        RunScreens::Get().SetWaveTime(std::max(left, 0.0f));
         if (left < 0) co_return;
         if (!IsAliveMonster(false)) break;
         co_await Wait::Seconds(1);
@@ -288,9 +278,7 @@ Task MapZone::coEndCutScene() {
 Task MapZone::coPlayCutScene(Ref<Object> instance, std::optional<float> seconds) {
     const Ref<Timeline> timeline = instance ? instance->GetComponent<Timeline>() : nullptr;
     if (!timeline) co_return;
-    const Ref<UIPopupSkip> skip = PopupManager::Get<UIPopupSkip>();
-    skip->SetDirctor(timeline, seconds.value_or(timeline->Duration()));
-    co_await coAwait(skip);
+    co_await coAwait(RunScreens::Get().OfferSkip(timeline, seconds.value_or(timeline->Duration())));
     timeline->SeekToEnd();
 }
 

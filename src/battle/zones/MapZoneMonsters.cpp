@@ -1,14 +1,13 @@
 #include "battle/BattleManager.h"
 #include "battle/BattleRewards.h"
+#include "battle/RunScreens.h"
 #include "battle/effects/EffectManager.h"
 #include "battle/zones/MapZone.h"
 #include "battle/zones/SpawnSystem.h"
 #include "battle/zones/Waves.h"
 #include "data/TableExtensions.h"
 #include "engine/text/Text.h"
-#include "ui/battle/hud/PanelBattleHud.h"
-#include "ui/battle/hud/UIMonsterHpManager.h"
-#include "ui/battle/hud/UIRespawnManager.h"
+#include "units/UnitEvents.h"
 #include "units/monsters/MonsterBase.h"
 #include "units/player/PlayerBase.h"
 
@@ -119,7 +118,7 @@ void MapZone::ReadyMonster() {
 void MapZone::Release(MonsterBase& monster) {
     monster.SetActive(true);
     monster.Ready();
-    UIMonsterHpManager::Show(&monster);
+    UnitEvents::Get().monsterShown.Fire(&monster);
 }
 
 bool MapZone::IsAliveMonster(bool isBoss) {
@@ -150,7 +149,7 @@ void MapZone::UpdateEliteMonsterHP() {
     std::erase_if(elites, [](const Ref<MonsterBase>& monster) {
         return !monster->DataRow() || monster->DataRow()->m_Type != eMONSTR_TYPE::ELITE;
     });
-    if (const auto hud = BattleManager::BattleHud(); hud && !elites.empty()) hud->ShowBossHp(true, elites);
+    if (!elites.empty()) RunScreens::Get().ShowBossBar(elites);
 }
 
 int MapZone::LastWave() const {
@@ -207,7 +206,7 @@ Task MapZone::coRespawnMonster() {
 
 Task MapZone::coRespawnMonster(const Data_Wave_MonRow* row, Ref<Object> child) {
     constexpr float kWarningSeconds = 0.8f;
-    if (const auto markers = UIRespawnManager::Instance()) markers->Show(child->Position(), kWarningSeconds);
+    RunScreens::Get().WarnOfSpawn(child->Position(), kWarningSeconds);
     co_await Wait::Seconds(kWarningSeconds);
     EffectManager::Play(kSpawnEffect, child->Position());
     const Ref<MonsterBase> monster = PlaceMonster(*row, *child);

@@ -33,6 +33,9 @@ struct EngineOptions {
     /// Empty for the machine's own.
     std::shared_ptr<const ClockSource> clock;
     Device device;
+    /// For tests: while it holds an error number, every write of the save fails as with it: `ENOSPC` as on a full disk,
+    /// `EROFS` as in a folder that cannot be written to. Null or 0 for none.
+    std::shared_ptr<const int> saveFault;
 };
 
 /// The places in a frame where systems run, in order. The comments say what the core does between them.

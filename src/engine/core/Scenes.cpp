@@ -6,6 +6,7 @@
 
 #include "engine/content/Asset.h"
 #include "engine/content/Blueprint.h"
+#include "engine/content/Element.h"
 #include "engine/core/Fault.h"
 #include "engine/core/State.h"
 #include "engine/core/World.h"
@@ -18,16 +19,24 @@ struct Loads {
     Event<const std::string&, SceneMode> loaded;
 };
 
-const Blueprint* ReadScene(const SceneLoad& load) {
-    return LoadAsset<Blueprint>("Scenes/" + load.name);
+// A scene that cannot be read would leave the screen black, or the previous one waiting, for ever: it ends the game.
+const Blueprint& ReadScene(const SceneLoad& load) {
+    const Blueprint* blueprint = LoadAsset<Blueprint>("Scenes/" + load.name);
+    if (!blueprint) throw ContentError(fmt::format("there is no scene Scenes/{}.xml", load.name));
+    return *blueprint;
 }
 
 void Activate(const SceneLoad& load) {
-    const Blueprint* blueprint = ReadScene(load);
-    if (!blueprint) return;
+    const Blueprint& blueprint = ReadScene(load);
     World& world = State<World>();
     Object& scene = load.mode == SceneMode::Single ? world.ReplaceScenes(load.name) : world.AddScene(load.name);
-    Faults::Guard(load.name, [&] { blueprint->BuildScene(scene); });
+    try {
+        blueprint.BuildScene(scene);
+    } catch (const ContentError&) {
+        throw;
+    } catch (const std::exception&) {
+        Faults::ReportCurrent(load.name);
+    }
     scene.SetActive(true);
     Scenes::Loaded().Fire(load.name, load.mode);
     // Input comes first in the next frame, and nothing may be tapped before it has started.
@@ -111,12 +120,12 @@ void detail::RunSceneLoads() {
         const std::shared_ptr<SceneLoad> load = pending.front();
         if (load->progress < SceneLoad::kReady) {
             load->progress = SceneLoad::kReady;
-            Faults::Guard(load->name, [&] { ReadScene(*load); });
+            ReadScene(*load);
             return;
         }
         if (!load->allowActivation) return;
         pending.pop_front();
-        Faults::Guard(load->name, [&] { Activate(*load); });
+        Activate(*load);
         load->progress = 1;
         load->isDone = true;
     }

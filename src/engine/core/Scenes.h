@@ -27,7 +27,8 @@ struct SceneLoad {
     bool isDone = false;
 };
 
-/// Loads the scenes under resources/Scenes, and searches the loaded ones.
+/// Loads the scenes under resources/Scenes, and searches the loaded ones. A scene whose file is missing or mistaken
+/// ends the game: the frame that reads it throws a `ContentError` that names the file and line.
 namespace Scenes {
 
 /// Loads at the end of this frame, never inside the call.

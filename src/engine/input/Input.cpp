@@ -18,6 +18,8 @@ struct Queue {
         for (const InputEvent& event : current) {
             if (event.kind == InputEvent::Kind::KeyDown && event.key <= Key::Right) held.insert(event.key);
             if (event.kind == InputEvent::Kind::KeyUp) Release(event.key);
+            if (event.kind == InputEvent::Kind::FocusLost || event.kind == InputEvent::Kind::FocusGained)
+                focused = event.kind == InputEvent::Kind::FocusGained;
         }
     }
 
@@ -29,6 +31,7 @@ struct Queue {
     /// Each direction has two keys, and is held while either is.
     std::multiset<Key> held;
     std::optional<Area> safeArea;
+    bool focused = true;
 };
 
 } // namespace
@@ -44,6 +47,10 @@ const std::vector<InputEvent>& Events() {
 Vec2 KeyDirection() {
     const auto held = [](Key key) { return State<Queue>().held.contains(key) ? 1.0f : 0.0f; };
     return Vec2{held(Key::Right) - held(Key::Left), held(Key::Up) - held(Key::Down)}.Normalized();
+}
+
+bool HasFocus() {
+    return State<Queue>().focused;
 }
 
 Area SafeArea() {

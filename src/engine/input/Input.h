@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/math/Area.h"
@@ -8,11 +10,17 @@
 namespace engine {
 
 /// The keys that the game knows. WASD and the arrows both arrive as the four directions.
-enum class Key { Up, Down, Left, Right, Backspace, Enter };
+enum class Key { Up, Down, Left, Right, Backspace, Enter, Escape, Space };
+
+constexpr auto EnumNames(Key) {
+    return std::to_array<std::string_view>({"up", "down", "left", "right", "backspace", "enter", "escape", "space"});
+}
 
 /// Something the player did. Touch and mouse are one pointer, whose position is a screen point.
 struct InputEvent {
-    enum class Kind { PointerDown, PointerMove, PointerUp, Wheel, KeyDown, KeyUp, Text };
+    /// `FocusLost` and `FocusGained`: the window stopped or started taking the keyboard, as a phone's game goes to the
+    /// background and comes back.
+    enum class Kind { PointerDown, PointerMove, PointerUp, Wheel, KeyDown, KeyUp, Text, FocusLost, FocusGained };
 
     Kind kind = Kind::PointerMove;
     Vec2 position;
@@ -33,6 +41,8 @@ const std::vector<InputEvent>& Events();
 
 /// Where the direction keys point, with y up: zero or of length one.
 Vec2 KeyDirection();
+/// Whether the window has the focus, as the events so far tell. True until one says otherwise.
+bool HasFocus();
 
 /// The part of the screen that no notch or rounded corner hides: all of it unless set.
 Area SafeArea();

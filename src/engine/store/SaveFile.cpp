@@ -91,6 +91,8 @@ bool SaveFile::Open(StoredValues& values) {
 
     sqlite3* database = nullptr;
     int status = sqlite3_open(m_path.c_str(), &database);
+    // Opening an existing save needs no room on the disk, but a folder that can be written to.
+    if (const auto& fault = Engine::Current().Options().saveFault; fault && *fault == EROFS) status = SQLITE_IOERR;
     m_database.reset(database);
     // Closing a damaged save must not fold its log into it, or delete the log.
     sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
@@ -113,6 +115,17 @@ bool SaveFile::Open(StoredValues& values) {
     m_database.reset();
     if (status == SQLITE_CORRUPT || status == SQLITE_NOTADB || status == SQLITE_ERROR) return false;
     // Nothing says that the save is bad, so it stays where it is.
+    const std::string folder = m_path.parent_path().string();
+    switch (Diagnose(status)) {
+        case Store::Trouble::ReadOnly:
+            throw StartupError(fmt::format(
+                "The save folder {} cannot be written to. Let the game write there, or name another with --data-dir.",
+                folder));
+        case Store::Trouble::DiskFull:
+            throw StartupError(
+                fmt::format("The disk that holds {} is full. Free some space on it and start the game again.", folder));
+        case Store::Trouble::None: break;
+    }
     throw StartupError(fmt::format("The save {} cannot be opened: {}.", m_path.string(), sqlite3_errstr(status)));
 }
 
@@ -140,7 +153,8 @@ void SaveFile::MakeCopy() {
     fs::rename(fresh, m_copy, ignored);
 }
 
-bool SaveFile::Write(const StoredValues& values, const std::set<std::string, std::less<>>& keys) {
+Store::Trouble SaveFile::Write(const StoredValues& values, const std::set<std::string, std::less<>>& keys) {
+    if (const auto& fault = Engine::Current().Options().saveFault; fault && *fault) return Diagnose(SQLITE_IOERR_WRITE);
     sqlite3* database = m_database.get();
     Statement put(database, "INSERT OR REPLACE INTO store VALUES (?, ?)");
     Statement erase(database, "DELETE FROM store WHERE key = ?");
@@ -154,10 +168,31 @@ bool SaveFile::Write(const StoredValues& values, const std::set<std::string, std
     if (Execute(database, "BEGIN") == SQLITE_OK && std::ranges::all_of(keys, write) &&
         Execute(database, "COMMIT") == SQLITE_OK) {
         if (m_logPages > kMostLogPages) FoldLog();
-        return true;
+        return Store::Trouble::None;
     }
+    const int status = sqlite3_extended_errcode(database);
     Execute(database, "ROLLBACK");
-    return false;
+    // A folder that takes the trial's page may have had no room for the commit's pages a moment before.
+    const Store::Trouble trouble = Diagnose(status);
+    return trouble == Store::Trouble::None ? Store::Trouble::DiskFull : trouble;
+}
+
+Store::Trouble SaveFile::Diagnose(int status) const {
+    if (const auto& fault = Engine::Current().Options().saveFault; fault && *fault) {
+        return *fault == ENOSPC ? Store::Trouble::DiskFull : Store::Trouble::ReadOnly;
+    }
+    if ((status & 0xff) == SQLITE_FULL) return Store::Trouble::DiskFull;
+    if ((status & 0xff) == SQLITE_READONLY) return Store::Trouble::ReadOnly;
+    // SQLite says little more than "disk I/O error": a small file of its own says which.
+    const fs::path trial = m_path.parent_path() / ".can-write";
+    const int descriptor = open(trial.c_str(), O_CREAT | O_WRONLY | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    const char page[4096] = {};
+    const bool written = descriptor >= 0 && write(descriptor, page, sizeof page) == sizeof page;
+    const int error = written ? 0 : errno;
+    if (descriptor >= 0) close(descriptor);
+    unlink(trial.c_str());
+    if (written) return Store::Trouble::None;
+    return error == EROFS || error == EACCES || error == EPERM ? Store::Trouble::ReadOnly : Store::Trouble::DiskFull;
 }
 
 void SaveFile::FoldLog() {

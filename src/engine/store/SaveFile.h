@@ -7,6 +7,8 @@
 #include <string>
 #include <variant>
 
+#include "engine/store/Store.h"
+
 struct sqlite3;
 
 namespace engine {
@@ -20,8 +22,8 @@ public:
     /// Reads the save into `values`. Throws a `StartupError` if the folder is taken or cannot be used.
     SaveFile(const std::filesystem::path& folder, StoredValues& values);
 
-    /// Writes these keys in one transaction; one that `values` lacks is deleted. Returns whether that worked.
-    bool Write(const StoredValues& values, const std::set<std::string, std::less<>>& keys);
+    /// Writes these keys in one transaction; one that `values` lacks is deleted. Returns what kept it from the disk.
+    Store::Trouble Write(const StoredValues& values, const std::set<std::string, std::less<>>& keys);
 
     /// Copies the committed log into the save file and syncs it: some milliseconds of waiting for the disk, which a
     /// scene load hides. Commits do it themselves only when the log has grown large.
@@ -48,6 +50,8 @@ private:
 
     /// Returns false if the file is damaged.
     bool Open(StoredValues& values);
+    /// Why a write failed with this status of SQLite's: the fault that a test gave, or what the folder says to a write.
+    Store::Trouble Diagnose(int status) const;
     std::filesystem::path MoveAside();
     void MakeCopy();
 

@@ -11,6 +11,9 @@ namespace {
 /// How long to leave a disk alone that refused a commit.
 constexpr double kRetrySeconds = 1;
 
+/// Written when nothing else is, to learn whether the disk takes writes.
+constexpr std::string_view kProbeKey = "engine/written";
+
 struct Values {
     Values() {
         if (const auto& folder = Engine::Current().Options().dataDir; !folder.empty()) file.emplace(folder, values);
@@ -21,22 +24,46 @@ struct Values {
     }
 
     void Commit() {
-        if (changed.empty() || (retryAt && Time::Real() < *retryAt && !Engine::Current().HasQuit())) return;
-        committing.Fire();
-        if (!file || file->Write(values, changed)) {
+        const bool retry = trouble != Trouble::None;
+        if ((changed.empty() && !retry) || (retryAt && Time::Real() < *retryAt && !Engine::Current().HasQuit())) return;
+        Write();
+        if (trouble != Trouble::None) retryAt = Time::Real() + kRetrySeconds;
+    }
+
+    /// Returns whether the disk took it.
+    bool Write() {
+        if (!changed.empty()) committing.Fire();
+        // With nothing to write, a write of its own tells whether the disk would take one.
+        if (changed.empty() && file) Probe();
+        const Trouble was = trouble;
+        trouble = !file ? Trouble::None : file->Write(values, changed);
+        if (trouble == Trouble::None) {
             changed.clear();
             retryAt.reset();
-            return;
         }
-        if (!retryAt) fmt::print(stderr, "The save cannot be written; is the disk full? The game keeps trying.\n");
-        retryAt = Time::Real() + kRetrySeconds;
+        if (was == Trouble::None && trouble != Trouble::None) {
+            fmt::print(stderr, "The save in {} cannot be written: {}. The game keeps trying.\n",
+                       Engine::Current().Options().dataDir.string(),
+                       trouble == Trouble::ReadOnly ? "the folder is read-only" : "the disk is full");
+        }
+        if (trouble != was) troubleChanged.Fire();
+        return trouble == Trouble::None;
+    }
+
+    void Probe() {
+        const auto found = values.find(kProbeKey);
+        const int* count = found == values.end() ? nullptr : std::get_if<int>(&found->second);
+        values.insert_or_assign(std::string(kProbeKey), count ? *count + 1 : 1);
+        changed.emplace(kProbeKey);
     }
 
     StoredValues values;
     std::set<std::string, std::less<>> changed;
     std::optional<SaveFile> file;
     std::optional<double> retryAt;
+    Trouble trouble = Trouble::None;
     Event<> committing;
+    Event<> troubleChanged;
 };
 
 template <class T>
@@ -113,6 +140,18 @@ void DeleteAll() {
 std::vector<std::string> Keys() {
     const auto keys = std::views::keys(State<Values>().values);
     return {keys.begin(), keys.end()};
+}
+
+Trouble CurrentTrouble() {
+    return State<Values>().trouble;
+}
+
+Event<>& TroubleChanged() {
+    return State<Values>().troubleChanged;
+}
+
+bool CanSave() {
+    return State<Values>().Write();
 }
 
 bool HasUnsavedChanges() {

@@ -38,6 +38,22 @@ void DeleteAll();
 /// Every key, sorted.
 std::vector<std::string> Keys();
 
+/// Why the save cannot be written.
+enum class Trouble {
+    None,
+    DiskFull,
+    ReadOnly,
+};
+
+/// Why the last commit did not reach the disk; `None` once one has. Meanwhile the changes wait in memory, and a
+/// commit is tried again every second, with or without them, until one succeeds.
+Trouble CurrentTrouble();
+/// Fires when `CurrentTrouble` changes.
+Event<>& TroubleChanged();
+/// Commits what waits, and a write of its own if nothing does, at once: whether the disk takes writes now. Asked
+/// before the player is given anything, so that nothing is given that cannot be kept. True without a data folder.
+bool CanSave();
+
 /// True between a write and its commit, which on a full disk can be long.
 bool HasUnsavedChanges();
 /// Fires before a commit that has something to write. What listeners write goes with it.

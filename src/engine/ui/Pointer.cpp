@@ -45,6 +45,10 @@ private:
 
     void Route(const InputEvent& event) {
         using Kind = InputEvent::Kind;
+        if (event.kind == Kind::FocusLost || event.kind == Kind::FocusGained) return;
+        if (event.kind == Kind::KeyDown && !(selected && AnyWidget(*selected, &Widget::TypesText)) &&
+            PressShortcut(event.key))
+            return;
         if (event.kind == Kind::KeyDown || event.kind == Kind::KeyUp || event.kind == Kind::Text)
             return Tell(selected, &Widget::OnKeyboard, event);
 
@@ -53,6 +57,21 @@ private:
         if (event.kind == Kind::PointerDown) Press();
         if (event.kind == Kind::Wheel)
             NearestWith(Hit(m_pointer.position), [&](Widget& widget) { return widget.OnWheel(event.wheel); });
+    }
+
+    /// Clicks the one control that answers the key and is not covered, topmost first. Whether there was one.
+    static bool PressShortcut(Key key) {
+        const std::vector<Canvas*> canvases = Canvas::All(CanvasSpace::Screen);
+        for (Canvas* canvas : canvases | std::views::reverse) {
+            for (const Ref<Widget>& widget : canvas->Owner().GetComponentsInChildren<Widget>()) {
+                if (!widget || !widget->Enabled() || !widget->AnswersKey(key)) continue;
+                const Ref<Object> owner(&widget->Owner());
+                if (PressTarget(widget->GetRect().ScreenArea().Center()) != owner) continue;
+                Tell(owner, &Widget::OnClick);
+                return true;
+            }
+        }
+        return false;
     }
 
     void MoveTo(Vec2 position) {

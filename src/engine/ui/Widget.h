@@ -6,6 +6,7 @@
 namespace engine {
 
 class Painter;
+enum class Key;
 struct InputEvent;
 
 /// The pointer, as a widget is told of it. Positions are screen points.
@@ -72,6 +73,10 @@ public:
     /// Every frame while it is selected, and each key and text event meanwhile.
     virtual void OnSelectedFrame() {}
     virtual void OnKeyboard(const InputEvent& event) {}
+    /// Whether, while selected, it keeps the keys to itself, so that no shortcut takes them.
+    virtual bool TypesText() const { return false; }
+    /// Whether a press of the key is a click on it, while a tap at its middle would reach it.
+    virtual bool AnswersKey(Key key) const { return false; }
 
 protected:
     /// The active children that have a rectangle and do not float.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shop/ShopRecords.h"
+#include "account/ShopRecords.h"
 
 namespace engine {
 class Button;

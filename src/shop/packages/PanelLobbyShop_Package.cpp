@@ -1,12 +1,12 @@
 #include "shop/packages/PanelLobbyShop_Package.h"
 
+#include "account/ShopRecords.h"
 #include "backend/NetworkBase.h"
 #include "backend/Request.h"
 #include "backend/ServiceManager.h"
 #include "data/TableManager.h"
 #include "engine/content/Register.h"
 #include "engine/ui/widgets/Label.h"
-#include "shop/ShopRecords.h"
 #include "shop/Till.h"
 #include "shop/packages/ClassPackage.h"
 #include "shop/packages/PanelLobbyShop_Package_Group.h"

@@ -88,10 +88,20 @@ void MonsterBase::SetDataForce(const std::string& tableKey, int hp, int atk) {
     m_hp = m_maxHp = hp;
 }
 
+MonsterBase::Rows MonsterBase::FindRows(const std::string& monsterIndex) {
+    Rows rows{TableManager::_DATA_MONSTER().GetRow(monsterIndex)};
+    if (!rows.monster) {
+        Log::Warning("monster table not found : " + monsterIndex);
+        return rows;
+    }
+    rows.resource = TableManager::_DATA_MON_RESOURCE().GetRow(rows.monster->m_Resource);
+    if (!rows.resource) Log::Warning("monster resource table not found : " + monsterIndex);
+    return rows;
+}
+
 bool MonsterBase::SetRows(const std::string& tableKey) {
-    const Data_MonsterRow* row = TableManager::_DATA_MONSTER().GetRow(tableKey);
-    if (!row) Log::Info("table error - key not found : " + tableKey);
-    return SetRows(row, row ? TableManager::_DATA_MON_RESOURCE().GetRow(row->m_Resource) : nullptr);
+    const Rows rows = FindRows(tableKey);
+    return SetRows(rows.monster, rows.resource);
 }
 
 bool MonsterBase::SetRows(const Data_MonsterRow* monRow, const Data_Mon_ResourceRow* resourceRow) {

@@ -44,6 +44,15 @@ public:
     static Ref<MonsterBase> Create(const std::string& monsterIndex, const Object& place);
     /// Empty, and logged, if there is no such template.
     static Template<MonsterBase> GetObejct(const std::string& strPath);
+
+    /// A monster's row in the monster table, and that of its look in the resource table.
+    struct Rows {
+        const Data_MonsterRow* monster = nullptr;
+        /// Null too where `monster` is.
+        const Data_Mon_ResourceRow* resource = nullptr;
+    };
+    /// Those of the monster table's `monsterIndex`. A missing one is warned of, naming the key.
+    static Rows FindRows(const std::string& monsterIndex);
     /// Deactivates them all, and frees them for reuse.
     static void ReturnAll();
     // These destroy the bosses, all monsters, and all of one's template.

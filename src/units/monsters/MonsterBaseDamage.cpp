@@ -11,7 +11,7 @@
 #include "engine/graph/StateMachine.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/physics/Collider.h"
-#include "ui/battle/hud/UIDamageManager.h"
+#include "units/UnitEvents.h"
 #include "units/monsters/MonsterBase.h"
 #include "units/player/PlayerBase.h"
 #include "units/projectiles/BaseBullet.h"
@@ -48,13 +48,13 @@ bool MonsterBase::IsHeadShot(const BaseBullet& projectile) const {
 }
 
 void MonsterBase::ShowDamage(int dmg, bool isCritical) const {
-    UIDamageManager::Show(Position(), dmg, isCritical, zoneUnitIndex);
+    UnitEvents::Get().monsterDamaged.Fire(Position(), dmg, isCritical, zoneUnitIndex);
 }
 
 void MonsterBase::OnTakeDamage(BaseBullet& projectile) {
     if (!CanBeHurt()) return;
     if (IsHeadShot(projectile)) {
-        UIDamageManager::ShowHeadShot(Position());
+        UnitEvents::Get().headShot.Fire(Position());
         SetHp(m_hp - m_maxHp);
         GameManager::PlayFX("Eff_skill_headshot");
     } else {

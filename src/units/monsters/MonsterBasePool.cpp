@@ -37,12 +37,8 @@ void Release(const std::string& path) {
 } // namespace
 
 Ref<MonsterBase> MonsterBase::Create(const std::string& monsterIndex, Vec3 pos, Quat rot) {
-    const Data_MonsterRow* row = TableManager::_DATA_MONSTER().GetRow(monsterIndex);
-    const auto* resource = row ? TableManager::_DATA_MON_RESOURCE().GetRow(row->m_Resource) : nullptr;
-    if (!resource) {
-        Log::Info((row ? "monster resource table not found : " : "monster table not found : ") + monsterIndex);
-        return {};
-    }
+    const auto [row, resource] = FindRows(monsterIndex);
+    if (!resource) return {};
 
     const std::string& path = resource->m_Resource;
     Pool& pool = State<Pool>();

@@ -18,7 +18,7 @@
 #include "engine/graph/StateMachine.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/render/Renderer.h"
-#include "ui/battle/hud/UIDamageManager.h"
+#include "units/UnitEvents.h"
 #include "units/player/PlayerAssets.h"
 
 namespace game {
@@ -183,7 +183,7 @@ void PlayerBase::SetHp(int value) {
 void PlayerBase::Heal(int value) {
     // Only a revive brings the fallen back: it also gets them up again.
     if (value <= 0 || !IsAlive()) return;
-    UIDamageManager::ShowPlayerHeal(Position(), value);
+    UnitEvents::Get().playerHealed.Fire(Position(), value);
     if (Hp() != MaxHp()) SetHp(std::min(Math::SaturatingAdd(Hp(), value), MaxHp()));
 }
 

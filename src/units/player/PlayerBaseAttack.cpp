@@ -5,8 +5,8 @@
 #include "battle/effects/EffectManager.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/render/Renderer.h"
-#include "ui/battle/hud/UIDamageManager.h"
 #include "units/Targeting.h"
+#include "units/UnitEvents.h"
 #include "units/player/PlayerAssets.h"
 #include "units/player/PlayerBase.h"
 
@@ -101,7 +101,7 @@ Task PlayerBase::ActiveWeapondistance(bool isActive) {
 void PlayerBase::CheckMovingShot() {
     const bool hasTalent = hashTalent.at(eTALENT_TYPE::MOVIN_SHOT) > 0;
     isMovingShot = hasTalent && std::abs(m_attackElapsed) <= AttackDelay() * kMovingShotWindow;
-    if (isMovingShot) UIDamageManager::ShowPlayerMovingShot(Position());
+    if (isMovingShot) UnitEvents::Get().movingShot.Fire(Position());
 }
 
 void PlayerBase::AddTargetList(Ref<UnitBase> unit) {

@@ -10,8 +10,8 @@
 #include "engine/graph/StateMachine.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/render/Renderer.h"
-#include "ui/battle/hud/UIDamageManager.h"
 #include "units/Targeting.h"
+#include "units/UnitEvents.h"
 #include "units/player/PlayerAssets.h"
 #include "units/player/PlayerBase.h"
 
@@ -58,7 +58,7 @@ bool PlayerBase::AdmitsHit() {
 
 bool PlayerBase::CheckEvasion() {
     if (!RollPercent(Dodge())) return false;
-    UIDamageManager::ShowPlayerMiss(Position());
+    UnitEvents::Get().playerMissed.Fire(Position());
     Recovery(dataChar.dodge_recovery * 0.01f);
     return true;
 }
@@ -69,7 +69,7 @@ void PlayerBase::ApplyDamage(int damage, Vec3 numberOffset) {
     if (damage <= 0) return;
 
     SetHp(Hp() - damage);
-    UIDamageManager::ShowPlayer(Position() + numberOffset, damage);
+    UnitEvents::Get().playerDamaged.Fire(Position() + numberOffset, damage);
     m_hitElapsed = dataChar.ImmuneTime;
     StartTask(coFlash());
     if (!IsAlive()) {

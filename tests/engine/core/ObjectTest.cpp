@@ -1,3 +1,4 @@
+#include "engine/content/Element.h"
 #include "engine/content/Register.h"
 #include "engine/core/Fault.h"
 #include "engine/core/Random.h"
@@ -91,6 +92,28 @@ TEST_F(ObjectTest, ScenesLoadAtTheFramesEndBoundBeforeTheyWake) {
     RunFrames();
     EXPECT_EQ(Probe::Take(), "a:frame a:deactivated a:destroyed Two");
     EXPECT_TRUE(kept);
+}
+
+TEST_F(ObjectTest, ASceneThatCannotBeReadEndsTheGameWithItsFileAndLine) {
+    // Run on, the game would show a black screen, or wait for ever on the one before.
+    WriteResource("Scenes/Unclosed.xml", "<Scene>\n<Object name=\"a\">\n</Scene>");
+    WriteResource("UI/Unclosed.xml", "<Rect>\n<Rect>\n</Rect>");
+    WriteResource("Scenes/WithUnclosedLayout.xml", R"(<Scene><Canvas><Rect extends="UI/Unclosed"/></Canvas></Scene>)");
+    const struct {
+        std::string scene, says;
+    } cases[] = {
+        {"Unclosed", "Scenes/Unclosed.xml:3"},
+        {"WithUnclosedLayout", "UI/Unclosed.xml:"},
+        {"Absent", "there is no scene Scenes/Absent.xml"},
+    };
+    for (const auto& [scene, says] : cases) {
+        for (const bool background : {false, true}) {
+            Restart();
+            background ? void(Scenes::LoadInBackground(scene)) : Scenes::Load(scene);
+            EXPECT_THAT([&] { RunFrames(2); }, testing::ThrowsMessage<ContentError>(testing::HasSubstr(says))) << scene;
+            Faults::Take();
+        }
+    }
 }
 
 TEST_F(ObjectTest, ASingleLoadFreesTheOldSceneBeforeBuildingTheNewOne) {

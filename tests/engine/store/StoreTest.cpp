@@ -126,22 +126,65 @@ TEST_F(StoreTest, ADamagedSaveIsKeptAsideAndTheLastGoodCopyTakesOver) {
     }
 }
 
-TEST_F(StoreTest, ChangesWaitInMemoryWhileTheDiskIsFull) {
+TEST_F(StoreTest, ChangesWaitInMemoryWhileTheDiskIsFullAndTheTroubleIsKnownUntilItIsFreed) {
     Store::Open();
+    int changes = 0;
+    Store::TroubleChanged().Add([&changes] { ++changes; });
+    EXPECT_TRUE(Store::CanSave());
+
+    // A file size limit of one byte fails every write that a full disk would, and works as root too.
     rlimit roomy{};
     getrlimit(RLIMIT_FSIZE, &roomy);
     const rlimit full{1, roomy.rlim_max};
     const auto handler = std::signal(SIGXFSZ, SIG_IGN);
     setrlimit(RLIMIT_FSIZE, &full);
+    // Nothing waits to be written, and still the disk is found full before anything is changed.
+    EXPECT_FALSE(Store::CanSave());
+    EXPECT_EQ(Store::CurrentTrouble(), Store::Trouble::DiskFull);
     Store::SetInt("gold", 50);
     RunSeconds(2);
+    EXPECT_EQ(Store::CurrentTrouble(), Store::Trouble::DiskFull);
     setrlimit(RLIMIT_FSIZE, &roomy);
     std::signal(SIGXFSZ, handler);
 
     EXPECT_TRUE(Store::HasUnsavedChanges());
     RunSeconds(2);
+    EXPECT_EQ(Store::CurrentTrouble(), Store::Trouble::None);
+    EXPECT_EQ(changes, 2);
     Restart();
     EXPECT_EQ(Store::GetInt("gold"), 50);
+}
+
+TEST_F(StoreTest, TheTroubleIsToldApartAndFoundAgainWithNothingWaiting) {
+    const auto fault = std::make_shared<int>(0);
+    m_options.saveFault = fault;
+    Restart();
+    Store::SetInt("gold", 50);
+    RunFrames();
+    for (const auto& [error, trouble] :
+         {std::pair(ENOSPC, Store::Trouble::DiskFull), std::pair(EROFS, Store::Trouble::ReadOnly)}) {
+        *fault = error;
+        EXPECT_FALSE(Store::CanSave());
+        EXPECT_EQ(Store::CurrentTrouble(), trouble);
+        RunSeconds(3);
+        EXPECT_EQ(Store::CurrentTrouble(), trouble);
+        // Once the disk takes writes, the retries find it so, though nothing has changed since.
+        *fault = 0;
+        RunSeconds(1.5);
+        EXPECT_EQ(Store::CurrentTrouble(), Store::Trouble::None);
+        EXPECT_FALSE(Store::HasUnsavedChanges());
+    }
+}
+
+TEST_F(StoreTest, AFolderThatCannotBeWrittenToIsNamedWithTheRemedy) {
+    Store::Open();
+    m_options.saveFault = std::make_shared<int>(EROFS);
+    Restart();
+    EXPECT_THAT(
+        [] { Store::Open(); },
+        testing::ThrowsMessage<StartupError>(testing::AllOf(
+            testing::HasSubstr(fmt::format("The save folder {} cannot be written to", m_options.dataDir.string())),
+            testing::HasSubstr("--data-dir"))));
 }
 
 TEST_F(StoreTest, ASecondGameOnTheFolderIsRefused) {

@@ -98,6 +98,33 @@ TEST_F(WidgetTest, AButtonStaysSelectedObeysWhatCoversItAndMayDieInItsClick) {
     EXPECT_EQ(Probe::Take(), "ui:selected ui:click");
 }
 
+TEST_F(WidgetTest, AKeyClicksTheButtonItNamesOnlyWhereATapWouldReachIt) {
+    Show(R"x(<Button name="go" anchor="bottom" size="200 80" shortcut="enter, space" onClick="Note(go)"/>
+        <Button name="back" anchor="top" size="200 80" shortcut="escape" onClick="Note(back)"/>
+        <TextField name="field" anchor="center" size="300 80"/>
+        <Image name="dim" style="dim" active="false"/>)x");
+    const auto press = [this](Key key) {
+        Input::Push({.kind = Kind::KeyDown, .key = key});
+        Input::Push({.kind = Kind::KeyUp, .key = key});
+        RunFrames();
+    };
+    press(Key::Enter);
+    press(Key::Space);
+    press(Key::Escape);
+    press(Key::Backspace);
+    EXPECT_EQ(Probe::Take(), "ui:go ui:go ui:back");
+
+    // Covered, as by a popup, it answers no more than it would a tap.
+    m_canvas->Find("dim")->SetActive(true);
+    press(Key::Enter);
+    m_canvas->Find("dim")->SetActive(false);
+    // A text field that is being typed into keeps its keys.
+    Tap("field");
+    press(Key::Enter);
+    press(Key::Enter);
+    EXPECT_EQ(Probe::Take(), "ui:go");
+}
+
 TEST_F(WidgetTest, ADragScrollsInsteadOfClickingThenCoastsAndStopsAtTheEnd) {
     Show(R"x(<ScrollView name="list" size="300 200"><Column><Button name="b" size="0 200" onClick="Note(click)"/>
         <Button name="clipped" size="0 900" onClick="Note(clipped)"/></Column></ScrollView>)x");

@@ -21,6 +21,7 @@
 #include "ui/battle/result/RunReport.h"
 #include "ui/battle/supplies/UIPopupBattleSupplies.h"
 #include "ui/battle/supplies/UIPopupDroneShop.h"
+#include "units/UnitEvents.h"
 #include "units/monsters/MonsterBase.h"
 
 namespace game {
@@ -55,6 +56,24 @@ TEST_F(HudTest, AMonsterShowsThreeNumbersAtMostAndOthersHaveNoLimit) {
     EXPECT_TRUE(FindComponents<UIDamageItem>().empty());
     UIDamageManager::Show({}, 1, false, 7);
     EXPECT_EQ(FindComponents<UIDamageItem>(Search::All).size(), 8u);
+}
+
+TEST_F(HudTest, WhatAUnitTellsShowsOnceOnTheInterfaceThatServes) {
+    m_player->Heal(5);
+    EXPECT_EQ(FindComponents<UIDamageItem>().size(), 1u);
+
+    // A newer interface takes over at once, though the older one lasts to the frame's end.
+    const Ref<Object> newer = Template<>("UI/Battle/Interface").Instantiate();
+    m_player->Heal(5);
+    EXPECT_EQ(FindComponents<UIDamageItem>().size(), 2u);
+    UnitEvents::Get().monsterShown.Fire(Slime(100));
+    RunFrames();
+    EXPECT_EQ(FindComponents<UIMonsterHp>().size(), 1u);
+
+    newer->Destroy();
+    RunFrames();
+    m_player->Heal(5);
+    EXPECT_TRUE(FindComponents<UIDamageItem>().empty());
 }
 
 TEST_F(HudTest, TheNumbersOfAVolleyStandApartAndTheirPlacesComeFree) {

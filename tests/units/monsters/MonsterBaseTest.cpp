@@ -9,13 +9,15 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Pair;
 
 class MonsterBaseTest : public MonsterTest {
 protected:
     MonsterBaseTest() {
         WriteTable("Data_Monster", "UniqueIndex,Hp,Atk,Atk2,Cdmg,MoveSpd,Weight,Type,Resource",
                    {"light,1000,3,5,30,10,10,0,goblin", "elite,1000,3,5,30,10,100,1,goblin",
-                    "boss,1000,3,5,30,10,100,2,turtle", "fly,100,0,0,30,20,100,0,bomb_fly"});
+                    "boss,1000,3,5,30,10,100,2,turtle", "fly,100,0,0,30,20,100,0,bomb_fly",
+                    "lost,100,0,0,30,20,100,0,nowhere"});
     }
 
     static int Lost(const Ref<MonsterBase>& monster) { return monster->MaxHp() - monster->Hp(); }
@@ -34,6 +36,21 @@ TEST_F(MonsterBaseTest, FactorsRoundHalvesToEvenAndUnknownKeysMakeNothing) {
     RunFrames();
     EXPECT_FALSE(monster);
     EXPECT_THAT(MonsterBase::MonsterList(), IsEmpty());
+}
+
+TEST_F(MonsterBaseTest, AMissingRowIsAWarningThatNamesTheKey) {
+    std::vector<std::pair<Log::Level, std::string>> logged;
+    Log::Written().Add([&](Log::Level level, std::string_view line) {
+        if (line.find("table") != std::string_view::npos) logged.emplace_back(level, line);
+    });
+    EXPECT_FALSE(MonsterBase::Create("ghost", Vec3::Zero));
+    EXPECT_FALSE(MonsterBase::Create("lost", Vec3::Zero));
+    Spawn("light")->SetData("ghost", 1, 1);
+    Log::Written().Clear();
+    using enum Log::Level;
+    EXPECT_THAT(logged, ElementsAre(Pair(Warning, "monster table not found : ghost"),
+                                    Pair(Warning, "monster resource table not found : lost"),
+                                    Pair(Warning, "monster table not found : ghost")));
 }
 
 TEST_F(MonsterBaseTest, ThePoolKeepsADyingOneBackAndFreesThoseReturnedAlive) {

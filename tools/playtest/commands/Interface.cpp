@@ -97,6 +97,32 @@ COMMAND("type") {
     return true;
 }
 
+// key NAME: presses and lets go of a key, such as escape, enter or space.
+COMMAND("key") {
+    const std::string name = args.Word();
+    const auto names = EnumNames(Key{});
+    const auto found = std::ranges::find(names, name);
+    if (found == names.end()) Fail(fmt::format("there is no key {}; try {}", name, fmt::join(names, ", ")));
+    const Key key = static_cast<Key>(found - names.begin());
+    Input::Push({.kind = InputEvent::Kind::KeyDown, .key = key});
+    Input::Push({.kind = InputEvent::Kind::KeyUp, .key = key});
+    driver.RunFrame();
+    return true;
+}
+
+// focus lost, focus back: the window goes to the background and comes back, as when the player clicks elsewhere.
+COMMAND("focus lost") {
+    Input::Push({.kind = InputEvent::Kind::FocusLost});
+    driver.RunFrame();
+    return true;
+}
+
+COMMAND("focus back") {
+    Input::Push({.kind = InputEvent::Kind::FocusGained});
+    driver.RunFrame();
+    return true;
+}
+
 COMMAND("monkey") {
     constexpr float kLongestWait = 0.6f;
     // A stream of its own, so that the game's draws are those of a person playing.

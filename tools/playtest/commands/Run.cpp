@@ -60,6 +60,8 @@ COMMAND("battle") {
                      {"zone", record.playZoneIndex},
                      {"level", record.playerLevel},
                      {"coins", record.get_coin},
+                     {"clock", record.fClearTime},
+                     {"timeScale", Time::Scale()},
                      {"abilities", BattleManager::GetLearnAbility()},
                      {"player", PlayerBase::Main() ? Describe(*PlayerBase::Main()) : Answer()},
                      {"monsters", Answer::array()},

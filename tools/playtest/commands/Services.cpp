@@ -73,6 +73,14 @@ COMMAND("gifts") {
     return OwnBackend(driver).ReadGifts(game::GameManager::ACCOUNT::BackendPlayerID()).size();
 }
 
+// ban [lift]: bars the present player from the game's own backend, as its operators would, or lifts that.
+COMMAND("ban") {
+    const bool lift = args.Flag("lift");
+    PlayerDatabase(driver.GetOptions().dataDir, Durability::AgainstKills)
+        .SetBanned(game::GameManager::ACCOUNT::BackendPlayerID(), !lift);
+    return true;
+}
+
 // link: asks to link the platform's account, as the settings do.
 COMMAND("link") {
     game::Request::Link({});

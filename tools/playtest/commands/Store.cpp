@@ -2,6 +2,8 @@
 
 #include "engine/store/Store.h"
 
+#include <cerrno>
+
 #include "account/CheckedPrefs.h"
 #include "playtest/Command.h"
 
@@ -54,6 +56,22 @@ COMMAND("store") {
         Store::SetInt(key, value.get<int>());
     }
     driver.RunFrame();
+    return true;
+}
+
+// disk full|read-only|free: whether the save can be written. The game is not told; it finds out as it would.
+COMMAND("disk full") {
+    driver.SetSaveFault(ENOSPC);
+    return true;
+}
+
+COMMAND("disk read-only") {
+    driver.SetSaveFault(EROFS);
+    return true;
+}
+
+COMMAND("disk free") {
+    driver.SetSaveFault(0);
     return true;
 }
 

@@ -5,11 +5,11 @@
 
 #include "account/Account.h"
 #include "account/CheckedPrefs.h"
+#include "account/ShopRecords.h"
 #include "engine/store/Store.h"
 #include "playtest/Command.h"
 #include "playtest/stress/Holdings.h"
 #include "services/backend/server/PlayerDatabase.h"
-#include "shop/ShopRecords.h"
 
 namespace playtest {
 

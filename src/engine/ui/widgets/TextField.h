@@ -20,6 +20,7 @@ public:
 
     void Paint(Painter& painter, Area area) const override;
     void OnKeyboard(const InputEvent& event) override;
+    bool TypesText() const override { return true; }
 
 private:
     std::string text;

@@ -164,4 +164,8 @@ Task PanelBattleHud::coWatchHits(Ref<PlayerBase> player) {
     }
 }
 
+Ref<PanelBattleHud> BattleManager::BattleHud() {
+    return PanelBattleHud::Instance();
+}
+
 } // namespace game

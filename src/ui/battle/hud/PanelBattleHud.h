@@ -88,4 +88,9 @@ private:
     Task m_watchingHits;
 };
 
+namespace BattleManager {
+/// The battle scene's HUD; empty outside it. A run tells it what to show through `RunScreens`.
+Ref<PanelBattleHud> BattleHud();
+} // namespace BattleManager
+
 } // namespace game

@@ -5,6 +5,7 @@
 #include "engine/text/Format.h"
 #include "engine/ui/widgets/Label.h"
 #include "engine/ui/widgets/Slider.h"
+#include "units/UnitEvents.h"
 #include "units/monsters/MonsterBase.h"
 
 namespace game {
@@ -28,6 +29,17 @@ Ref<UIBossHp> UIBossHp::BossHp() {
 
 void UIBossHp::OnWake() {
     State<BossBarSlot>().bossHp = this;
+    // A family of splitting monsters is followed by the bar that serves the floor.
+    UnitEvents& events = UnitEvents::Get();
+    events.familyHp.Add(this, [this](int hp) {
+        if (BossHp() == this) SetMaxHP(hp);
+    });
+    events.familyJoined.Add(this, [this](Ref<MonsterBase> mon) {
+        if (BossHp() == this) AddTarget(mon);
+    });
+    events.familyLeft.Add(this, [this](Ref<MonsterBase> mon) {
+        if (BossHp() == this) RemoveTarget(mon);
+    });
 }
 
 void UIBossHp::OnActivated() {

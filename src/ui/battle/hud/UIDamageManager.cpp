@@ -2,6 +2,7 @@
 
 #include "engine/content/Register.h"
 #include "ui/battle/hud/UIDamageItem.h"
+#include "units/UnitEvents.h"
 
 #include <algorithm>
 #include <limits>
@@ -94,6 +95,29 @@ bool Meet(std::span<const Span> first, Vec2 offset, std::span<const Span> second
 } // namespace
 
 REGISTER(UIDamageManager, templates);
+
+void UIDamageManager::OnWake() {
+    Super::OnWake();
+    UnitEvents& events = UnitEvents::Get();
+    events.monsterDamaged.Add(this, [this](Vec3 pos, int dmg, bool isCritical, int zoneUnitIndex) {
+        if (Instance() == this) Show(pos, dmg, isCritical, zoneUnitIndex);
+    });
+    events.headShot.Add(this, [this](Vec3 pos) {
+        if (Instance() == this) ShowHeadShot(pos);
+    });
+    events.playerDamaged.Add(this, [this](Vec3 pos, int dmg) {
+        if (Instance() == this) ShowPlayer(pos, dmg);
+    });
+    events.playerHealed.Add(this, [this](Vec3 pos, int dmg) {
+        if (Instance() == this) ShowPlayerHeal(pos, dmg);
+    });
+    events.playerMissed.Add(this, [this](Vec3 pos) {
+        if (Instance() == this) ShowPlayerMiss(pos);
+    });
+    events.movingShot.Add(this, [this](Vec3 pos) {
+        if (Instance() == this) ShowPlayerMovingShot(pos);
+    });
+}
 
 Vec3 UIDamageManager::CalcPositon(Vec3 pos) {
     return pos + yOffset;

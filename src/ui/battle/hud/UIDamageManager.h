@@ -26,6 +26,10 @@ public:
     /// Where the text for a hit at `pos` stands.
     static Vec3 CalcPositon(Vec3 pos);
 
+protected:
+    /// Takes what the units tell, while it is the one that serves the static calls.
+    void OnWake() override;
+
 private:
     enum Kind { kNormal, kCritical, kPlayer, kPlayerHeal, kPlayerMiss, kHeadShot, kMovingShot, kKindCount };
 

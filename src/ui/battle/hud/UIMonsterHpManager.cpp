@@ -2,11 +2,19 @@
 
 #include "engine/content/Register.h"
 #include "ui/battle/hud/UIMonsterHp.h"
+#include "units/UnitEvents.h"
 #include "units/monsters/MonsterBase.h"
 
 namespace game {
 
 REGISTER(UIMonsterHpManager, bar);
+
+void UIMonsterHpManager::OnWake() {
+    Super::OnWake();
+    UnitEvents::Get().monsterShown.Add(this, [this](Ref<MonsterBase> unit) {
+        if (Instance() == this) Show(unit);
+    });
+}
 
 void UIMonsterHpManager::Show(Ref<MonsterBase> unit) {
     const Ref<UIMonsterHpManager> manager = Instance();

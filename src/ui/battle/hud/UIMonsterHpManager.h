@@ -16,6 +16,10 @@ public:
     /// A boss, an elite and a monster without an "hp_point" get none, and nobody does without a manager in the scene.
     static void Show(Ref<MonsterBase> unit);
 
+protected:
+    /// Takes the monsters that the units show, while it is the one that serves the static calls.
+    void OnWake() override;
+
 private:
     Template<UIMonsterHp> bar;
 

@@ -1,8 +1,8 @@
+#include "units/UnitEvents.h"
 #include "units/monsters/bosses/MonsterCloneBase.h"
 
 #include "app/audio/Sound.h"
 #include "engine/content/Register.h"
-#include "ui/battle/hud/UIMonsterHpManager.h"
 
 namespace game {
 
@@ -13,7 +13,7 @@ class MonsterCloneSecond final : public MonsterCloneBase {
 public:
     void OnAnimationAttack02() override {
         ignore = false;
-        UIMonsterHpManager::Show(this);
+        UnitEvents::Get().monsterShown.Fire(this);
         Super::OnAnimationAttack02();
     }
 

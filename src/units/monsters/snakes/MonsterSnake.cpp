@@ -1,6 +1,6 @@
 #include "data/rows/BattleRows.h"
 #include "engine/content/Register.h"
-#include "ui/battle/hud/UIMonsterHpManager.h"
+#include "units/UnitEvents.h"
 #include "units/monsters/snakes/SplittingSnake.h"
 
 namespace game {
@@ -21,7 +21,7 @@ public:
 
 protected:
     void OnDeath() override;
-    void OnLanded() override { UIMonsterHpManager::Show(this); }
+    void OnLanded() override { UnitEvents::Get().monsterShown.Fire(this); }
 
 private:
     /// On the table's values, whatever the parent had.

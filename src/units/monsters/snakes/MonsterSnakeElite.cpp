@@ -2,7 +2,7 @@
 
 #include "data/rows/BattleRows.h"
 #include "engine/content/Register.h"
-#include "ui/battle/hud/UIBossHp.h"
+#include "units/UnitEvents.h"
 
 namespace game {
 namespace {
@@ -46,12 +46,11 @@ void MonsterSnakeElite::Ready() {
     if (TotalCount() != 0) return;
     TotalCount() = FamilySize(kSplits);
     // Each generation has the first one's health between them.
-    if (const auto bar = UIBossHp::BossHp()) bar->SetMaxHP(MaxHp() * (kSplits + 1));
+    UnitEvents::Get().familyHp.Fire(MaxHp() * (kSplits + 1));
 }
 
 void MonsterSnakeElite::OnDeath() {
-    const Ref<UIBossHp> bar = UIBossHp::BossHp();
-    if (bar) bar->RemoveTarget(this);
+    UnitEvents::Get().familyLeft.Fire(this);
     int gone = 1;
     for (int idx = 0; m_splitCnt > 0 && idx < 2; ++idx) {
         const Ref<MonsterSnakeElite> child = MakeChild().As<MonsterSnakeElite>();
@@ -63,7 +62,7 @@ void MonsterSnakeElite::OnDeath() {
         child->SetDataForce(mRow->m_UniqueIndex, std::max(1, MaxHp() / 2), attackDamage / 2);
         child->SetSacle(Owner().LocalScale().x, kChildScale);
         child->SplitMonster(idx, m_splitCnt - 1);
-        if (bar) bar->AddTarget(child);
+        UnitEvents::Get().familyJoined.Fire(child);
     }
     TotalCount() = std::max(0, TotalCount() - gone);
     if (m_splitCnt > 0) dropExp = 0;
