@@ -7,12 +7,12 @@
 #include "backend/LoopRequest.h"
 #include "backend/NetworkBase.h"
 #include "backend/Request.h"
-#include "backend/title/UIPopupLinkAccount.h"
 #include "engine/crypto/Digest.h"
 #include "engine/store/Store.h"
 #include "services/Services.h"
 #include "services/backend/BackendClient.h"
 #include "services/signin/SignIn.h"
+#include "title/UIPopupLinkAccount.h"
 
 namespace game {
 namespace {

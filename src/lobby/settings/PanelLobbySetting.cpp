@@ -7,7 +7,6 @@
 #include "app/popups/PopupManager.h"
 #include "app/popups/UIPopupMessage.h"
 #include "backend/Request.h"
-#include "backend/title/UIPopupGDPR_v2.h"
 #include "battle/tutorial/TutorialBase.h"
 #include "data/text/STR.h"
 #include "engine/content/Register.h"
@@ -25,6 +24,7 @@
 #include "services/Services.h"
 #include "services/storefront/StoreFront.h"
 #include "services/web/Web.h"
+#include "title/UIPopupGDPR_v2.h"
 
 namespace game {
 namespace {

@@ -1,4 +1,4 @@
-#include "backend/title/UIPopupGDPR_v2.h"
+#include "title/UIPopupGDPR_v2.h"
 
 #include "data/text/STR.h"
 #include "engine/content/Register.h"

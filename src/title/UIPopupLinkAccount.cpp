@@ -1,4 +1,4 @@
-#include "backend/title/UIPopupLinkAccount.h"
+#include "title/UIPopupLinkAccount.h"
 
 #include "app/EngineExtensions.h"
 #include "engine/content/Register.h"

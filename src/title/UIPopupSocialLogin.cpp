@@ -1,4 +1,4 @@
-#include "backend/title/UIPopupSocialLogin.h"
+#include "title/UIPopupSocialLogin.h"
 
 #include "app/EngineExtensions.h"
 #include "app/popups/PopupManager.h"

@@ -1,4 +1,4 @@
-#include "backend/title/UIPopupTitle.h"
+#include "title/UIPopupTitle.h"
 
 #include "account/GameManager.h"
 #include "account/PointOfChurn.h"
@@ -14,9 +14,6 @@
 #include "backend/Request.h"
 #include "backend/ServiceManager.h"
 #include "backend/ads/SDKManager.h"
-#include "backend/title/UIPopupGDPR.h"
-#include "backend/title/UIPopupGDPR_v2.h"
-#include "backend/title/UIPopupSocialLogin.h"
 #include "data/TableManager.h"
 #include "data/text/STR.h"
 #include "engine/content/Register.h"
@@ -32,6 +29,9 @@
 #include "services/Services.h"
 #include "services/backend/Protocol.h"
 #include "services/signin/SignIn.h"
+#include "title/UIPopupGDPR.h"
+#include "title/UIPopupGDPR_v2.h"
+#include "title/UIPopupSocialLogin.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "backend/title/UIPopupGDPR.h"
+#include "title/UIPopupGDPR.h"
 
 #include "app/EngineExtensions.h"
 #include "engine/content/Register.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "backend/title/UIPopupGDPR.h"
+#include "title/UIPopupGDPR.h"
 
 namespace game {
 
