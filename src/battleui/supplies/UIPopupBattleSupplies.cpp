@@ -3,10 +3,6 @@
 #include "account/JSONDate.h"
 #include "app/EngineExtensions.h"
 #include "app/audio/Sound.h"
-#include "backend/AnalyticsManager.h"
-#include "backend/ServiceManager.h"
-#include "backend/ads/RewardedAdService.h"
-#include "backend/ads/SDKManager.h"
 #include "battle/BattleManager.h"
 #include "battle/BattleRewards.h"
 #include "battle/abilities/AbilityManager.h"
@@ -17,6 +13,10 @@
 #include "engine/store/Store.h"
 #include "engine/ui/widgets/Button.h"
 #include "lobby/Refusals.h"
+#include "online/AnalyticsManager.h"
+#include "online/ServiceManager.h"
+#include "online/ads/RewardedAdService.h"
+#include "online/ads/SDKManager.h"
 
 namespace game {
 namespace {
