@@ -3,7 +3,7 @@
 #include "account/Chapter.h"
 #include "account/CheckedPrefs.h"
 #include "data/TableExtensions.h"
-#include "engine/json/Record.h"
+#include "engine/json/Serialize.h"
 #include "online/SyncManager.h"
 
 namespace game {

@@ -4,7 +4,7 @@
 
 #include "account/CheckedPrefs.h"
 #include "data/TableExtensions.h"
-#include "engine/json/Record.h"
+#include "engine/json/Serialize.h"
 #include "online/AnalyticsManager.h"
 #include "online/SyncManager.h"
 

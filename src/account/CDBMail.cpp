@@ -5,7 +5,7 @@
 #include "account/IndexList.h"
 #include "data/TableExtensions.h"
 #include "data/text/STR.h"
-#include "engine/json/Record.h"
+#include "engine/json/Serialize.h"
 #include "engine/store/Store.h"
 #include "engine/text/Text.h"
 #include "engine/time/Clock.h"

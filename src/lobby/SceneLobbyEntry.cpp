@@ -25,7 +25,7 @@
 #include "battleui/result/UIPopupLobbyBattleReward.h"
 #include "data/TableManager.h"
 #include "data/text/STR.h"
-#include "engine/json/Record.h"
+#include "engine/json/Serialize.h"
 #include "engine/store/Store.h"
 #include "engine/text/Format.h"
 #include "engine/time/Clock.h"

@@ -2,7 +2,7 @@
 
 #include "account/CDBMail.h"
 #include "data/text/KroString.h"
-#include "engine/json/Record.h"
+#include "engine/json/Serialize.h"
 #include "engine/platform/Version.h"
 #include "online/NetworkBase.h"
 #include "online/PushGifts.h"

@@ -22,7 +22,7 @@
 #include "account/quests/CDBQuest.h"
 #include "account/quests/QuestManager.h"
 #include "data/TableManager.h"
-#include "engine/json/Record.h"
+#include "engine/json/Serialize.h"
 #include "engine/store/Store.h"
 #include "engine/text/Text.h"
 #include "online/NetworkBase.h"

@@ -24,7 +24,7 @@
 #include "account/quests/QuestManager.h"
 #include "data/TableManager.h"
 #include "data/text/STR.h"
-#include "engine/json/Record.h"
+#include "engine/json/Serialize.h"
 #include "engine/platform/Settings.h"
 #include "engine/store/Store.h"
 #include "engine/text/Format.h"

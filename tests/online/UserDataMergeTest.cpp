@@ -3,7 +3,7 @@
 #include "account/CDBItem.h"
 #include "account/CheckedPrefs.h"
 #include "data/TableManager.h"
-#include "engine/json/Record.h"
+#include "engine/json/Serialize.h"
 #include "engine/store/Store.h"
 #include "engine/text/Format.h"
 #include "engine/text/Text.h"

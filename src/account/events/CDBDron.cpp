@@ -5,7 +5,7 @@
 #include "account/CheckedPrefs.h"
 #include "account/Hooks.h"
 #include "data/TableExtensions.h"
-#include "engine/json/Record.h"
+#include "engine/json/Serialize.h"
 #include "engine/store/Store.h"
 #include "online/NetworkBase.h"
 #include "online/ServiceManager.h"

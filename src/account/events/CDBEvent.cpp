@@ -6,7 +6,7 @@
 #include "account/Rewards.h"
 #include "data/TableExtensions.h"
 #include "data/text/STR.h"
-#include "engine/json/Record.h"
+#include "engine/json/Serialize.h"
 #include "online/AnalyticsManager.h"
 #include "online/NetworkBase.h"
 #include "online/ServiceManager.h"

@@ -7,7 +7,7 @@
 #include "app/popups/UIPopupMessage.h"
 #include "data/TableManager.h"
 #include "data/text/STR.h"
-#include "engine/json/Record.h"
+#include "engine/json/Serialize.h"
 #include "engine/store/Store.h"
 #include "engine/time/Clock.h"
 #include "online/ServiceManager.h"

@@ -2,7 +2,7 @@
 
 #include "account/CheckedPrefs.h"
 #include "data/TableManager.h"
-#include "engine/json/Record.h"
+#include "engine/json/Serialize.h"
 #include "online/NetworkBase.h"
 #include "online/ServiceManager.h"
 #include "online/SyncManager.h"

@@ -4,7 +4,7 @@
 #include "account/Rewards.h"
 #include "account/passes/CDBPass.h"
 #include "data/TableManager.h"
-#include "engine/json/Record.h"
+#include "engine/json/Serialize.h"
 #include "online/NetworkBase.h"
 #include "online/ServiceManager.h"
 #include "online/SyncManager.h"

@@ -5,7 +5,7 @@
 #include "account/passes/CDBAttendance.h"
 #include "account/passes/CDBMonthPass.h"
 #include "data/TableManager.h"
-#include "engine/json/Record.h"
+#include "engine/json/Serialize.h"
 #include "online/NetworkBase.h"
 #include "online/ServiceManager.h"
 

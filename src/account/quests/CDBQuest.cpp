@@ -7,7 +7,7 @@
 #include "account/passes/CDBPass.h"
 #include "data/TableExtensions.h"
 #include "data/text/STR.h"
-#include "engine/json/Record.h"
+#include "engine/json/Serialize.h"
 #include "engine/store/Store.h"
 #include "online/ServiceManager.h"
 #include "online/SyncManager.h"

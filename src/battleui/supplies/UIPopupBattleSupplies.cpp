@@ -9,7 +9,7 @@
 #include "battleui/supplies/UIOfferSlot.h"
 #include "data/TableManager.h"
 #include "engine/content/Register.h"
-#include "engine/json/Record.h"
+#include "engine/json/Serialize.h"
 #include "engine/store/Store.h"
 #include "engine/ui/widgets/Button.h"
 #include "lobby/Refusals.h"

@@ -4,7 +4,7 @@
 
 #include "account/Account.h"
 #include "engine/crypto/Digest.h"
-#include "engine/json/Record.h"
+#include "engine/json/Serialize.h"
 #include "online/NetworkBase.h"
 #include "online/Request.h"
 #include "playtest/Command.h"

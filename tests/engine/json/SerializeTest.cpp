@@ -1,4 +1,4 @@
-#include "engine/json/Record.h"
+#include "engine/json/Serialize.h"
 
 #include <gtest/gtest.h>
 
