@@ -20,6 +20,8 @@ struct ChangeEvents {
     Event<int> _EventChangeEXP, _EventChangeCoin, _EventChangeBattleCoin;
     /// For free and premium rubies alike, so the argument is not the total.
     Event<int> _EventChangeCash;
+    /// After grants that may have changed several values, and the energy, at once.
+    Event<> _EventChangeAll;
 };
 ChangeEvents& Events();
 

@@ -63,6 +63,8 @@ public:
     /// Returns false, having paid nothing, for a mail that is already claimed or has to stay: a pass while offline, or
     /// a box with nothing to draw.
     bool GetReward(bool getAll);
+    /// Fires with the player's answer when a claimed costume was offered to wear: true once it is worn.
+    static Event<bool>& _EventWearCostume();
     /// Deletes it.
     void SetClear();
 

@@ -7,16 +7,15 @@
 #include "account/passes/CDBPass.h"
 #include "account/passes/CDBSpecialPackage.h"
 #include "app/CChanceData.h"
-#include "app/navigation/PanelManager.h"
 #include "app/popups/UIPopupMessage.h"
-#include "backend/NetworkBase.h"
 #include "data/TableExtensions.h"
 #include "data/text/STR.h"
-#include "lobby/SceneLobby.h"
-#include "lobby/mail/PanelLobbyMail.h"
+#include "online/NetworkBase.h"
 
 namespace game {
 namespace {
+
+struct WearEvent : Event<bool> {};
 
 eTOTAL_TYPE KindOf(int id) {
     const auto* grant = TableManager::_DATA_TOTALINDEX().GetRow(id);
@@ -47,15 +46,8 @@ void ClaimItem(int id, int count) {
     GameManager::AddItem(id, count);
     if (item->m_Type != eITEM_TYPE::COSTUME) return;
     UIPopupMessage::ShowYN(STR::TXT_POPUP_MESSAGE_TITLE(), STR::TXT_POPUP_SKIN_PURCHASE(), [id](bool wear) {
-        if (wear) {
-            CDBItem::EquipItem(id, eITEM_SLOT::COSTUME);
-            if (const Ref<SceneLobby> lobby = SceneLobby::Instance()) {
-                lobby->CreateCharacter();
-                lobby->UpdateWeapon();
-            }
-        } else if (const auto mailbox = PanelManager::Instance().GetPanel<PanelLobbyMail>()) {
-            mailbox->ShowMessage(STR::TXT_POPUP_SKIN_NOTICE());
-        }
+        if (wear) CDBItem::EquipItem(id, eITEM_SLOT::COSTUME);
+        CDBMail::_EventWearCostume().Fire(wear);
     });
 }
 
@@ -64,6 +56,10 @@ void ClaimPackage(std::string_view product) {
 }
 
 } // namespace
+
+Event<bool>& CDBMail::_EventWearCostume() {
+    return State<WearEvent>();
+}
 
 bool CDBMail::GetReward(bool getAll) {
     // By the index, since this may be an object from before the mailbox was rebuilt.

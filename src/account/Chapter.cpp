@@ -2,10 +2,10 @@
 
 #include "account/CDBMail.h"
 #include "account/CheckedPrefs.h"
-#include "backend/SyncManager.h"
-#include "battle/Selection.h"
+#include "account/Selection.h"
 #include "data/TableExtensions.h"
-#include "engine/json/Record.h"
+#include "engine/json/Serialize.h"
+#include "online/SyncManager.h"
 
 namespace game::GameManager::CHAPTER {
 namespace {

@@ -2,11 +2,9 @@
 
 #include "account/Account.h"
 #include "account/Chapter.h"
-#include "backend/SyncManager.h"
-#include "battle/BattleState.h"
+#include "account/Hooks.h"
 #include "engine/store/Store.h"
-#include "units/monsters/MonsterBase.h"
-#include "units/player/PlayerBase.h"
+#include "online/SyncManager.h"
 
 namespace game::GameManager {
 namespace {
@@ -39,9 +37,7 @@ void Pause(ePauseType type, bool tf) {
 }
 
 void ClearData() {
-    PlayerBase::ClearData();
-    BattleManager::ClearData();
-    MonsterBase::ReturnAll();
+    if (const auto forget = AccountHooks::Get().forgetRun) forget();
     CHAPTER::Load();
 }
 

@@ -1,9 +1,8 @@
 #include "account/Rewards.h"
 
 #include "account/Grant.h"
-#include "app/popups/PopupManager.h"
+#include "account/Hooks.h"
 #include "data/TableExtensions.h"
-#include "ui/battle/rewards/UIPopupRewardItem.h"
 
 namespace game {
 
@@ -29,10 +28,7 @@ void GrantRewards(const Rewards& rewards) {
 }
 
 void ShowRewards(const Rewards& rewards, const std::string& title) {
-    const Ref<UIPopupRewardItem> popup = PopupManager::Get<UIPopupRewardItem>();
-    if (!popup) return;
-    popup->Set(rewards, title);
-    popup->Show();
+    if (const auto show = AccountHooks::Get().showRewards) show(rewards, title);
 }
 
 } // namespace game

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "account/Selection.h"
 #include "app/navigation/PANEL.h"
 #include "battle/BattleState.h"
-#include "battle/Selection.h"
 #include "units/RunRecord.h"
 
 namespace game {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "account/Selection.h"
 #include "app/Prelude.h"
 
 namespace game {
@@ -66,10 +67,6 @@ void ClearBattle();
 /// Pays the run out, saves it as finished and moves to `EXIT`, all in one frame. `BattleReferee` calls it.
 void Settle();
 void SaveLuckyBagItems(const std::vector<const Data_Event_LuckyBag_RewardRow*>& rows);
-
-/// Goes by the highest chapter cleared in that mode.
-bool IsClearStage(int chapter, bool isHard);
-void ClearStage(int chapter, bool isHard);
 
 } // namespace BattleManager
 } // namespace game

@@ -5,21 +5,19 @@
 #include "account/Grant.h"
 #include "account/events/CDBWanted.h"
 #include "account/missions/MissionManager.h"
-#include "backend/AnalyticsManager.h"
 #include "battle/BattleManager.h"
 #include "battle/BattleRewards.h"
 #include "data/TableManager.h"
 #include "engine/store/Store.h"
 #include "engine/text/Format.h"
 #include "engine/time/Clock.h"
+#include "online/AnalyticsManager.h"
 
 namespace game::BattleManager {
 namespace {
 
 using namespace GameManager;
 
-constexpr std::string_view STAGE_CLEAR_NORMAL = "STAGE_CLEAR_NORMAL";
-constexpr std::string_view STAGE_CLEAR_HARD = "STAGE_CLEAR_HARD";
 constexpr int kItemReward = 1;
 
 /// Counts by grant.
@@ -106,14 +104,6 @@ void SaveLuckyBagItems(const Rows<Data_Event_LuckyBag_RewardRow>& rows) {
     CheckedPrefs::SetString(CDBItem::TOTAL_LUCKYBAG_LIST_KEY, list);
     for (const auto& [item, count] : won)
         Store::SetString(fmt::format("luckybag_{}", item), std::to_string(Math::SaturatingAdd(before[item], count)));
-}
-
-bool IsClearStage(int chapter, bool isHard) {
-    return Store::GetInt(isHard ? STAGE_CLEAR_HARD : STAGE_CLEAR_NORMAL) >= chapter;
-}
-
-void ClearStage(int chapter, bool isHard) {
-    if (!IsClearStage(chapter, isHard)) Store::SetInt(isHard ? STAGE_CLEAR_HARD : STAGE_CLEAR_NORMAL, chapter);
 }
 
 } // namespace game::BattleManager

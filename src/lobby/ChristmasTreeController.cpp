@@ -1,12 +1,23 @@
 #include "lobby/ChristmasTreeController.h"
 
 #include "account/CDBItem.h"
+#include "account/events/CDBEvent.h"
 #include "data/TableExtensions.h"
 #include "engine/content/Register.h"
 
 namespace game {
 
 REGISTER(ChristmasTreeController, Tree);
+
+void ChristmasTreeController::OnActivated() {
+    CDBEvent::_EventEndCollection().Add(this, [this](CDBEvent::Kind kind) {
+        if (kind == CDBEvent::Kind::Christmas) Hide();
+    });
+}
+
+void ChristmasTreeController::OnDeactivated() {
+    CDBEvent::_EventEndCollection().Remove(this);
+}
 
 void ChristmasTreeController::Set(const Data_EventRow& row) {
     const auto& rewards = TableExtensions::GetRows(TableManager::_DATA_EVENT_REWARDGROUP(), row.m_group);

@@ -14,6 +14,10 @@ public:
     void Set(const Data_EventRow& row);
     void Hide();
 
+protected:
+    void OnActivated() override;
+    void OnDeactivated() override;
+
 private:
     struct TreeObject {
         Ref<Object> obj;

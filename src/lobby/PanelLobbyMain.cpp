@@ -2,6 +2,7 @@
 
 #include "account/CDBMail.h"
 #include "account/Chapter.h"
+#include "account/Selection.h"
 #include "account/events/CDBDron.h"
 #include "account/events/CDBEvent.h"
 #include "account/events/CDBWanted.h"
@@ -13,10 +14,7 @@
 #include "app/navigation/PanelManager.h"
 #include "app/popups/PopupManager.h"
 #include "app/popups/UIPopupMessage.h"
-#include "backend/NetworkBase.h"
-#include "backend/ServiceManager.h"
 #include "battle/BattleManager.h"
-#include "battle/Selection.h"
 #include "data/TableManager.h"
 #include "data/text/STR.h"
 #include "engine/content/Register.h"
@@ -25,6 +23,8 @@
 #include "engine/ui/widgets/Label.h"
 #include "lobby/StartRun.h"
 #include "lobby/tutorial/SceneLobbyTutorials.h"
+#include "online/NetworkBase.h"
+#include "online/ServiceManager.h"
 #include "shop/events/UIPopupAttendanceEvent.h"
 #include "shop/events/UIPopupCollectEvent.h"
 #include "shop/events/UIPopupEventEnchantMission.h"
@@ -58,6 +58,12 @@ REGISTER(PanelLobbyMain, btnBattleStart, btnBattlePass, btnDron, btnMail, btnOpt
 
 std::array<Ref<Button>, 5> PanelLobbyMain::EventButtons() const {
     return {btnEvent, btnEnchantEvent, btnThanksGivingEvent, btnChristmasEvent, btnNewYearEvent};
+}
+
+void PanelLobbyMain::OnWake() {
+    CDBSpecialPackage::_EventComplete().Add(this, [this] {
+        if (IsShow()) UpdateIcon();
+    });
 }
 
 void PanelLobbyMain::OnStart() {

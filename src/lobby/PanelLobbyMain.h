@@ -25,6 +25,7 @@ public:
     void EventTabBattleStart_Survival();
 
 protected:
+    void OnWake() override;
     void OnStart() override;
     void OnShow() override;
     void OnLocalize() override;

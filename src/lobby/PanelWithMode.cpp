@@ -1,7 +1,7 @@
 #include "lobby/PanelWithMode.h"
 
+#include "account/Selection.h"
 #include "app/audio/Sound.h"
-#include "battle/Selection.h"
 #include "engine/content/Register.h"
 #include "engine/ui/widgets/Toggle.h"
 

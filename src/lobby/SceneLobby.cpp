@@ -1,5 +1,6 @@
 #include "lobby/SceneLobby.h"
 
+#include "account/CDBMail.h"
 #include "account/quests/QuestManager.h"
 #include "app/EngineExtensions.h"
 #include "app/navigation/PanelManager.h"
@@ -84,6 +85,11 @@ Ref<SceneLobby> SceneLobby::Instance() {
 void SceneLobby::OnWake() {
     State<LobbySlot>().instance = this;
     PanelManager::Instance().onChanged.Add(this, &SceneLobby::OnPanelChanged);
+    CDBMail::_EventWearCostume().Add(this, [this](bool worn) {
+        if (!worn) return;
+        CreateCharacter();
+        UpdateWeapon();
+    });
     grid->SetCell(Screen::Size().x >= kWideScreen ? kWideCell : kNarrowCell);
 }
 

@@ -41,6 +41,7 @@ void UILobbyTopMenu::UpdateUIAll() {
 
 void UILobbyTopMenu::OnWake() {
     State<TopMenuSlot>().instance = this;
+    ACCOUNT::Events()._EventChangeAll.Add(this, [this] { UpdateUI(eUpdateUI::ALL); });
 }
 
 void UILobbyTopMenu::OnStart() {

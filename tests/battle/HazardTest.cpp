@@ -1,5 +1,7 @@
 #include "battle/hazards/GimmickBase.h"
 #include "engine/nav/NavAgent.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/GroundMark.h"
 #include "engine/render/ModelRenderer.h"
 #include "support/FieldTest.h"
 
@@ -94,6 +96,25 @@ TEST_F(HazardTest, AJetPoursTheWaterOfItsChaptersPools) {
     EXPECT_EQ(waterOf(jet), Color::FromHex(0x4a8f86));
     EXPECT_NE(waterOf(jet), own);
     EXPECT_EQ(jet->GetComponent<ModelRenderer>()->GetColor("stone"), Color::FromHex(0x84968f));
+}
+
+TEST_F(HazardTest, TheLayoutsJetsWarnOfAndPourAcrossTheFloorFromWallToWall) {
+    // A zone's floor is 72 wide, between its side walls.
+    constexpr float kHalfFloor = 36;
+    const Ref<Object> relay = Template<>("Prefabs/Map/Traps/Jets").Instantiate(Vec3{})->Children()[0];
+    ASSERT_EQ(relay->Children().size(), 3u);
+    for (const Ref<Object>& jet : relay->Children()) {
+        const Ref<Object> bar = jet->Find("goIndicator");
+        const float length = bar->GetComponent<GroundMark>()->Size().y;
+        const Vec3 start = bar->Position(), end = bar->LocalToWorld({0, 0, length});
+        // From its own wall to the far one: no gap to stand safe in, and no water poured through the wall.
+        EXPECT_NEAR(std::abs(start.x), kHalfFloor, 1.5f) << jet->Name();
+        EXPECT_LT(start.x * end.x, 0) << jet->Name();
+        EXPECT_NEAR(std::abs(end.x), kHalfFloor, 0.01f) << jet->Name();
+        const Ref<Object> volume = jet->Find("volume");
+        const auto box = volume->GetComponent<BoxCollider>();
+        EXPECT_NEAR(volume->LocalToWorld(box->Center() + Vec3{0, 0, box->Size().z / 2}).x, end.x, 0.01f) << jet->Name();
+    }
 }
 
 TEST_F(HazardTest, OverlappingPoolsSlowOnceAndNeverANewPlayer) {

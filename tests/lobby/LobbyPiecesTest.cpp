@@ -1,7 +1,7 @@
 #include "account/Account.h"
 #include "account/CDBItem.h"
+#include "account/Selection.h"
 #include "account/events/CDBDron.h"
-#include "battle/Selection.h"
 #include "data/TableManager.h"
 #include "data/text/KroString.h"
 #include "data/text/STR.h"

@@ -1,15 +1,15 @@
 #include "account/events/CDBDron.h"
 
+#include "account/Account.h"
 #include "account/Chapter.h"
 #include "account/CheckedPrefs.h"
-#include "backend/NetworkBase.h"
-#include "backend/ServiceManager.h"
-#include "backend/SyncManager.h"
+#include "account/Hooks.h"
 #include "data/TableExtensions.h"
-#include "engine/json/Record.h"
+#include "engine/json/Serialize.h"
 #include "engine/store/Store.h"
-#include "lobby/UILobbyTopMenu.h"
-#include "lobby/tutorial/SceneLobbyTutorials.h"
+#include "online/NetworkBase.h"
+#include "online/ServiceManager.h"
+#include "online/SyncManager.h"
 
 namespace game::CDBDron {
 namespace {
@@ -25,7 +25,8 @@ struct Expedition : ProfileState {
 };
 
 Span DurationOf(const Data_DronRow& row) {
-    if (SceneLobbyTutorials::IsProceedingAt(SceneLobbyTutorials::eSTEP::DRON)) return kTutorialTrip;
+    const auto isTutorial = AccountHooks::Get().isDroneTutorial;
+    if (isTutorial && isTutorial()) return kTutorialTrip;
     return Span::FromMinutes(row.m_time);
 }
 
@@ -109,7 +110,7 @@ bool GetReward(std::vector<DronRewardData>& list, bool isAds) {
     State<Expedition>().m_data.reset();
     Save();
     GrantRewards(list);
-    UILobbyTopMenu::UpdateUIAll();
+    GameManager::ACCOUNT::Events()._EventChangeAll.Fire();
     return true;
 }
 

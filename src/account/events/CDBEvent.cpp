@@ -4,16 +4,13 @@
 #include "account/CDBItem.h"
 #include "account/CheckedPrefs.h"
 #include "account/Rewards.h"
-#include "backend/AnalyticsManager.h"
-#include "backend/NetworkBase.h"
-#include "backend/ServiceManager.h"
-#include "backend/SyncManager.h"
 #include "data/TableExtensions.h"
 #include "data/text/STR.h"
-#include "engine/core/Scenes.h"
-#include "engine/json/Record.h"
-#include "lobby/ChristmasTreeController.h"
-#include "lobby/UILobbyTopMenu.h"
+#include "engine/json/Serialize.h"
+#include "online/AnalyticsManager.h"
+#include "online/NetworkBase.h"
+#include "online/ServiceManager.h"
+#include "online/SyncManager.h"
 
 namespace game::CDBEvent {
 namespace {
@@ -21,6 +18,8 @@ namespace {
 struct Events : ProfileState {
     std::deque<JSONClass> m_hashData;
 };
+
+struct EndEvent : Event<Kind> {};
 
 std::string KeyOf(int index) {
     return fmt::format("{}{}", KEY, index);
@@ -115,8 +114,7 @@ void SettleCollection(const Data_EventRow& row, const Collection& collection, in
     if (!collection.analyticsEvent.empty())
         ReportEnd(collection.analyticsEvent, {row.m_eventItemIndex, heldCount}, due);
     CDBItem::RemoveItemByTableIdx(row.m_eventItemIndex);
-    const Ref<ChristmasTreeController> tree = FindComponent<ChristmasTreeController>();
-    if (tree && collection.kind == Kind::Christmas) tree->Hide();
+    _EventEndCollection().Fire(collection.kind);
 }
 
 } // namespace
@@ -156,7 +154,11 @@ void SetDateCompleteEvent(const Data_EventRow& _row, JSONClass& _data) {
     if (isCollection) SettleCollection(_row, *collection, heldCount);
     if (kind == Kind::GrowUp) SettleGrowth(_row);
     Save(_data);
-    UILobbyTopMenu::UpdateUIAll();
+    GameManager::ACCOUNT::Events()._EventChangeAll.Fire();
+}
+
+Event<Kind>& _EventEndCollection() {
+    return State<EndEvent>();
 }
 
 void Save(const JSONClass& data) {

@@ -44,6 +44,8 @@ bool Load(int index);
 /// Whether a loaded event is running. Settles it if it is over.
 bool IsValidDate(int index);
 void SetDateCompleteEvent(const Data_EventRow& _row, JSONClass& _data);
+/// Fires when a collecting event has exchanged what was collected, after its rewards are shown.
+Event<Kind>& _EventEndCollection();
 void Save(const JSONClass& data);
 
 /// The loaded records, which never move.

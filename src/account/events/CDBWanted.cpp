@@ -2,16 +2,16 @@
 
 #include "account/CDBMail.h"
 #include "account/CheckedPrefs.h"
+#include "account/Selection.h"
+#include "app/ClockText.h"
 #include "app/popups/UIPopupMessage.h"
-#include "backend/ServiceManager.h"
-#include "backend/SyncManager.h"
-#include "battle/BattleRewards.h"
 #include "data/TableManager.h"
 #include "data/text/STR.h"
-#include "engine/json/Record.h"
+#include "engine/json/Serialize.h"
 #include "engine/store/Store.h"
 #include "engine/time/Clock.h"
-#include "lobby/ClockText.h"
+#include "online/ServiceManager.h"
+#include "online/SyncManager.h"
 
 namespace game {
 namespace {

@@ -1,13 +1,16 @@
 #include "account/missions/CDBMissionBattleData.h"
 
 #include "account/missions/CDBMission.h"
-#include "battle/BattleManager.h"
-#include "engine/json/Record.h"
+#include "engine/json/Serialize.h"
 #include "engine/store/Store.h"
 #include "engine/text/Text.h"
-#include "ui/battle/hud/PanelBattleHud.h"
 
 namespace game {
+namespace {
+
+struct TimeEvent : Event<int> {};
+
+} // namespace
 
 CDBMissionBattleData CDBMissionBattleData::Load() {
     return FromJson<CDBMissionBattleData>(Store::GetString(SAVE_STR)).value_or(New());
@@ -32,7 +35,11 @@ void CDBMissionBattleData::AddTime(float seconds) {
     const int whole = Math::ToInt(fTime);
     if (whole == nTime) return;
     nTime = whole;
-    if (const auto hud = BattleManager::BattleHud()) hud->SetTime(nTime);
+    _EventChangeTime().Fire(nTime);
+}
+
+Event<int>& CDBMissionBattleData::_EventChangeTime() {
+    return State<TimeEvent>();
 }
 
 void CDBMissionBattleData::SetClear(int groupIndex, int misisonIndex) {

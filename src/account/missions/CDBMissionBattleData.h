@@ -28,6 +28,8 @@ struct CDBMissionBattleData {
     /// Starts the counts of a mission group.
     void Init();
     void AddTime(float seconds);
+    /// Fires in `AddTime` with the whole seconds, when they change.
+    static Event<int>& _EventChangeTime();
     void SetClear(int groupIndex, int misisonIndex);
     /// Marks the run's stars in the record.
     void SetClearData(CDBMission& cdbMission) const;

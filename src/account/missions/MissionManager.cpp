@@ -1,17 +1,15 @@
 #include "account/missions/MissionManager.h"
 
 #include <map>
-#include "battle/BattleManager.h"
-#include "ui/battle/hud/PanelBattleHud.h"
 
 #include "account/CDBItem.h"
+#include "account/Hooks.h"
 #include "account/Record.h"
-#include "backend/Request.h"
-#include "battle/Selection.h"
+#include "account/Selection.h"
 #include "data/TableExtensions.h"
 #include "data/text/STR.h"
 #include "engine/content/Register.h"
-#include "units/player/abilities/AbilityManager.h"
+#include "online/Request.h"
 
 namespace game {
 
@@ -29,6 +27,10 @@ struct Missions : ProfileState {
     CDBMissionBattleData m_battleData = CDBMissionBattleData::Load();
 };
 
+struct MissionEvents {
+    Event<const BattleMissions&> started, cleared;
+};
+
 const MissionRow* FindRow(const CDBMission* mission, auto matches) {
     if (!mission) return nullptr;
     const auto found =
@@ -37,7 +39,13 @@ const MissionRow* FindRow(const CDBMission* mission, auto matches) {
 }
 
 bool HasLearned(int ability) {
-    return AbilityManager::IsLearned(static_cast<eABILITY_TYPE>(ability));
+    const auto isLearned = AccountHooks::Get().isLearned;
+    return isLearned && isLearned(ability);
+}
+
+std::string AbilityName(int ability) {
+    const auto name = AccountHooks::Get().abilityName;
+    return name ? name(ability) : std::string();
 }
 
 bool IsMetAtEnd(const BattleMission& mission, const CDBMissionBattleData& run) {
@@ -80,7 +88,7 @@ std::string ConditionText(int type, int condition) {
         case MissionType::kWearItem:
             return TableExtensions::GetName(TableManager::_DATA_TOTALINDEX().GetRow(condition));
         case MissionType::kFinishWithAbility:
-        case MissionType::kLearnAbility: return AbilityManager::GetAbilityName(condition);
+        case MissionType::kLearnAbility: return AbilityName(condition);
         default: return ToText(condition);
     }
 }
@@ -157,10 +165,7 @@ void MissionManager::CheckStartMission(int nFloor) {
     battleData().Init();
     mission->currentMissionIndex = row->m_missionIndex;
     SetBattleMission(*row);
-    if (const auto hud = BattleManager::BattleHud(); hud && nFloor != 0) {
-        hud->SetMission(listActiveMisison());
-        hud->UpdateStar();
-    }
+    if (nFloor != 0) _EventStartMission().Fire(listActiveMisison());
 }
 
 void MissionManager::CheckEndMisison(int nFloor) {
@@ -206,11 +211,15 @@ void MissionManager::UpdateMission(bool isEnd) {
         if (mission.isClear) continue;
         hasNewStar |= isEnd ? UpdateEndMission(mission) : UpdateMission(mission);
     }
-    if (!hasNewStar) return;
-    if (const auto hud = BattleManager::BattleHud()) {
-        hud->UpdateStar();
-        hud->SetMissionClear(listActiveMisison());
-    }
+    if (hasNewStar) _EventClearMission().Fire(listActiveMisison());
+}
+
+Event<const BattleMissions&>& MissionManager::_EventStartMission() {
+    return State<MissionEvents>().started;
+}
+
+Event<const BattleMissions&>& MissionManager::_EventClearMission() {
+    return State<MissionEvents>().cleared;
 }
 
 bool MissionManager::UpdateEndMission(BattleMission& mission) {

@@ -45,6 +45,10 @@ public:
     void SetBattleMission(const Data_Stage_MissionRow& row);
     /// Judges the live missions that are still open; `isEnd` at the mission group's last floor.
     void UpdateMission(bool isEnd);
+    /// Fires with the live missions when `CheckStartMission` has set them up past the entrance.
+    static Event<const BattleMissions&>& _EventStartMission();
+    /// Fires with the live missions when `UpdateMission` has given a new star.
+    static Event<const BattleMissions&>& _EventClearMission();
     bool UpdateEndMission(BattleMission& mission);
     bool UpdateMission(BattleMission& mission);
 

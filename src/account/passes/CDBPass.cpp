@@ -1,13 +1,11 @@
 #include "account/passes/CDBPass.h"
 
 #include "account/CheckedPrefs.h"
-#include "app/navigation/PanelManager.h"
-#include "backend/NetworkBase.h"
-#include "backend/ServiceManager.h"
-#include "backend/SyncManager.h"
 #include "data/TableManager.h"
-#include "engine/json/Record.h"
-#include "lobby/pass/PanelBattlePass.h"
+#include "engine/json/Serialize.h"
+#include "online/NetworkBase.h"
+#include "online/ServiceManager.h"
+#include "online/SyncManager.h"
 
 namespace game::CDBPass {
 namespace {
@@ -17,6 +15,8 @@ constexpr int kProductRow = 1;
 struct Pass : ProfileState {
     std::optional<JSONClass> m_data;
 };
+
+struct ActivatedEvent : Event<> {};
 
 void StartSeason(Date end) {
     State<Pass>().m_data.emplace().dateEnd.SetDateTime(end);
@@ -98,8 +98,12 @@ bool ActivePass() {
     if (!IsOnSale() || !LoadRunningSeason()) return false;
     GetData()->IsPremium = true;
     Save();
-    if (const auto panel = PanelManager::Instance().GetPanel<PanelBattlePass>()) panel->UpdateData();
+    _EventActivePass().Fire();
     return true;
+}
+
+Event<>& _EventActivePass() {
+    return State<ActivatedEvent>();
 }
 
 bool IsPremium() {

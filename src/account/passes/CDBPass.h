@@ -52,6 +52,8 @@ void AddPoint(int point);
 bool IsOnSale();
 /// Opens the premium tracks for this season. False if it could not.
 bool ActivePass();
+/// Fires when `ActivePass` has opened them and saved.
+Event<>& _EventActivePass();
 bool IsPremium();
 
 SData GetItemData(const Data_BattlePass_GroupRow& row, int type);

@@ -3,13 +3,11 @@
 #include "account/CheckedPrefs.h"
 #include "account/Rewards.h"
 #include "account/passes/CDBPass.h"
-#include "app/navigation/PanelManager.h"
-#include "backend/NetworkBase.h"
-#include "backend/ServiceManager.h"
-#include "backend/SyncManager.h"
 #include "data/TableManager.h"
-#include "engine/json/Record.h"
-#include "lobby/PanelLobbyMain.h"
+#include "engine/json/Serialize.h"
+#include "online/NetworkBase.h"
+#include "online/ServiceManager.h"
+#include "online/SyncManager.h"
 
 namespace game::CDBSpecialPackage {
 namespace {
@@ -17,6 +15,8 @@ namespace {
 struct Package : ProfileState {
     std::optional<JSONClass> m_data;
 };
+
+struct CompleteEvent : Event<> {};
 
 void Activate() {
     data()->IsActive = true;
@@ -153,9 +153,12 @@ bool CheckComplete() {
     if (!data() || std::ssize(data()->listGet) < kRewardDays) return false;
     Init();
     Save();
-    if (const auto main = PanelManager::Instance().GetPanel<PanelLobbyMain>(); main && main->IsShow())
-        main->UpdateIcon();
+    _EventComplete().Fire();
     return true;
+}
+
+Event<>& _EventComplete() {
+    return State<CompleteEvent>();
 }
 
 } // namespace game::CDBSpecialPackage

@@ -53,5 +53,7 @@ std::vector<int> CheckItem();
 bool GetItem(int dayIndex);
 /// Ends the package if all its days are paid.
 bool CheckComplete();
+/// Fires when `CheckComplete` has ended it and saved.
+Event<>& _EventComplete();
 
 } // namespace game::CDBSpecialPackage

@@ -1,16 +1,14 @@
 #include "account/quests/QuestManager.h"
 
 #include "account/Rewards.h"
+#include "account/Selection.h"
 #include "app/Reached.h"
-#include "app/navigation/PanelManager.h"
-#include "backend/NetworkBase.h"
-#include "backend/ServiceManager.h"
-#include "backend/SyncManager.h"
-#include "battle/BattleRewards.h"
 #include "data/TableManager.h"
 #include "engine/content/Register.h"
 #include "engine/store/Store.h"
-#include "lobby/quests/PanelLobbyQuest.h"
+#include "online/NetworkBase.h"
+#include "online/ServiceManager.h"
+#include "online/SyncManager.h"
 
 namespace game {
 
@@ -71,16 +69,15 @@ struct Registry : ProfileState {
     }
 };
 
-/// Empty unless the player is looking at the quests.
-Ref<PanelLobbyQuest> ShownPanel() {
-    const auto panel = PanelManager::Instance().GetPanel<PanelLobbyQuest>();
-    return panel && panel->IsShow() ? panel : nullptr;
-}
+struct QuestEvents {
+    Event<> updated;
+    Event<int> dailyPoints;
+};
 
 void ShowClaim(const CDBQuest& quest) {
     const Data_QuestRow& row = *quest.questRow();
     if (quest.isDaily()) {
-        if (const auto panel = ShownPanel()) panel->FlyPoints(row.m_reward_count_1);
+        QuestManager::_EventGetDailyPoints().Fire(row.m_reward_count_1);
     } else {
         ShowRewards({{row.m_reward_id_1, row.m_reward_count_1}});
     }
@@ -126,7 +123,15 @@ void QuestManager::UpdateQuest(eQUEST_TRIGGER trigger, int value, int condition1
         if (quest->Trigger() != trigger || quest->IsClear()) continue;
         quest->UpdateItem(value, condition1, condition2, condition3);
     }
-    if (const auto panel = ShownPanel()) panel->ReUpdateQuest();
+    _EventUpdateQuest().Fire();
+}
+
+Event<>& QuestManager::_EventUpdateQuest() {
+    return State<QuestEvents>().updated;
+}
+
+Event<int>& QuestManager::_EventGetDailyPoints() {
+    return State<QuestEvents>().dailyPoints;
 }
 
 bool QuestManager::GetReward(QuestPtr cdb) {

@@ -27,6 +27,10 @@ public:
 
     /// Pays the quest as it stands now, shows the reward and activates the next step. False if it cannot be claimed.
     bool GetReward(QuestPtr cdb);
+    /// Fires at the end of `UpdateQuest`.
+    static Event<>& _EventUpdateQuest();
+    /// Fires when `GetReward` has paid a daily quest, with the points it brought. Other quests show their reward.
+    static Event<int>& _EventGetDailyPoints();
     /// Pays box 0 to 4, once a day. Whether it is earned is for the caller to see to.
     void OpenBox(int index);
 

@@ -14,6 +14,7 @@
 #include "equipment/composition/UIPopupCompositionResult.h"
 #include "equipment/icons/UIIconItem.h"
 #include "equipment/items/UIPopupUpgradeResult.h"
+#include "lobby/tutorial/SceneLobbyTutorials.h"
 
 namespace game {
 namespace {
@@ -111,6 +112,7 @@ void PanelLobbyComposition::EventClickComposition() {
         UIPopupMessage::ShowOK(Format(STR::To("TXT_POPUP_ERROR_CODE"), 1));
         return;
     }
+    SceneLobbyTutorials::NoteComposed();
     GameManager::PlayFX("Eff_fusion");
     UIPopupCompositionResult::Params params;
     params.itemDataPrev = m_compositionQueue.front();

@@ -2,13 +2,12 @@
 
 #include "account/Account.h"
 #include "account/PointOfChurn.h"
+#include "account/Selection.h"
 #include "account/events/CDBEvent.h"
 #include "account/quests/QuestManager.h"
 #include "app/EngineExtensions.h"
 #include "app/audio/Sound.h"
 #include "app/popups/PopupManager.h"
-#include "backend/AnalyticsManager.h"
-#include "battle/Selection.h"
 #include "data/TableManager.h"
 #include "engine/content/Register.h"
 #include "engine/text/Format.h"
@@ -19,6 +18,7 @@
 #include "equipment/items/UIPopupUpgradeResult.h"
 #include "lobby/Refusals.h"
 #include "lobby/tutorial/SceneLobbyTutorials.h"
+#include "online/AnalyticsManager.h"
 
 namespace game {
 namespace {

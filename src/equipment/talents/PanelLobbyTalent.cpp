@@ -2,14 +2,13 @@
 
 #include "account/Account.h"
 #include "account/PointOfChurn.h"
+#include "account/Selection.h"
 #include "account/Talent.h"
 #include "account/quests/QuestManager.h"
 #include "app/EngineExtensions.h"
 #include "app/audio/Sound.h"
 #include "app/popups/PopupManager.h"
 #include "app/popups/UIPopupMessage.h"
-#include "backend/AnalyticsManager.h"
-#include "battle/Selection.h"
 #include "data/rows/GrowthRows.h"
 #include "data/text/STR.h"
 #include "engine/content/Register.h"
@@ -23,6 +22,7 @@
 #include "equipment/talents/UIPopupTalentResult.h"
 #include "lobby/Refusals.h"
 #include "lobby/SceneLobby.h"
+#include "online/AnalyticsManager.h"
 
 namespace game {
 namespace {

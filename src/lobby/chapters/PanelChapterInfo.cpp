@@ -1,12 +1,12 @@
 #include "lobby/chapters/PanelChapterInfo.h"
 
+#include "app/ClockText.h"
 #include "data/TableManager.h"
 #include "data/text/STR.h"
 #include "engine/content/Register.h"
 #include "engine/render/paint/Sprite.h"
 #include "engine/ui/widgets/Image.h"
 #include "engine/ui/widgets/Label.h"
-#include "lobby/ClockText.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "lobby/chapters/PanelChapterItem.h"
 
 #include "account/Chapter.h"
-#include "battle/Selection.h"
+#include "account/Selection.h"
 #include "data/TableManager.h"
 #include "engine/content/Register.h"
 

@@ -2,10 +2,10 @@
 
 #include "account/Chapter.h"
 #include "account/events/CDBDron.h"
+#include "app/ClockText.h"
 #include "data/TableManager.h"
 #include "engine/content/Register.h"
 #include "engine/ui/widgets/Label.h"
-#include "lobby/ClockText.h"
 
 namespace game {
 

@@ -4,17 +4,23 @@
 #include "app/navigation/PanelManager.h"
 #include "app/popups/PopupManager.h"
 #include "app/popups/UIPopupMessage.h"
+#include "battleui/rewards/UIPopupRewardList.h"
 #include "data/text/STR.h"
 #include "engine/content/Register.h"
 #include "engine/ui/widgets/Button.h"
 #include "lobby/mail/MailsThatFit.h"
 #include "lobby/mail/UIMailItem.h"
 #include "lobby/mail/UIPopupMailGetAllCheck.h"
-#include "ui/battle/rewards/UIPopupRewardList.h"
 
 namespace game {
 
 REGISTER(PanelLobbyMail, btnReturn, btnGetAll, btnRefresh, gridMail, goMailList, goEmpty);
+
+void PanelLobbyMail::OnWake() {
+    CDBMail::_EventWearCostume().Add(this, [this](bool worn) {
+        if (!worn) ShowMessage(STR::TXT_POPUP_SKIN_NOTICE());
+    });
+}
 
 void PanelLobbyMail::OnStart() {
     SetEventOnClick(btnReturn, [] { PanelManager::Instance().ChangePanel(PANEL::MAIN); });

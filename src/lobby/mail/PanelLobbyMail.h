@@ -23,6 +23,7 @@ public:
     void ShowMessage(std::string msg);
 
 protected:
+    void OnWake() override;
     void OnStart() override;
     void OnShow() override { UpdateMail(); }
 

@@ -1,6 +1,7 @@
 #include "lobby/mail/UIMailItem.h"
 
 #include "account/CDBItem.h"
+#include "app/ClockText.h"
 #include "app/EngineExtensions.h"
 #include "app/popups/UIPopupMessage.h"
 #include "data/text/STR.h"
@@ -10,7 +11,6 @@
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Label.h"
 #include "equipment/icons/UIIconItem.h"
-#include "lobby/ClockText.h"
 #include "lobby/Refusals.h"
 
 namespace game {

@@ -17,6 +17,10 @@ namespace game {
 REGISTER(PanelBattlePass, btnBuy, btnBack, btnInfo, btnInfoClose, txtRemainTime, txtPointCount, tsmContent, goInfo,
          itemOrigin);
 
+void PanelBattlePass::OnWake() {
+    CDBPass::_EventActivePass().Add(this, &PanelBattlePass::UpdateData);
+}
+
 void PanelBattlePass::OnStart() {
     SetEventOnClick(btnBuy, [] { PopupManager::ActivePopup<UIPopupBuyBattlePass>(); });
     SetEventOnClick(btnBack, [] { PanelManager::Instance().ChangePanel(PANEL::MAIN); });

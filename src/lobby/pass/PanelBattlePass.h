@@ -19,6 +19,7 @@ public:
     void UpdateData();
 
 protected:
+    void OnWake() override;
     void OnStart() override;
     void OnShow() override;
 

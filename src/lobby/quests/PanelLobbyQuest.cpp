@@ -2,8 +2,6 @@
 
 #include "account/quests/QuestManager.h"
 #include "app/EngineExtensions.h"
-#include "backend/NetworkBase.h"
-#include "backend/ServiceManager.h"
 #include "data/text/STR.h"
 #include "engine/content/Register.h"
 #include "engine/text/Text.h"
@@ -16,6 +14,8 @@
 #include "lobby/SceneLobby.h"
 #include "lobby/quests/UILobbyQuestItem.h"
 #include "lobby/quests/UILobbyQuestReward.h"
+#include "online/NetworkBase.h"
+#include "online/ServiceManager.h"
 
 namespace game {
 namespace {
@@ -32,6 +32,16 @@ UILobbyQuestReward::eSTATE StateOfBox(int index) {
 
 REGISTER(PanelLobbyQuest, btnDayily, btnAchievement, btnGetAll, goDaily, goNormal, trScrollDaily, trScrollNormal,
          goBdge, goNetworkError, flyingPoints, sldProgress, txtRemainTime, txtPoints, tsmExp, listQuestBox, itemOrigin);
+
+void PanelLobbyQuest::OnWake() {
+    // Only while the player looks at the quests.
+    QuestManager::_EventUpdateQuest().Add(this, [this] {
+        if (IsShow()) ReUpdateQuest();
+    });
+    QuestManager::_EventGetDailyPoints().Add(this, [this](int points) {
+        if (IsShow()) FlyPoints(points);
+    });
+}
 
 void PanelLobbyQuest::OnStart() {
     for (const auto& [tab, type] :

@@ -33,6 +33,7 @@ public:
     void FlyPoints(int count);
 
 protected:
+    void OnWake() override;
     void OnStart() override;
     void OnShow() override;
     /// Points that were still flying would hang in the air.

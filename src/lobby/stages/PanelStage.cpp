@@ -2,12 +2,13 @@
 
 #include "account/Chapter.h"
 #include "account/Grant.h"
+#include "account/Selection.h"
 #include "account/missions/MissionManager.h"
 #include "app/EngineExtensions.h"
 #include "app/navigation/PANEL.h"
 #include "app/navigation/PanelManager.h"
 #include "app/popups/PopupManager.h"
-#include "battle/Selection.h"
+#include "battleui/missions/UIPopupStageInfo.h"
 #include "data/TableManager.h"
 #include "data/text/STR.h"
 #include "engine/content/Register.h"
@@ -18,7 +19,6 @@
 #include "lobby/StartRun.h"
 #include "lobby/stages/PanelStageGroup.h"
 #include "lobby/stages/PanelStageRewardBox.h"
-#include "ui/battle/missions/UIPopupStageInfo.h"
 
 namespace game {
 namespace {

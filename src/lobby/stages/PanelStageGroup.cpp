@@ -1,9 +1,9 @@
 #include "lobby/stages/PanelStageGroup.h"
 
 #include "account/Chapter.h"
+#include "account/Selection.h"
 #include "account/missions/CDBMission.h"
 #include "account/missions/MissionManager.h"
-#include "battle/Selection.h"
 #include "engine/content/Register.h"
 #include "lobby/stages/PanelStageItem.h"
 

@@ -6,7 +6,6 @@
 #include "account/events/CDBDron.h"
 #include "app/navigation/PanelManager.h"
 #include "app/popups/PopupManager.h"
-#include "backend/AnalyticsManager.h"
 #include "battle/tutorial/TutorialManager.h"
 #include "data/text/STR.h"
 #include "engine/content/Register.h"
@@ -17,6 +16,7 @@
 #include "equipment/items/UIPopupUpgradeResult.h"
 #include "equipment/talents/UIPopupTalentResult.h"
 #include "lobby/drone/PanelDronChange.h"
+#include "online/AnalyticsManager.h"
 #include "shop/PanelLobbyShop.h"
 #include "shop/box/UIPopupShopBuyResult.h"
 
@@ -74,9 +74,16 @@ bool SceneLobbyTutorials::HasReached(eSTEP step) {
 }
 
 void SceneLobbyTutorials::NoteFreeBoxTaken() {
+    NoteTaken(eSTEP::SHOP_BOX_GACHA);
+}
+
+void SceneLobbyTutorials::NoteComposed() {
+    NoteTaken(eSTEP::EQUIP_COMPOSE);
+}
+
+void SceneLobbyTutorials::NoteTaken(eSTEP step) {
     const Ref<SceneLobbyTutorials> tutorial = TutorialManager::Instance().lobbyTutorial;
-    if (tutorial && tutorial->EqualStep(eSTEP::SHOP_BOX_GACHA))
-        tutorial->NoteComplete(static_cast<int>(eSTEP::SHOP_BOX_GACHA));
+    if (tutorial && tutorial->EqualStep(step)) tutorial->NoteComplete(static_cast<int>(step));
 }
 
 void SceneLobbyTutorials::OnWake() {
@@ -189,6 +196,10 @@ Task SceneLobbyTutorials::EQUIP_UPGRADE() {
 }
 
 Task SceneLobbyTutorials::EQUIP_COMPOSE() {
+    if (IsCompleteStep(static_cast<int>(eSTEP::EQUIP_COMPOSE))) {
+        CompleteCurrentStep(false);
+        co_return;
+    }
     for (int held = CDBItem::GetItemCount(kArmor); held < kArmorsNeeded; ++held) CDBItem::MakeNewItem(kArmor, 1, 0);
     // The step before leaves the inventory open, which must list them too.
     RefreshIfShown(PANEL::INVENTORY);

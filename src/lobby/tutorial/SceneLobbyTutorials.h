@@ -30,6 +30,9 @@ public:
     /// Notes that the free box has been opened, in the frame that grants its goods, so that a game closed while they
     /// show does not offer it again: the step then ends at the next visit.
     static void NoteFreeBoxTaken();
+    /// Notes that the fusion has been made, in the frame that makes it, so that a game closed while its result shows
+    /// does not give the armours for it again.
+    static void NoteComposed();
 
     /// Runs the saved step, unless one is running.
     void StartTutorial() override;
@@ -51,6 +54,8 @@ private:
     static void Highlight(const Highlights& list, size_t index);
     static void SetInActive(const Highlights& list) { Highlight(list, list.size()); }
     static void GrantWelcomeGift();
+    /// Notes that step as complete while it runs, if it is the present one.
+    static void NoteTaken(eSTEP step);
 
     Task BATTLE_START();
     Task SHOP_BOX_GACHA();

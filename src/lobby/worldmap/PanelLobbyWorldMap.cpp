@@ -1,9 +1,9 @@
 #include "lobby/worldmap/PanelLobbyWorldMap.h"
 
 #include "account/Chapter.h"
+#include "account/Selection.h"
 #include "app/EngineExtensions.h"
 #include "app/navigation/PanelManager.h"
-#include "battle/Selection.h"
 #include "data/TableExtensions.h"
 #include "data/text/STR.h"
 #include "engine/content/Register.h"

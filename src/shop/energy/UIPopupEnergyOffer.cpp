@@ -4,13 +4,10 @@
 #include "account/CheckedPrefs.h"
 #include "account/Energy.h"
 #include "account/PointOfChurn.h"
+#include "account/Selection.h"
 #include "account/quests/QuestManager.h"
 #include "app/EngineExtensions.h"
 #include "app/popups/UIPopupMessage.h"
-#include "backend/AnalyticsManager.h"
-#include "backend/ServiceManager.h"
-#include "backend/ads/SDKManager.h"
-#include "battle/Selection.h"
 #include "data/TableManager.h"
 #include "data/text/STR.h"
 #include "engine/content/Register.h"
@@ -18,6 +15,9 @@
 #include "engine/text/Text.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Label.h"
+#include "online/AnalyticsManager.h"
+#include "online/ServiceManager.h"
+#include "online/ads/SDKManager.h"
 
 namespace game {
 namespace {

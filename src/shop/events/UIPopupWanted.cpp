@@ -1,10 +1,10 @@
 #include "shop/events/UIPopupWanted.h"
 
+#include "account/Selection.h"
 #include "account/events/CDBWanted.h"
 #include "app/EngineExtensions.h"
 #include "app/navigation/PANEL.h"
 #include "app/navigation/PanelManager.h"
-#include "battle/Selection.h"
 #include "data/TableManager.h"
 #include "data/text/STR.h"
 #include "engine/content/Register.h"

@@ -1,0 +1,98 @@
+#include "account/Selection.h"
+
+#include "data/TableManager.h"
+#include "engine/store/Store.h"
+
+namespace game {
+
+namespace BattleManager {
+namespace {
+
+constexpr std::string_view kHardKey = "isHard", kStageGroupKey = "selectStageGroup";
+
+std::string_view ChapterKey() {
+    return IsHard() ? "selectChapter_hard" : "selectChapter";
+}
+
+std::string_view StageKey() {
+    return IsHard() ? "selectStage_hard" : "selectStage";
+}
+
+std::string_view HighKey() {
+    return IsHard() ? "STAGE_HIGH_HARD" : "STAGE_HIGH_NORMAL";
+}
+
+} // namespace
+
+bool IsHard() {
+    return engine::Store::GetInt(kHardKey) != 0;
+}
+
+void SetIsHard(bool hard) {
+    engine::Store::SetInt(kHardKey, hard);
+}
+
+int SelectChapter() {
+    return engine::Store::GetInt(ChapterKey(), 1);
+}
+
+void SetSelectChapter(int chapter) {
+    if (TableManager::_DATA_CHAPTER().GetRow(chapter)) engine::Store::SetInt(ChapterKey(), chapter);
+}
+
+const Data_ChapterRow* RowSelectChapter() {
+    return TableManager::_DATA_CHAPTER().GetRow(SelectChapter());
+}
+
+const Data_ChapterRow& OrdinaryChapter() {
+    const Data_ChapterRow* row = RowSelectChapter();
+    return row && row->m_ChapterType == 0 ? *row : *TableManager::_DATA_CHAPTER().GetRow(1);
+}
+
+int SelectStage() {
+    return engine::Store::GetInt(StageKey());
+}
+
+void SetSelectStage(int stage) {
+    engine::Store::SetInt(StageKey(), stage);
+}
+
+int SelectStageGroup() {
+    return engine::Store::GetInt(kStageGroupKey, 1);
+}
+
+void SetSelectStageGroup(int group) {
+    engine::Store::SetInt(kStageGroupKey, group);
+}
+
+std::string STAGE_PREV() {
+    return engine::Store::GetString("STAGE_PREV", "1_1");
+}
+
+void SetSTAGE_PREV(std::string stage) {
+    engine::Store::SetString("STAGE_PREV", std::move(stage));
+}
+
+std::string STAGE_HIGH() {
+    return engine::Store::GetString(HighKey(), "1_1");
+}
+
+void SetSTAGE_HIGH(std::string stage) {
+    engine::Store::SetString(HighKey(), std::move(stage));
+}
+
+int StageGroupOf(const Data_ChapterRow& chapter) {
+    return IsHard() ? chapter.m_HardModGroup : chapter.m_LinkStageGroup;
+}
+
+bool IsClearStage(int chapter, bool isHard) {
+    return engine::Store::GetInt(isHard ? STAGE_CLEAR_HARD : STAGE_CLEAR_NORMAL) >= chapter;
+}
+
+void ClearStage(int chapter, bool isHard) {
+    if (!IsClearStage(chapter, isHard)) engine::Store::SetInt(isHard ? STAGE_CLEAR_HARD : STAGE_CLEAR_NORMAL, chapter);
+}
+
+} // namespace BattleManager
+
+} // namespace game
