@@ -2,22 +2,9 @@
 #include "engine/content/Register.h"
 #include "units/projectiles/BaseBullet.h"
 
-// The plain shots that end in an effect.
-
 namespace game {
 
-/// Shows its wall effect however it ends.
-class BulletCrowElite final : public BaseBullet {
-    COMPONENT(BulletCrowElite, BaseBullet);
-
-public:
-    void Destroy() override {
-        OnHitObjectEffect(Position());
-        Super::Destroy();
-    }
-};
-
-/// Bursts only if it has missed.
+/// A plain shot that bursts in an effect only if it has missed.
 class BulletLion final : public BaseBullet {
     COMPONENT(BulletLion, BaseBullet);
 
@@ -39,21 +26,6 @@ private:
     bool hitUnit = false;
 };
 
-class BulletBossWormAtk1 final : public BaseBullet {
-    COMPONENT(BulletBossWormAtk1, BaseBullet);
-
-public:
-    void Destroy() override {
-        EffectManager::Play(templateHitEffect, Position());
-        Super::Destroy();
-    }
-
-private:
-    Template<> templateHitEffect;
-};
-
-REGISTER(BulletCrowElite);
 REGISTER(BulletLion, effDestory);
-REGISTER(BulletBossWormAtk1, templateHitEffect);
 
 } // namespace game

@@ -1,51 +1,10 @@
-#include "app/Tags.h"
-#include "battle/effects/EffectManager.h"
 #include "engine/content/Register.h"
-#include "engine/physics/Collider.h"
 #include "engine/render/Renderer.h"
-#include "units/projectiles/BaseBullet.h"
-
-// The shots and rocks that swallow the player's shots.
+#include "units/projectiles/monsters/BulletBlocker.h"
 
 namespace game {
 
-class BulletBlocker : public BaseBullet {
-    COMPONENT(BulletBlocker, BaseBullet);
-
-protected:
-    void OnHitVolumeEnter(Collider& other) override {
-        Super::OnHitVolumeEnter(other);
-        const Ref<BaseBullet> shot = other.HasTag(Tags::bullet) ? other.GetComponent<BaseBullet>() : nullptr;
-        if (!shot || !shot->IsPlayerSide()) return;
-        shot->OnHitUnitEffect({});
-        shot->Destroy();
-    }
-};
-
-/// Flies like a plain shot, and hits a player who steps into it again.
-class BulletAngryGhostAttack02 : public BulletBlocker {
-    COMPONENT(BulletAngryGhostAttack02, BulletBlocker);
-
-public:
-    void Destroy() override {
-        Super::Destroy();
-        EffectManager::Play(destroyEffect, Position());
-    }
-
-protected:
-    void OnHitVolumeExit(Collider& other) override {
-        if (other.HasTag(Tags::Player)) m_damageList.clear();
-    }
-
-private:
-    Template<> destroyEffect;
-};
-
-class BulletElephantAtk2 final : public BulletAngryGhostAttack02 {
-    COMPONENT(BulletElephantAtk2, BulletAngryGhostAttack02);
-};
-
-/// A rock that rolls in from the side or, if it is tilted, falls from above. Its mark blinks twice and fades.
+/// A blocking rock that rolls in from the side or, if it is tilted, falls from above. Its mark blinks twice and fades.
 class BulletWormAtk04 final : public BulletBlocker {
     COMPONENT(BulletWormAtk04, BulletBlocker);
 
@@ -94,9 +53,6 @@ private:
     int nCount = 0;
 };
 
-REGISTER(BulletBlocker);
-REGISTER(BulletAngryGhostAttack02, destroyEffect);
-REGISTER(BulletElephantAtk2);
 REGISTER(BulletWormAtk04, listSpriteRender, tsmWorm, colorIndicator);
 
 } // namespace game
