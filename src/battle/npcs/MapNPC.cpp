@@ -6,16 +6,11 @@
 namespace game {
 
 REGISTER(MapNPC, tsmDron, fScale, fDistance, fSense, curveDown, curveUp);
-REGISTER(MapNPCVending);
 
 namespace {
 
 constexpr float kHoverHeight = 20;
 constexpr float kClockRate = 5;
-
-struct HealFloorNpcs {
-    Ref<MapNPC> npcDron, npcVending;
-};
 
 } // namespace
 
@@ -78,11 +73,6 @@ void MapNPC::ResetMotion() {
     if (!tsmDron) return;
     tsmDron->SetLocalPosition(Vec3::Zero);
     tsmDron->SetLocalScale(Vec3::One);
-}
-
-void MapNPCVending::OnWake() {
-    State<HealFloorNpcs>().npcVending = this;
-    Show(NetworkBase::isConnect());
 }
 
 } // namespace game
