@@ -2,6 +2,7 @@
 
 #include "engine/content/Register.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/SphereCollider.h"
 #include "units/projectiles/monsters/BulletHumanoidRe.h"
 
 namespace game {

@@ -1,7 +1,6 @@
 #include "units/projectiles/monsters/BulletMonkey.h"
 
 #include "engine/content/Register.h"
-#include "engine/physics/Collider.h"
 
 namespace game {
 

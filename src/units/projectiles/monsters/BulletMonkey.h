@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/physics/Collider.h"
+#include "engine/physics/SphereCollider.h"
 #include "units/projectiles/monsters/BulletLob.h"
 
 namespace game {
