@@ -34,7 +34,7 @@
 #include "engine/text/Format.h"
 #include "engine/time/Clock.h"
 #include "engine/ui/layout/Group.h"
-#include "engine/ui/tween/Tweens.h"
+#include "engine/ui/tween/TweenAlpha.h"
 #include "lobby/ChristmasTreeController.h"
 #include "lobby/chapters/PanelChapter.h"
 #include "lobby/tutorial/SceneLobbyTutorials.h"
