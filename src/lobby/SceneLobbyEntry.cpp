@@ -42,7 +42,7 @@
 #include "services/storefront/StoreFront.h"
 #include "shop/PanelLobbyShop.h"
 #include "shop/events/UIPopupAttendanceEvent.h"
-#include "shop/events/UIPopupWanted.h"
+#include "shop/events/UIPopupWantedInfo.h"
 #include "shop/special/UIPopupSpecialPackage.h"
 #include "shop/special/UIPopupSpecialPackageDetail.h"
 #include "ui/battle/abilities/UIPopupNewAbility.h"
