@@ -2,8 +2,8 @@
 
 #include "account/Hooks.h"
 #include "app/popups/PopupManager.h"
+#include "battleui/rewards/UIPopupRewardItem.h"
 #include "lobby/tutorial/SceneLobbyTutorials.h"
-#include "ui/battle/rewards/UIPopupRewardItem.h"
 
 namespace game {
 namespace {

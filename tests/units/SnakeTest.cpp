@@ -3,9 +3,9 @@
 #include "battle/BattleManager.h"
 #include "battle/zones/MapZone.h"
 #include "battle/zones/MapZoneManager.h"
+#include "battleui/hud/UIBossHp.h"
 #include "data/rows/BattleRows.h"
 #include "support/AccountTest.h"
-#include "ui/battle/hud/UIBossHp.h"
 #include "units/monsters/MonsterBase.h"
 
 namespace game {

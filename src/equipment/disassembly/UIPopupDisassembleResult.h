@@ -1,7 +1,7 @@
 #pragma once
 
 #include "account/Rewards.h"
-#include "ui/battle/rewards/UIPopupRewardIcons.h"
+#include "battleui/rewards/UIPopupRewardIcons.h"
 
 namespace game {
 

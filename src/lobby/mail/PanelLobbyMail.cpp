@@ -4,13 +4,13 @@
 #include "app/navigation/PanelManager.h"
 #include "app/popups/PopupManager.h"
 #include "app/popups/UIPopupMessage.h"
+#include "battleui/rewards/UIPopupRewardList.h"
 #include "data/text/STR.h"
 #include "engine/content/Register.h"
 #include "engine/ui/widgets/Button.h"
 #include "lobby/mail/MailsThatFit.h"
 #include "lobby/mail/UIMailItem.h"
 #include "lobby/mail/UIPopupMailGetAllCheck.h"
-#include "ui/battle/rewards/UIPopupRewardList.h"
 
 namespace game {
 

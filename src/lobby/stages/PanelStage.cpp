@@ -8,6 +8,7 @@
 #include "app/navigation/PANEL.h"
 #include "app/navigation/PanelManager.h"
 #include "app/popups/PopupManager.h"
+#include "battleui/missions/UIPopupStageInfo.h"
 #include "data/TableManager.h"
 #include "data/text/STR.h"
 #include "engine/content/Register.h"
@@ -18,7 +19,6 @@
 #include "lobby/StartRun.h"
 #include "lobby/stages/PanelStageGroup.h"
 #include "lobby/stages/PanelStageRewardBox.h"
-#include "ui/battle/missions/UIPopupStageInfo.h"
 
 namespace game {
 namespace {

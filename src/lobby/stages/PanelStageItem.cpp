@@ -6,6 +6,8 @@
 #include "app/EngineExtensions.h"
 #include "app/audio/Sound.h"
 #include "app/popups/PopupManager.h"
+#include "battleui/missions/UIPopupBattleRecentRecord.h"
+#include "battleui/rewards/UIPopupRewardListFirst.h"
 #include "data/TableManager.h"
 #include "engine/content/Register.h"
 #include "engine/text/Format.h"
@@ -13,8 +15,6 @@
 #include "engine/ui/widgets/Label.h"
 #include "lobby/ShowOnly.h"
 #include "lobby/stages/PanelStage.h"
-#include "ui/battle/missions/UIPopupBattleRecentRecord.h"
-#include "ui/battle/rewards/UIPopupRewardListFirst.h"
 
 namespace game {
 namespace {

@@ -5,6 +5,7 @@
 #include "app/EngineExtensions.h"
 #include "app/audio/Sound.h"
 #include "app/popups/PopupManager.h"
+#include "battleui/rewards/UIPopupRewardList.h"
 #include "data/TableManager.h"
 #include "engine/content/Register.h"
 #include "engine/text/Format.h"
@@ -12,7 +13,6 @@
 #include "engine/ui/widgets/Label.h"
 #include "lobby/ShowOnly.h"
 #include "lobby/stages/PanelStage.h"
-#include "ui/battle/rewards/UIPopupRewardList.h"
 
 namespace game {
 

@@ -39,8 +39,17 @@ constexpr float kTipInset = 20, kSlideCost = 0.02f;
 /// a good part of a control.
 constexpr std::array kHintShares{1.0f, 0.7f, 0.5f};
 constexpr float kNarrowCost = 0.05f;
-/// How far the hand's tip may come in over the target, past its frame, and in what steps.
-constexpr float kDeepest = 32, kDepthStep = 16;
+/// How much smaller its letters may be, as a label shrinks its text to fit, where no width leaves the screen around the
+/// target in sight; and what each smaller size costs: more than a narrower width, less than hiding a control.
+constexpr std::array kHintTextShares{1.0f, 0.85f, 0.75f};
+constexpr float kSmallerTextCost = 0.15f;
+/// How far the hint may come nearer than the hand's room, and the hand's tip in over the target past its frame, and in
+/// what steps.
+constexpr float kDeepest = 32, kHandDeepest = 48, kDepthStep = 16;
+/// How small the hand may be drawn where there is little room around the target, and what each smaller size costs:
+/// less than hiding a good part of a control.
+constexpr std::array kHandScales{1.0f, 0.8f, 0.65f};
+constexpr float kSmallerCost = 0.1f;
 /// How much a target may swell or shrink before the hint and the hand are placed again.
 constexpr float kPulse = 0.05f;
 /// How far the hand should keep from a text or control, beyond its drawing.
@@ -48,6 +57,8 @@ constexpr float kHandClearance = 10;
 /// What pointing from the left or the right of the target costs, rather than from the hint's side: less than hiding
 /// a text.
 constexpr float kOtherSideCost = 0.5f;
+/// Less than this, across or down, is a brush of a control's edge; more costs at least this share of hiding it.
+constexpr float kTouching = 3, kTouchedShare = 1;
 /// How far the hand may lean out of upright, and what each step of that costs.
 constexpr std::array kLeans{0.0f, 20.0f, -20.0f, 40.0f, -40.0f, 60.0f, -60.0f};
 constexpr float kLeanStep = 20, kLeanCost = 0.04f;
@@ -71,15 +82,18 @@ bool Near(Area now, Area then) {
            std::abs(grown.y) <= kPulse * then.height;
 }
 
+/// An empty rectangle is a marker, which stands for the control beside it.
+bool IsMarker(const Object& object) {
+    return object.ChildCount() == 0 && !object.GetComponent<Widget>() && object.Parent();
+}
+
 bool TakesTap(const Rect& rect) {
     const Ref<Object> pressed = Pointer::PressTarget(rect.ScreenArea().Center());
     if (!pressed) return false;
     const Ref<Control> control = pressed->GetComponent<Control>();
     if (control && !control->Interactable()) return false;
-    // An empty rectangle is a marker, which stands for the control beside it.
     const Object& object = rect.Owner();
-    const bool isMarker = object.ChildCount() == 0 && !object.GetComponent<Widget>();
-    return pressed->IsUnder(isMarker ? *object.Parent() : object);
+    return pressed->IsUnder(IsMarker(object) ? *object.Parent() : object);
 }
 
 Ref<Rect> FindTappable(const Object& parent, std::span<const std::string_view> names) {
@@ -128,16 +142,28 @@ void CollectInSight(const Object& object, const Object& skipped, const Sight& si
 }
 
 /// How much of what is in sight `drawn` would hide, or come within `clearance` of: a whole control counts its weight,
-/// and so does any of a line of text that it covers.
-float Hidden(Area drawn, std::span<const TutorialHighlight::InSight> inSight, float clearance = 0) {
+/// and so does any of a line of text that it covers. Covering more than `touching` of a control, across and down, costs
+/// at least a share of it, since even its edge hidden shows as a fault.
+float Hidden(Area drawn, std::span<const TutorialHighlight::InSight> inSight, float touching, float clearance = 0) {
     float hidden = 0;
     for (const auto& [area, weight, isText] : inSight) {
         const Area near = drawn.Inset(-clearance).Intersect(area);
         if (near.IsEmpty()) continue;
-        const bool covers = isText && !drawn.Intersect(area).IsEmpty();
-        hidden += weight * (covers ? 1 : near.width * near.height / (area.width * area.height));
+        const Area covered = drawn.Intersect(area);
+        const bool covers = isText && !covered.IsEmpty();
+        float share = near.width * near.height / (area.width * area.height);
+        if (covered.width > touching && covered.height > touching) share = std::max(share, kTouchedShare);
+        hidden += weight * (covers ? 1 : share);
     }
     return hidden;
+}
+
+/// Whether `drawn` covers more than `touching` of anything in sight, across and down.
+bool HidesAny(Area drawn, std::span<const TutorialHighlight::InSight> inSight, float touching) {
+    return std::ranges::any_of(inSight, [&](const TutorialHighlight::InSight& shown) {
+        const Area covered = drawn.Intersect(shown.area);
+        return covered.width > touching && covered.height > touching;
+    });
 }
 
 } // namespace
@@ -152,7 +178,19 @@ void TutorialHighlight::Follow() {
         if (!m_pointed) m_pointed = FindTappable(root, Split(way, '/'));
     }
     pointer->SetActive(static_cast<bool>(m_pointed));
-    if (m_pointed) PointAt(*m_pointed);
+    if (m_pointed) PointAt();
+}
+
+Ref<Rect> TutorialHighlight::Shown() const {
+    const Ref<Rect> pointed = Pointed();
+    return pointed ? StandsFor(pointed) : nullptr;
+}
+
+Ref<Rect> TutorialHighlight::StandsFor(const Ref<Rect>& pointed) {
+    if (!IsMarker(pointed->Owner())) return pointed;
+    const Ref<Object> pressed = Pointer::PressTarget(pointed->ScreenArea().Center());
+    const Ref<Rect> stoodFor = pressed ? pressed->GetComponent<Rect>() : nullptr;
+    return stoodFor && pressed->IsUnder(*pointed->Owner().Parent()) ? stoodFor : pointed;
 }
 
 bool TutorialHighlight::IsOnItsPage() const {
@@ -175,7 +213,9 @@ Area TutorialHighlight::Framed(const Rect& control) const {
     return framed;
 }
 
-void TutorialHighlight::PointAt(const Rect& control) {
+void TutorialHighlight::PointAt() {
+    // A marker's frame goes around the control that it stands for.
+    const Rect& control = *StandsFor(m_pointed);
     const Rect& own = *GetComponent<Rect>();
     const Area screen = own.ScreenArea();
     const Area area = Framed(control);
@@ -186,28 +226,44 @@ void TutorialHighlight::PointAt(const Rect& control) {
     frame->SetAnchoredPosition(middle);
 
     const Placement placement = Place(control, area, middle, size);
-    if (placement.width > 0 && placement.width != hint->Size().x) hint->SetSize({placement.width, 0});
+    // Its height is left to the text, but where the letters are to be smaller, which the label then shrinks to.
+    const Vec2 hintSize = placement.isShrunk ? placement.hintSize : Vec2{placement.hintSize.x, 0};
+    if (hintSize.x > 0 && hintSize != m_hintSizeSet) {
+        hint->SetSize(hintSize);
+        m_hintSizeSet = hintSize;
+    }
     const float side = placement.isAbove ? 1.0f : -1.0f;
     const float edge = middle.y + side * size.y / 2;
     hand->SetAnchoredPosition(middle + placement.hand.tip);
     hand->Owner().SetLocalRotation(Quat::Euler(0, 0, placement.hand.turn));
+    hand->Owner().SetLocalScale(Vec3::One * placement.hand.scale);
+    // Pointing alone, where the hand would hide something wherever it went, the frame shows the way by itself.
+    hand->Owner().SetActive(hint->Owner().ActiveSelf() || !placement.hand.hides);
     hint->SetAnchoredPosition({placement.shift, edge + side * (kHandRoom + placement.offset + hint->Size().y / 2)});
 }
 
-std::vector<Vec2> TutorialHighlight::HintSizes() {
+std::vector<TutorialHighlight::HintSize> TutorialHighlight::HintSizes() {
     // A hint that is not shown has no size yet.
     if (m_widestHint <= 0 && hint->Owner().ActiveInHierarchy()) m_widestHint = hint->Size().x;
     const Ref<Label> label = hint->GetComponent<Label>();
-    if (!label || m_widestHint <= 0) return {hint->Size()};
-    std::vector<Vec2> sizes;
-    for (const float share : kHintShares) {
-        const float widest = m_widestHint * share;
-        const std::optional<Vec2> measured = label->Measure(widest);
-        if (!measured) continue;
-        const Vec2 size{std::min(std::ceil(measured->x), widest), std::ceil(measured->y)};
-        if (sizes.empty() || size.x < sizes.back().x) sizes.push_back(size);
+    if (!label || m_widestHint <= 0) return {{hint->Size()}};
+    std::vector<HintSize> sizes;
+    for (size_t smaller = 0; smaller < kHintTextShares.size(); ++smaller) {
+        const float textShare = kHintTextShares[smaller];
+        float narrowest = std::numeric_limits<float>::max();
+        for (size_t narrower = 0; narrower < kHintShares.size(); ++narrower) {
+            const float widest = m_widestHint * kHintShares[narrower];
+            const std::optional<Vec2> measured = label->Measure(widest, textShare);
+            if (!measured) continue;
+            const Vec2 size{std::min(std::ceil(measured->x), widest), std::ceil(measured->y)};
+            if (size.x >= narrowest) continue;
+            narrowest = size.x;
+            sizes.push_back(
+                {size, static_cast<float>(narrower) * kNarrowCost + static_cast<float>(smaller) * kSmallerTextCost,
+                 smaller > 0});
+        }
     }
-    if (sizes.empty()) sizes.push_back(hint->Size());
+    if (sizes.empty()) sizes.push_back({hint->Size()});
     return sizes;
 }
 
@@ -216,14 +272,19 @@ TutorialHighlight::Placement TutorialHighlight::Place(const Rect& control, Area 
     const Area screen = own.ScreenArea();
     const Ref<Label> label = hint->GetComponent<Label>();
     const std::string text = label ? std::string(label->Text()) : std::string();
-    if (Near(target, m_placedFor) && screen == m_placedIn && text == m_placedText) return m_placement;
+    // A tab stays where it is as the pages change around it.
+    const PANEL page = PanelManager::Instance().CurrentPanel();
+    if (Near(target, m_placedFor) && screen == m_placedIn && text == m_placedText && page == m_placedOnPage)
+        return m_placement;
     m_placedFor = target;
     m_placedIn = screen;
     m_placedText = text;
-    const std::vector<Vec2> hintSizes = HintSizes();
+    m_placedOnPage = page;
+    const std::vector<HintSize> hintSizes = HintSizes();
 
     std::vector<InSight> inSight;
     const float pixelsPerUnit = screen.Size().x / own.Size().x;
+    const Area framed = target.Inset(-kFrameMargin * pixelsPerUnit);
     const Sight sight{kLargestShare * screen.width * screen.height, kBodyLine * pixelsPerUnit};
     CollectInSight(Owner().Root(), Owner(), sight, screen, inSight);
     const float half = own.Size().y / 2;
@@ -234,16 +295,16 @@ TutorialHighlight::Placement TutorialHighlight::Place(const Rect& control, Area 
 
     // Below it if they fit, since what a button is about usually stands above it; then wherever the hint and the hand
     // hide least, the hint in as few lines as will do.
-    m_placement = {.isAbove = middle.y - size.y / 2 - kHandRoom - hintSizes.front().y < -half,
-                   .width = hintSizes.front().x};
+    m_placement = {.isAbove = middle.y - size.y / 2 - kHandRoom - hintSizes.front().size.y < -half,
+                   .hintSize = hintSizes.front().size};
     float best = std::numeric_limits<float>::max();
     for (const bool isAbove : {false, true}) {
         const float side = isAbove ? 1.0f : -1.0f;
         std::optional<HandPlace> handPlace;
-        for (size_t narrower = 0; narrower < hintSizes.size(); ++narrower) {
-            const Vec2 hintSize = hintSizes[narrower];
-            // From nearer than the hand's room, where the hand has gone in over the target, outwards.
-            for (float offset = -kDeepest; offset <= kFarthest; offset += offset < 0 ? kDepthStep : kStep) {
+        for (const auto& [hintSize, sizeCost, isShrunk] : hintSizes) {
+            // From beside the target, where the screen is crowded above and below it, and nearer than the hand's room,
+            // where the hand has gone in over the target, outwards.
+            for (float offset = -(kHandRoom + size.y); offset <= kFarthest; offset += offset < 0 ? kDepthStep : kStep) {
                 const float y = middle.y + side * (size.y / 2 + kHandRoom + offset + hintSize.y / 2);
                 if (y - hintSize.y / 2 < -half || y + hintSize.y / 2 > half) {
                     if (offset < 0) continue;
@@ -257,17 +318,17 @@ TutorialHighlight::Placement TutorialHighlight::Place(const Rect& control, Area 
                         if (aside == 0 && way < 0) continue;
                         const Vec2 at{way * aside, y};
                         const Area area = Area::Around(screen.Center() + at * pixelsPerUnit, hintSize * pixelsPerUnit);
-                        // Nearer than the hand's room only beside a hand that has gone in, and only where it hides
-                        // nothing at all.
+                        // Nearer than the hand's room only beside a hand that has gone in, or beside the target, and
+                        // only where it hides nothing at all.
                         const auto onHand = [&](Area covered) { return !covered.Intersect(area).IsEmpty(); };
-                        const float hidden = Hidden(area, inSight);
+                        const float hidden = Hidden(area, inSight, kTouching * pixelsPerUnit);
                         if (offset < 0 && (hidden > 0 || std::ranges::any_of(handPlace->covers, onHand))) continue;
+                        if (offset < -kDeepest && !area.Intersect(framed).IsEmpty()) continue;
                         const float cost = hidden + (std::max(offset, 0.0f) + aside) / kStep * kStepCost +
-                                           (isAbove ? kAboveCost : 0.0f) + handPlace->cost +
-                                           static_cast<float>(narrower) * kNarrowCost;
+                                           (isAbove ? kAboveCost : 0.0f) + handPlace->cost + sizeCost;
                         if (cost < best) {
                             best = cost;
-                            m_placement = {isAbove, offset, at.x, *handPlace, hintSize.x};
+                            m_placement = {isAbove, offset, at.x, *handPlace, hintSize, isShrunk};
                         }
                     }
                 }
@@ -287,7 +348,7 @@ TutorialHighlight::HandPlace TutorialHighlight::PlaceHand(Vec2 size, bool isAbov
     const Vec2 origin = hand->ToParent().origin - hand->AnchoredPosition() + middle;
     const Area screen = GetComponent<Rect>()->ScreenArea();
     const std::array<Area, 2> parts = HandParts();
-    const float clearance = kHandClearance * parentToScreen.Scale();
+    const float clearance = kHandClearance * parentToScreen.Scale(), touching = kTouching * parentToScreen.Scale();
 
     // The hint's side first, pointing towards the target, then the left and the right.
     struct Edge {
@@ -306,35 +367,41 @@ TutorialHighlight::HandPlace TutorialHighlight::PlaceHand(Vec2 size, bool isAbov
         // Inward, across the edge, towards the middle.
         const Vec2 inward = edge.middle.Normalized() * -1.0f;
         const float deepest =
-            std::clamp(std::abs(Vec2::Dot(edge.middle, inward)) - kFrameMargin - kTipInset, 0.0f, kDeepest);
+            std::clamp(std::abs(Vec2::Dot(edge.middle, inward)) - kFrameMargin - kTipInset, 0.0f, kHandDeepest);
         for (float depth = 0; depth <= deepest; depth += kDepthStep) {
             for (float reach = 0; reach <= farthest; reach += kStep) {
                 for (const float way : {1.0f, -1.0f}) {
                     if (reach == 0 && way < 0) continue;
                     const Vec2 tip = edge.middle + edge.along * (way * reach) + inward * depth;
-                    for (const float lean : kLeans) {
-                        const float turn = edge.turn + lean;
-                        const Quat rotation = Quat::Euler(0, 0, turn);
-                        const Vec3 right = rotation * Vec3::Right, up = rotation * Vec3::Up;
-                        const Transform2 toScreen =
-                            parentToScreen * Transform2{origin + tip, {right.x, right.y}, {up.x, up.y}};
-                        float cost =
-                            edge.cost + (reach + depth) / kStep * kSlideCost + std::abs(lean) / kLeanStep * kLeanCost;
-                        bool fits = true;
-                        std::array<Area, 2> covers{};
-                        for (size_t i = 0; i < parts.size(); ++i) {
-                            const Area covered = covers[i] = toScreen.Bounds(parts[i]);
-                            fits = fits && Inside(covered, screen);
-                            cost += Hidden(covered, inSight, clearance);
+                    for (size_t smaller = 0; smaller < kHandScales.size(); ++smaller) {
+                        const float scale = kHandScales[smaller];
+                        for (const float lean : kLeans) {
+                            const float turn = edge.turn + lean;
+                            const Quat rotation = Quat::Euler(0, 0, turn);
+                            const Vec3 right = rotation * Vec3::Right * scale, up = rotation * Vec3::Up * scale;
+                            const Transform2 toScreen =
+                                parentToScreen * Transform2{origin + tip, {right.x, right.y}, {up.x, up.y}};
+                            float cost = edge.cost + (reach + depth) / kStep * kSlideCost +
+                                         std::abs(lean) / kLeanStep * kLeanCost +
+                                         static_cast<float>(smaller) * kSmallerCost;
+                            bool fits = true, hides = false;
+                            std::array<Area, 2> covers{};
+                            for (size_t i = 0; i < parts.size(); ++i) {
+                                const Area covered = covers[i] = toScreen.Bounds(parts[i]);
+                                fits = fits && Inside(covered, screen);
+                                cost += Hidden(covered, inSight, touching, clearance);
+                                hides = hides || HidesAny(covered, inSight, touching);
+                            }
+                            if (fits && cost < best.cost) best = {tip, turn, scale, cost, hides, covers};
                         }
-                        if (fits && cost < best.cost) best = {tip, turn, cost, covers};
                     }
                 }
             }
         }
     }
-    return best.cost == std::numeric_limits<float>::max() ? HandPlace{edges.front().middle, edges.front().turn, 0}
-                                                          : best;
+    return best.cost == std::numeric_limits<float>::max()
+               ? HandPlace{.tip = edges.front().middle, .turn = edges.front().turn, .hides = true}
+               : best;
 }
 
 std::array<Area, 2> TutorialHighlight::HandParts() const {
@@ -358,10 +425,11 @@ std::array<Area, 2> TutorialHighlight::HandParts() const {
     return parts;
 }
 
-std::array<Area, 2> TutorialHighlight::HandCovers() const {
+std::vector<Area> TutorialHighlight::HandCovers() const {
+    if (!hand->Owner().ActiveInHierarchy()) return {};
     const Transform2 toScreen = hand->ToScreen();
-    std::array<Area, 2> covers = HandParts();
-    for (Area& part : covers) part = toScreen.Bounds(part);
+    std::vector<Area> covers;
+    for (const Area& part : HandParts()) covers.push_back(toScreen.Bounds(part));
     return covers;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Prelude.h"
+#include "app/navigation/PANEL.h"
 #include "engine/math/Area.h"
 
 #include <array>
@@ -29,8 +30,11 @@ public:
 
     /// What it points at now, if anything.
     Ref<Rect> Pointed() const { return ActiveInHierarchy() ? m_pointed : nullptr; }
-    /// What the hand's drawing covers on the screen as it bobs: its finger, then its palm and cuff.
-    std::array<Area, 2> HandCovers() const;
+    /// What the frame goes around: what it points at, or the control that a marker it points at stands for.
+    Ref<Rect> Shown() const;
+    /// What the hand's drawing covers on the screen as it bobs: its finger, then its palm and cuff; nothing while it is
+    /// hidden.
+    std::vector<Area> HandCovers() const;
 
 protected:
     void OnActivated() override { Follow(); }
@@ -41,25 +45,38 @@ private:
     struct HandPlace {
         Vec2 tip;
         float turn = 0;
+        /// How much smaller than its picture the hand is drawn.
+        float scale = 1;
         float cost = 0;
+        /// Whether it hides some of a text or a control, wherever it goes.
+        bool hides = false;
         /// What its drawing covers on the screen, as it bobs.
         std::array<Area, 2> covers{};
     };
-    /// Which side of the target the hint stands on, how much farther than the hand needs, and how far aside from the
-    /// middle; and the hand's place.
+    /// Which side of the target the hint stands on, how much farther than the hand needs (less than nothing where it
+    /// stands nearer, or beside the target), and how far aside from the middle; and the hand's place.
     struct Placement {
         bool isAbove = false;
         float offset = 0;
         float shift = 0;
         HandPlace hand;
-        /// The hint's width, which may wrap its text in more lines to find room.
-        float width = 0;
+        /// The hint's size, which may wrap its text in more lines, or in smaller letters, to find room.
+        Vec2 hintSize;
+        bool isShrunk = false;
+    };
+    /// A size the hint may take, what taking it costs, and whether its letters are smaller than its style's.
+    struct HintSize {
+        Vec2 size;
+        float cost = 0;
+        bool isShrunk = false;
     };
 
     void Follow();
     /// Whether the hint belongs on the page shown now.
     bool IsOnItsPage() const;
-    void PointAt(const Rect& control);
+    void PointAt();
+    /// The control that a marker stands for, or else `pointed` itself.
+    static Ref<Rect> StandsFor(const Ref<Rect>& pointed);
     /// What the frame goes around: the control, and what of its own sticks out of it, such as a price's badge.
     Area Framed(const Rect& control) const;
     /// Where the hint hides the least of the other controls and texts, near the target. It is worked out again
@@ -70,9 +87,9 @@ private:
     HandPlace PlaceHand(Vec2 size, bool isAbove, std::span<const InSight> inSight) const;
     /// The drawing's parts in the hand's own space, over its bob.
     std::array<Area, 2> HandParts() const;
-    /// The sizes the hint may take: only as wide as its text, up to the width the layout gives it; and narrower, in
-    /// more lines, for a crowded screen.
-    std::vector<Vec2> HintSizes();
+    /// The sizes the hint may take: only as wide as its text, up to the width the layout gives it; and for a crowded
+    /// screen narrower, in more lines, or in smaller letters.
+    std::vector<HintSize> HintSizes();
 
     /// A path of names, as in "Inventory/btnSort". It is looked for in every frame, since lists remake their items.
     std::string target;
@@ -88,7 +105,9 @@ private:
     Placement m_placement;
     Area m_placedFor, m_placedIn;
     std::string m_placedText;
+    PANEL m_placedOnPage = PANEL::TOTAL;
     float m_widestHint = 0;
+    Vec2 m_hintSizeSet;
 };
 
 } // namespace game

@@ -62,7 +62,7 @@ COMMAND("highlight") {
 COMMAND("hint covers") {
     Answer hidden = Answer::array();
     const Ref<TutorialHighlight> highlight = FindComponent<TutorialHighlight>();
-    const Ref<Rect> pointed = highlight ? highlight->Pointed() : nullptr;
+    const Ref<Rect> pointed = highlight ? highlight->Shown() : nullptr;
     if (!pointed) return hidden;
     std::vector<Area> covers;
     for (const Area& part : highlight->HandCovers()) covers.push_back(part);

@@ -87,8 +87,12 @@ std::vector<Area> Label::ScreenLines() const {
 }
 
 std::optional<Vec2> Label::Measure(float width) const {
+    return Measure(width, 1);
+}
+
+std::optional<Vec2> Label::Measure(float width, float share) const {
     const Vec2 padding = Padding().Total();
-    return Layout().Measure(FontSize(), wrap ? width - padding.x : Math::kInfinity) + padding;
+    return Layout().Measure(FontSize() * share, wrap ? width - padding.x : Math::kInfinity) + padding;
 }
 
 void Label::Paint(Painter& painter, Area area) const {

@@ -38,6 +38,8 @@ public:
     std::vector<Area> ScreenLines() const;
 
     std::optional<Vec2> Measure(float width) const override;
+    /// Its size within `width` with its letters at `share` of their size, as when it is shrunk to fit.
+    std::optional<Vec2> Measure(float width, float share) const;
     void Paint(Painter& painter, Area area) const override;
 
 protected:

@@ -1,0 +1,34 @@
+#include "battleui/abilities/UIPopupHealFloorOffer.h"
+
+#include "battle/BattleManager.h"
+#include "battle/abilities/AbilityManager.h"
+#include "engine/content/Register.h"
+#include "online/ads/RewardedAdService.h"
+
+namespace game {
+namespace {
+
+constexpr float kLingerSeconds = 0.1f;
+
+} // namespace
+
+REGISTER(UIPopupHealFloorOffer);
+
+void UIPopupHealFloorOffer::OnShow(const IParams*) {
+    RewardedAdService::Instance().ShowBanner(AdPosition::Bottom, true);
+    BattleManager::CheckTime(false);
+    const AbilityRows extras = AbilityManager::GetUnlearned(AbilityManager::HEAL_ZONE_UNLOCK_ID);
+    if (extras.empty()) return Hide();
+    Offer(Draw(extras));
+}
+
+void UIPopupHealFloorOffer::OnHide() {
+    RewardedAdService::Instance().ShowBanner(AdPosition::Bottom, false);
+    BattleManager::CheckTime(true);
+}
+
+void UIPopupHealFloorOffer::Select(size_t n) {
+    if (Take(n)) CallAfter(kLingerSeconds, [this] { Hide(); });
+}
+
+} // namespace game
