@@ -1,7 +1,6 @@
 #include "battle/npcs/MapNPC.h"
 
 #include "engine/content/Register.h"
-#include "online/NetworkBase.h"
 
 namespace game {
 

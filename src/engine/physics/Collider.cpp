@@ -1,5 +1,4 @@
 #include "engine/physics/Collider.h"
-#include "engine/physics/PhysicsBody.h"
 
 #include "engine/content/Register.h"
 #include "engine/core/State.h"
@@ -7,6 +6,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 namespace engine {
+
 REGISTER(Collider, trigger, center);
 
 void Collider::SetTrigger(bool isTrigger) {

@@ -10,6 +10,7 @@ class MonsterCrowEliteNew : public MonsterShooter {
     COMPONENT(MonsterCrowEliteNew, MonsterShooter);
 
 public:
+    /// How many patterns there are to choose from.
     static constexpr int kBeamPatterns = 3;
 
     void OnAnimationAttack01() override;
