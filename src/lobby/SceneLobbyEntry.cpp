@@ -30,7 +30,7 @@
 #include "engine/text/Format.h"
 #include "engine/time/Clock.h"
 #include "engine/ui/layout/Group.h"
-#include "engine/ui/tween/Tweens.h"
+#include "engine/ui/tween/TweenAlpha.h"
 #include "lobby/ChristmasTreeController.h"
 #include "lobby/chapters/PanelChapter.h"
 #include "lobby/chapters/UIPopupNewAbility.h"
@@ -44,7 +44,7 @@
 #include "services/storefront/StoreFront.h"
 #include "shop/PanelLobbyShop.h"
 #include "shop/events/UIPopupAttendanceEvent.h"
-#include "shop/events/UIPopupWanted.h"
+#include "shop/events/UIPopupWantedInfo.h"
 #include "shop/special/UIPopupSpecialPackage.h"
 #include "shop/special/UIPopupSpecialPackageDetail.h"
 

@@ -10,7 +10,7 @@
 #include "battle/BattleRewards.h"
 #include "battle/CameraManger.h"
 #include "battle/abilities/AbilityManager.h"
-#include "battle/drops/Drops.h"
+#include "battle/drops/DropGold.h"
 #include "battle/drops/IngameDropManager.h"
 #include "battle/survival/MapZoneSurvival.h"
 #include "battle/zones/MapZone.h"
