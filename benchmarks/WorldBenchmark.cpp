@@ -14,7 +14,11 @@
 #include "engine/core/Time.h"
 #include "engine/nav/AgentController.h"
 #include "engine/nav/NavFloor.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsBody.h"
+#include "engine/physics/SphereCollider.h"
 
 namespace {
 

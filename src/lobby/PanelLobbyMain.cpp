@@ -26,9 +26,11 @@
 #include "online/NetworkBase.h"
 #include "online/ServiceManager.h"
 #include "shop/events/UIPopupAttendanceEvent.h"
-#include "shop/events/UIPopupCollectEvent.h"
+#include "shop/events/UIPopupChristmasEvent.h"
+#include "shop/events/UIPopupDroneBatteryEvent.h"
 #include "shop/events/UIPopupEventEnchantMission.h"
 #include "shop/events/UIPopupNewYearEvent.h"
+#include "shop/events/UIPopupThanksGivingEvent.h"
 #include "shop/events/UIPopupWanted.h"
 #include "shop/special/UIPopupSpecialPackageDetail.h"
 

@@ -3,6 +3,7 @@
 #include "engine/camera/ImpulseSource.h"
 #include "engine/content/Register.h"
 #include "engine/core/Scenes.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 
 namespace game {

@@ -7,6 +7,7 @@
 #include "engine/graph/StateMachine.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/render/Renderer.h"
+#include "units/UnitModel.h"
 
 namespace game {
 
@@ -23,26 +24,8 @@ public:
     float lifeTime = 3;
 };
 
-/// The relay on a model that a unit wears. Besides the events that every relay passes on, it passes on the effects
-/// that the model's clips name, which the unit plays on its own hierarchy, and the attack event that the unit's other
-/// components may hear.
-class UnitModel final : public UnitAnimator {
-    COMPONENT(UnitModel, UnitAnimator);
-
-protected:
-    void OnAnimationPlayAsset(const std::string& path) override {
-        if (const Ref<UnitBase> unit = parent.As<UnitBase>()) unit->OnAnimationPlayAsset(path);
-    }
-
-private:
-    void OnAnimationAttack() {
-        if (parent) parent->Owner().Send("OnAnimationAttack");
-    }
-};
-
 REGISTER(AttackEffectAssets, prefab, parent, follow, lifeTime);
 REGISTER(UnitBase, UnitSize, renderers, container);
-REGISTER(UnitModel, OnAnimationAttack);
 
 Ref<NavAgent> UnitBase::Agent() {
     if (!m_agent) m_agent = GetComponent<NavAgent>();

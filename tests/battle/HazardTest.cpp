@@ -1,5 +1,6 @@
 #include "battle/hazards/GimmickBase.h"
 #include "engine/nav/NavAgent.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/GroundMark.h"
 #include "engine/render/ModelRenderer.h"

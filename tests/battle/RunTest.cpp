@@ -8,7 +8,7 @@
 #include "app/popups/UIPopupBase.h"
 #include "battle/BattleManager.h"
 #include "battle/BattleRewards.h"
-#include "battle/drops/Drops.h"
+#include "battle/drops/DropGold.h"
 #include "battle/drops/IngameDropManager.h"
 #include "battle/survival/MapZoneSurvival.h"
 #include "battle/zones/MapZone.h"

@@ -1,7 +1,7 @@
 #include "app/Prelude.h"
 #include "engine/content/Register.h"
 #include "engine/ui/Pointer.h"
-#include "engine/ui/tween/Tweens.h"
+#include "engine/ui/tween/TweenScale.h"
 #include "engine/ui/widgets/PointerEvents.h"
 
 namespace game {

@@ -1,6 +1,9 @@
 #pragma once
 
-#include "battle/drops/Drops.h"
+#include "battle/drops/DropCrystal.h"
+#include "battle/drops/DropGold.h"
+#include "battle/drops/DropItem.h"
+#include "battle/drops/HealCrystal.h"
 #include "units/Loot.h"
 
 namespace game {

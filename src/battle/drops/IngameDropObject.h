@@ -34,6 +34,9 @@ public:
     float fValue = 0;
 
 protected:
+    /// Survival's camera shows more, so its drops are larger.
+    static constexpr float kSurvivalScale = 1.5f;
+
     /// Seconds between the landing and the earliest flight.
     virtual float WaitingLifeTime() const { return 0; }
     /// How far from where it was made it may land.

@@ -9,9 +9,6 @@
 namespace game {
 
 REGISTER(GimmickTrap, goThorn, fUpTime, fDownTime, fDamagePercent, isLooped);
-REGISTER(GimmickTrapButton, trap, triggerCollider, targetPosition, fPushTime);
-
-namespace {
 
 Task coSlide(Ref<Object> object, Vec3 from, Vec3 to, float seconds) {
     for (float elapsed = Time::Delta(); elapsed < seconds; elapsed += Time::Delta()) {
@@ -20,8 +17,6 @@ Task coSlide(Ref<Object> object, Vec3 from, Vec3 to, float seconds) {
     }
     object->SetLocalPosition(to);
 }
-
-} // namespace
 
 void GimmickTrap::OnStart() {
     isActivateGo = true;
@@ -78,13 +73,6 @@ void GimmickTrap::ClearGimmick() {
     state = TrapState::Down;
     turnOffTrap = true;
     StopDotDamage();
-}
-
-void GimmickTrapButton::OnTriggerEnter(Collider& other) {
-    if (!other.Owner().HasTag(Tags::Player)) return;
-    StartTask(coSlide(&Owner(), Owner().LocalPosition(), targetPosition, fPushTime));
-    trap->GimmickStartForce();
-    triggerCollider->SetEnabled(false);
 }
 
 } // namespace game

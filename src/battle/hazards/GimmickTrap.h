@@ -6,6 +6,10 @@ namespace game {
 
 enum class TrapState { DownWait, Attack, AttackWait, Down };
 
+/// Moves `object` in its parent from `from` to `to` over `seconds`, a step each frame. The spikes and their button
+/// both slide so.
+Task coSlide(Ref<Object> object, Vec3 from, Vec3 to, float seconds);
+
 /// Spikes that hurt the player and monsters alike, once for each thrust or step onto them.
 class GimmickTrap final : public GimmickBase {
     COMPONENT(GimmickTrap, GimmickBase);
@@ -35,21 +39,6 @@ private:
     TrapState state = TrapState::Attack;
     bool turnOffTrap = false;
     Task m_cycle;
-};
-
-/// A plate that springs a trap, once, when the player steps on it.
-class GimmickTrapButton final : public Component {
-    COMPONENT(GimmickTrapButton, Component);
-
-protected:
-    void OnTriggerEnter(Collider& other) override;
-
-private:
-    Ref<GimmickTrap> trap;
-    Ref<Collider> triggerCollider;
-    /// Its local place when it is pressed.
-    Vec3 targetPosition;
-    float fPushTime = 0.2f;
 };
 
 } // namespace game

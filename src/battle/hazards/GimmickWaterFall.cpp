@@ -9,7 +9,6 @@
 namespace game {
 
 REGISTER(GimmickWaterFall, goIndicator, goEffect, animator, slowOffset, fTime);
-REGISTER(Gimmick601, listGimmick);
 
 void GimmickWaterFall::GimmickStartForce() {
     m_cycle.Stop();
@@ -56,25 +55,6 @@ void GimmickWaterFall::ClearGimmick() {
     m_cycle.Stop();
     StopPouring();
     goIndicator->SetActive(false);
-}
-
-Task Gimmick601::coTakeTurns() {
-    constexpr float kTurnSeconds = 15, kPourSeconds = 2, kUntilNextTurn = 100;
-    while (true) {
-        co_await GlobalUtil::WaitForSeconds(kTurnSeconds);
-        if (listGimmick.empty() || !listGimmick.front()->IsOn()) break;
-
-        const Ref<GimmickWaterFall> chosen = listGimmick[Random::Index(listGimmick.size())];
-        for (const Ref<GimmickWaterFall>& fall : listGimmick) {
-            fall->SetActive(false);
-            fall->fDelay = 0;
-            fall->fDuration = kPourSeconds;
-            fall->fInterVal = kUntilNextTurn;
-        }
-        co_await GlobalUtil::waitEndOfFrame;
-        chosen->SetActive(true);
-        chosen->GimmickStartForce();
-    }
 }
 
 } // namespace game

@@ -1,21 +1,15 @@
 #include "battle/npcs/MapNPC.h"
 
 #include "engine/content/Register.h"
-#include "online/NetworkBase.h"
 
 namespace game {
 
 REGISTER(MapNPC, tsmDron, fScale, fDistance, fSense, curveDown, curveUp);
-REGISTER(MapNPCVending);
 
 namespace {
 
 constexpr float kHoverHeight = 20;
 constexpr float kClockRate = 5;
-
-struct HealFloorNpcs {
-    Ref<MapNPC> npcDron, npcVending;
-};
 
 } // namespace
 
@@ -78,11 +72,6 @@ void MapNPC::ResetMotion() {
     if (!tsmDron) return;
     tsmDron->SetLocalPosition(Vec3::Zero);
     tsmDron->SetLocalScale(Vec3::One);
-}
-
-void MapNPCVending::OnWake() {
-    State<HealFloorNpcs>().npcVending = this;
-    Show(NetworkBase::isConnect());
 }
 
 } // namespace game

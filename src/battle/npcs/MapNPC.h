@@ -28,6 +28,11 @@ public:
     bool IsMoving() const { return isMoving; }
 
 protected:
+    /// The heal floor's two, as they woke last.
+    struct HealFloorNpcs {
+        Ref<MapNPC> npcDron, npcVending;
+    };
+
     void OnWake() override;
     void OnActivated() override { fTime = 0; }
     void OnFrame() override;
@@ -51,15 +56,6 @@ private:
     bool isMoving = false;
     float fTime = 0;
     Vec3 vInitPos;
-};
-
-/// The heal floor's vending machine. It offers an ability for an ad, and so is there only while online.
-class MapNPCVending final : public MapNPC {
-    COMPONENT(MapNPCVending, MapNPC);
-
-protected:
-    void OnWake() override;
-    void OnFrame() override {}
 };
 
 } // namespace game

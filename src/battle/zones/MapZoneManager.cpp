@@ -1,6 +1,5 @@
 #include "battle/zones/MapZoneManager.h"
 
-#include "app/Tags.h"
 #include "app/navigation/SceneLoadManager.h"
 #include "battle/BattleManager.h"
 #include "battle/drops/IngameDropManager.h"
@@ -8,7 +7,6 @@
 #include "battle/zones/MapZone.h"
 #include "data/rows/StageRows.h"
 #include "engine/content/Register.h"
-#include "engine/physics/Collider.h"
 
 namespace game {
 namespace {
@@ -16,23 +14,6 @@ namespace {
 struct Current {
     Ref<MapZoneManager> instance;
 };
-
-/// A zone's exit, on its trigger volume.
-class MapWayPotal final : public Component {
-    COMPONENT(MapWayPotal, Component);
-
-protected:
-    void OnTriggerEnter(Collider& other) override {
-        if (!BattleManager::IsOver() && other.HasTag(Tags::Player)) GoNext();
-    }
-
-private:
-    void GoNext() {
-        if (const auto manager = Owner().GetComponentInParent<MapZoneManager>()) manager->EnterWayPotal();
-    }
-};
-
-REGISTER(MapWayPotal);
 
 } // namespace
 

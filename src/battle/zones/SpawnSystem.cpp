@@ -5,10 +5,6 @@
 namespace game {
 
 REGISTER(SpawnSystem);
-REGISTER(MonsterSpawn, templateMonster, tableKey, isBoss);
-REGISTER(MonsterSpawnGroup);
-REGISTER(SpawnObjectAssets, _Lists);
-REGISTER(MapSpawnGroup, spawnObject);
 
 Ref<Object> SpawnSystem::GetChild(std::string_view name) const {
     for (int i = 0; i < Owner().ChildCount(); ++i) {

@@ -13,38 +13,4 @@ public:
     Ref<Object> GetChild(std::string_view name) const;
 };
 
-/// Marks a monster's place for whoever lays out a map. A run goes by the wave tables alone.
-class MonsterSpawn final : public Component {
-    COMPONENT(MonsterSpawn, Component);
-
-public:
-    Template<> templateMonster;
-    std::string tableKey;
-    bool isBoss = false;
-};
-
-/// The parent of such marks.
-class MonsterSpawnGroup final : public Component {
-    COMPONENT(MonsterSpawnGroup, Component);
-
-public:
-    std::vector<Ref<MonsterSpawn>> GetList() const { return Owner().GetComponentsInChildren<MonsterSpawn>(); }
-};
-
-/// Templates that belong together, for whoever lays out a map.
-class SpawnObjectAssets final : public AssetRecord {
-    REFLECT(SpawnObjectAssets, AssetRecord);
-
-public:
-    std::vector<Template<>> _Lists;
-};
-
-/// Notes which of those a zone was laid out for.
-class MapSpawnGroup final : public Component {
-    COMPONENT(MapSpawnGroup, Component);
-
-public:
-    Asset<SpawnObjectAssets> spawnObject;
-};
-
 } // namespace game

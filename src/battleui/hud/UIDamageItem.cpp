@@ -4,7 +4,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/text/Format.h"
-#include "engine/ui/tween/Tweens.h"
+#include "engine/ui/tween/TweenAlpha.h"
+#include "engine/ui/tween/TweenPosition.h"
+#include "engine/ui/tween/TweenScale.h"
 #include "engine/ui/widgets/Label.h"
 
 namespace game {

@@ -5,12 +5,6 @@
 
 namespace engine {
 
-/// Marks the root of a thing that moves, such as a unit or a shot. The colliders at and below it never meet each
-/// other, and their contacts reach this object too.
-class PhysicsBody final : public Component {
-    COMPONENT(PhysicsBody, Component);
-};
-
 /// A volume that reports what it touches, and pushes nothing. It follows its object's place and scale. Enabling it
 /// inside another gives a fresh enter; disabling it forgets its pairs with no exit.
 class Collider : public Component {
@@ -50,6 +44,9 @@ protected:
     /// Its shape about the origin, for an object of that rotation and (positive) scale.
     virtual ContactShape MakeShape(Quat rotation, Vec3 scale) const = 0;
 
+    /// The largest part of a scale, by which the round shapes grow.
+    static float Largest(Vec3 v) { return std::max({v.x, v.y, v.z}); }
+
     template <class T>
     void Reshape(T& field, T value) {
         field = value;
@@ -74,56 +71,6 @@ private:
     std::optional<Vec3> m_sweepFrom;
     Ref<Object> m_body;
     RosterSeat m_seat;
-};
-
-/// Scales with the largest of its object's scales.
-class SphereCollider final : public Collider {
-    COMPONENT(SphereCollider, Collider);
-
-public:
-    float Radius() const { return radius; }
-    void SetRadius(float value) { Reshape(radius, value); }
-
-protected:
-    ContactShape MakeShape(Quat rotation, Vec3 scale) const override;
-
-private:
-    float radius = 1;
-};
-
-/// Upright unless `axis` says otherwise. Its height includes both caps.
-class CapsuleCollider final : public Collider {
-    COMPONENT(CapsuleCollider, Collider);
-
-public:
-    float Radius() const { return radius; }
-    void SetRadius(float value) { Reshape(radius, value); }
-    float Height() const { return height; }
-    void SetHeight(float value) { Reshape(height, value); }
-
-protected:
-    ContactShape MakeShape(Quat rotation, Vec3 scale) const override;
-
-private:
-    float radius = 1;
-    float height = 2;
-    /// One of its object's own axes.
-    Vec3 axis = Vec3::Up;
-};
-
-/// Turns with its object.
-class BoxCollider final : public Collider {
-    COMPONENT(BoxCollider, Collider);
-
-public:
-    Vec3 Size() const { return size; }
-    void SetSize(Vec3 value) { Reshape(size, value); }
-
-protected:
-    ContactShape MakeShape(Quat rotation, Vec3 scale) const override;
-
-private:
-    Vec3 size = Vec3::One;
 };
 
 /// The beginning of a contact between two solids, as one of them sees it.

@@ -14,6 +14,7 @@
 #include "equipment/icons/UIIconItem.h"
 #include "equipment/inventory/PanelLobbyInventoryExchangeItem.h"
 #include "equipment/inventory/UIPopupExchange.h"
+#include "equipment/inventory/UIPopupExchangeInfo.h"
 
 namespace game {
 namespace {

@@ -5,6 +5,5 @@
 namespace game {
 
 REGISTER(UIPopupExchange);
-REGISTER(UIPopupExchangeInfo);
 
 } // namespace game

@@ -9,9 +9,4 @@ class UIPopupExchange final : public UIPopupBase {
     COMPONENT(UIPopupExchange, UIPopupBase);
 };
 
-/// Explains the chip exchange.
-class UIPopupExchangeInfo final : public UIPopupBase {
-    COMPONENT(UIPopupExchangeInfo, UIPopupBase);
-};
-
 } // namespace game

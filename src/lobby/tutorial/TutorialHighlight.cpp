@@ -12,7 +12,7 @@
 #include "engine/text/Text.h"
 #include "engine/ui/Pointer.h"
 #include "engine/ui/Rect.h"
-#include "engine/ui/tween/Tweens.h"
+#include "engine/ui/tween/TweenPosition.h"
 #include "engine/ui/widgets/Control.h"
 #include "engine/ui/widgets/Label.h"
 

@@ -21,36 +21,7 @@ struct Showing {
 
 } // namespace
 
-REGISTER(UIPopupAttendanceEventItem, txtDay, btnGet, goComplete, listItem);
 REGISTER(UIPopupAttendanceEvent, list);
-
-void UIPopupAttendanceEventItem::OnStart() {
-    SetEventOnClick(btnGet, [this] { OnClickGet(); });
-}
-
-void UIPopupAttendanceEventItem::Set(const Data_AttendanceRow& row, Callback<> cb) {
-    m_row = &row;
-    cbGet = std::move(cb);
-
-    const Rewards rewards = RewardsOfGroup(row.m_RewardGroupIndex);
-    for (size_t i = 0; i < listItem.size(); ++i) {
-        listItem[i]->SetActive(i < rewards.size());
-        if (i < rewards.size()) listItem[i]->SetData(rewards[i].index, rewards[i].count, false);
-    }
-    txtDay->SetText(ToText(row.m_UniqueIndex));
-    btnGet->SetActive(CDBAttendance::IsAttendance(row.m_UniqueIndex));
-    goComplete->SetActive(CDBAttendance::IsGet(row.m_UniqueIndex));
-}
-
-void UIPopupAttendanceEventItem::OnClickGet() {
-    if (!m_row || CDBAttendance::IsGet(m_row->m_UniqueIndex)) return;
-    if (CDBAttendance::Get(*m_row)) {
-        const auto popup = PopupManager::Get<UIPopupRewardList>();
-        if (popup && popup->Set(m_row->m_RewardGroupIndex, false, {})) popup->Show();
-    }
-    // A copy: the refresh replaces the member.
-    Callback<>{cbGet}();
-}
 
 bool UIPopupAttendanceEvent::isShowToday() {
     return State<Showing>().happened;

@@ -15,9 +15,6 @@
 namespace game {
 
 REGISTER(UIPopupCollectEvent, list, txtDate, txtGetBatteryCount, exchange, btnInfo, infoTitleKey, infoTextKey);
-REGISTER(UIPopupDroneBatteryEvent);
-REGISTER(UIPopupThanksGivingEvent);
-REGISTER(UIPopupChristmasEvent);
 
 int UIPopupCollectEvent::TierGroup(const Data_EventRow& event) const {
     return event.m_group;

@@ -37,29 +37,4 @@ private:
     std::string infoTitleKey, infoTextKey;
 };
 
-/// The hunt for the drone's batteries.
-class UIPopupDroneBatteryEvent final : public UIPopupCollectEvent {
-    COMPONENT(UIPopupDroneBatteryEvent, UIPopupCollectEvent);
-
-protected:
-    eType Kind() const override { return eType::Battery; }
-    int TierGroup(const Data_EventRow&) const override { return 1; }
-};
-
-/// The autumn's hunt for pies.
-class UIPopupThanksGivingEvent final : public UIPopupCollectEvent {
-    COMPONENT(UIPopupThanksGivingEvent, UIPopupCollectEvent);
-
-protected:
-    eType Kind() const override { return eType::Pumbkin; }
-};
-
-/// The winter's hunt for baubles.
-class UIPopupChristmasEvent final : public UIPopupCollectEvent {
-    COMPONENT(UIPopupChristmasEvent, UIPopupCollectEvent);
-
-protected:
-    eType Kind() const override { return eType::Xmas; }
-};
-
 } // namespace game

@@ -17,18 +17,7 @@ namespace game {
 
 using CDBEvent::kGrowUp;
 
-REGISTER(UISlot, Index, btnGetReward, txtTitle, txtProcess, reward, goComplete, goGetReward);
 REGISTER(UIPopupEventEnchantMission, btnClose, txtDate, slots, LastSlot);
-
-void UISlot::Set(const Data_Event_GrowupRow& goal) {
-    const int progress = CDBEvent::GetProcessGrowUp(kGrowUp, goal.m_Type);
-    const bool claimed = CDBEvent::IsGet(kGrowUp, goal.m_UniqueIndex);
-    txtTitle->SetText(STR::To(goal.m_Name));
-    txtProcess->SetText(Format("{0} / {1}", progress, goal.m_targetCount));
-    reward->Set(goal.m_reward, goal.m_count);
-    goComplete->SetActive(!claimed && progress >= goal.m_targetCount);
-    goGetReward->SetActive(claimed);
-}
 
 const Data_Event_GrowupRow* UIPopupEventEnchantMission::GetGrowupRow(int number) {
     const auto* event = TableManager::_DATA_EVENT().GetRow(kGrowUp);

@@ -19,13 +19,7 @@ constexpr Reward kBagGold{200, 500};
 
 } // namespace
 
-REGISTER(UIPopupNewYearEventGetItem, item, txtItem);
 REGISTER(UIPopupNewYearEvent, prefNewYearEventItem, tsmScroll, txtDate, txtGetLuckyBag);
-
-void UIPopupNewYearEventGetItem::Set(int uniqueIndex, int getCount) {
-    item->SetData(uniqueIndex, getCount, false);
-    txtItem->SetText(TableExtensions::GetName(TableManager::_DATA_TOTALINDEX().GetRow(uniqueIndex)));
-}
 
 void UIPopupNewYearEvent::OnShow(const IParams*) {
     txtDate->SetText(STR::To("TXT_EVENT_PERIOD_NOTICE") +

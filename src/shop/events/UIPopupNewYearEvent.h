@@ -2,26 +2,13 @@
 
 #include "engine/content/Template.h"
 #include "shop/events/UIPopupEvent.h"
+#include "shop/events/UIPopupNewYearEventGetItem.h"
 
 namespace engine {
 class Label;
 } // namespace engine
 
 namespace game {
-
-class UIIconItem;
-
-/// One thing that a lucky bag may hold.
-class UIPopupNewYearEventGetItem final : public Component {
-    COMPONENT(UIPopupNewYearEventGetItem, Component);
-
-public:
-    void Set(int uniqueIndex, int getCount);
-
-private:
-    Ref<UIIconItem> item;
-    Ref<Label> txtItem;
-};
 
 /// Explains the lucky bags and counts those found. There is nothing to claim: they pay at the end of a run.
 class UIPopupNewYearEvent final : public UIPopupEvent {

@@ -17,7 +17,6 @@ namespace game {
 
 REGISTER(UIPopupWanted, btnClose, btnLeft, btnRight, btnEnter, btnGet, imgBoss, txtMap, txtName, goComplete,
          goGetComplete, iconRewards);
-REGISTER(UIPopupWantedInfo, btnOK);
 
 void UIPopupWanted::OnStart() {
     SetEventOnClick(btnClose, [this] { Hide(); });
@@ -73,14 +72,6 @@ void UIPopupWanted::Claim() {
     if (bounty->isReward() || !bounty->isClear()) return;
     CDBWanted::GetReward(bounty->tableIdx());
     SetInfo(*bounty);
-}
-
-void UIPopupWantedInfo::OnStart() {
-    SetEventOnClick(btnOK, [this] { Hide(); });
-}
-
-void UIPopupWantedInfo::OnShow(const IParams*) {
-    CDBWanted::SetIsInfo(true);
 }
 
 } // namespace game

@@ -38,16 +38,4 @@ private:
     int m_curNumber = 0;
 };
 
-/// Introduces the bounties, once.
-class UIPopupWantedInfo final : public UIPopupBase {
-    COMPONENT(UIPopupWantedInfo, UIPopupBase);
-
-protected:
-    void OnStart() override;
-    void OnShow(const IParams* p) override;
-
-private:
-    Ref<Button> btnOK;
-};
-
 } // namespace game

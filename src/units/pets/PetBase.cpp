@@ -20,7 +20,6 @@ constexpr float kSoundSpeed = 3;
 
 } // namespace
 
-REGISTER(PetData, templateAttack01, templateAttack02, strSound, tsmAtk, mind);
 REGISTER(PetBase, modelList, m_agentCtrl);
 
 void PetBase::OnStart() {

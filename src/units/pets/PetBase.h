@@ -1,6 +1,7 @@
 #pragma once
 
 #include "units/UnitBase.h"
+#include "units/pets/PetData.h"
 
 namespace engine {
 class AgentController;
@@ -10,19 +11,6 @@ namespace game {
 
 class ObjectListAssets;
 struct Data_ItemAbilityRow;
-
-/// On a pet's model: what it fires, and from where.
-class PetData final : public Component {
-    COMPONENT(PetData, Component);
-
-public:
-    Template<> templateAttack01, templateAttack02;
-    /// The sound key of the first attack; may be empty.
-    std::string strSound;
-    Ref<Object> tsmAtk;
-    /// Handed to the pet's tree as "mind", by which it may choose a way of fighting for this model.
-    int mind = 0;
-};
 
 /// The companion that the worn pet item gives. It builds itself as it starts, and deactivates itself if none is worn.
 /// Nothing can hurt it.

@@ -1,6 +1,3 @@
-// The shots of the player's weapons, its bombs, and the shots of pets.
-
-#include "app/audio/Sound.h"
 #include "engine/content/Register.h"
 #include "stage/effects/EffectManager.h"
 #include "units/monsters/MonsterBase.h"
@@ -32,25 +29,7 @@ private:
     float AdjoinDistance = 20;
 };
 
-/// Bursts where it is put.
-class BulletDeathBomb final : public BaseBullet {
-    COMPONENT(BulletDeathBomb, BaseBullet);
-
-protected:
-    void OnSetData(const BulletParam& p) override {
-        GameManager::PlayFX("Eff_skill_death_bomb");
-        settingSpeed = 0;
-    }
-};
-
-/// A pet's shot, which carries no abilities.
-class BulletPet final : public BaseBullet {
-    COMPONENT(BulletPet, BaseBullet);
-};
-
 REGISTER(BulletPlayer, AdjoinDistance);
-REGISTER(BulletDeathBomb);
-REGISTER(BulletPet);
 
 void BulletPlayer::OnTakeAttack(UnitBase& unit) {
     BaseBullet::OnTakeAttack(unit);

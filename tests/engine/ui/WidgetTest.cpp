@@ -1,7 +1,6 @@
 #include "engine/input/Input.h"
 #include "engine/render/paint/Font.h"
 #include "engine/ui/layout/ScrollView.h"
-#include "engine/ui/tween/Tweens.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Label.h"
 #include "engine/ui/widgets/Slider.h"

@@ -5,8 +5,6 @@
 namespace engine {
 
 REGISTER(Stack, gap, padding, pack);
-REGISTER(Row);
-REGISTER(Column);
 
 float Stack::Total(const std::vector<float>& lengths) const {
     return lengths.empty() ? 0

@@ -38,20 +38,4 @@ constexpr auto EnumNames(Stack::Pack) {
     return std::to_array<std::string_view>({"start", "center", "end"});
 }
 
-/// From left to right, in the middle.
-class Row final : public Stack {
-    COMPONENT(Row, Stack);
-
-public:
-    Row() : Stack(0, Pack::Center) {}
-};
-
-/// From the top down.
-class Column final : public Stack {
-    COMPONENT(Column, Stack);
-
-public:
-    Column() : Stack(1, Pack::Start) {}
-};
-
 } // namespace engine

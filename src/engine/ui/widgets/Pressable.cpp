@@ -4,7 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/paint/Painter.h"
 #include "engine/render/paint/Sprite.h"
-#include "engine/ui/layout/Stack.h"
+#include "engine/ui/layout/Row.h"
 #include "engine/ui/widgets/Image.h"
 #include "engine/ui/widgets/Label.h"
 

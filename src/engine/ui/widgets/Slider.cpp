@@ -6,7 +6,6 @@
 namespace engine {
 
 REGISTER(Slider, min, max, value, wholeNumbers, onChanged, SetValue);
-REGISTER(Bar);
 
 void Slider::OnLoaded(Loader& loader) {
     Super::OnLoaded(loader);

@@ -42,12 +42,4 @@ private:
     bool wholeNumbers = false;
 };
 
-/// A slider that only shows its value: health, experience, progress.
-class Bar final : public Slider {
-    COMPONENT(Bar, Slider);
-
-public:
-    Bar() : Slider("bar") { interactable = false; }
-};
-
 } // namespace engine

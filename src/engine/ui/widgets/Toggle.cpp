@@ -1,10 +1,10 @@
 #include "engine/ui/widgets/Toggle.h"
 
 #include "engine/content/Register.h"
+#include "engine/ui/widgets/ToggleGroup.h"
 
 namespace engine {
 
-REGISTER(ToggleGroup, allowSwitchOff);
 REGISTER(Toggle, isOn, whenOn, whenOff, onChanged, SetOn);
 
 void Toggle::OnClick() {

@@ -5,15 +5,6 @@
 
 namespace engine {
 
-/// Lets at most one of the toggles below it be on.
-class ToggleGroup final : public Component {
-    COMPONENT(ToggleGroup, Component);
-
-public:
-    /// Whether the one that is on may be switched off, leaving none.
-    bool allowSwitchOff = false;
-};
-
 /// A control that is on or off. It belongs to the nearest `ToggleGroup` above it, if there is one.
 class Toggle final : public Pressable {
     COMPONENT(Toggle, Pressable);

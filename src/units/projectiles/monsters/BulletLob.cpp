@@ -13,7 +13,6 @@ constexpr float kMarkScale = 3;
 
 REGISTER(BulletLob, indicator, floorHitEffect, yCurve, yMax, minMoveDistance, splitObject, splitCount, splitDistanceMin,
          splitDistanceMax);
-REGISTER(BulletAngryGhostAttack03);
 
 void BulletLob::OnSetData(const BulletParam& p) {
     splitRemain = splitCount;

@@ -42,14 +42,4 @@ private:
     int splitRemain = 0;
 };
 
-/// The lob that hurts all along its arc.
-class BulletAngryGhostAttack03 final : public BulletLob {
-    COMPONENT(BulletAngryGhostAttack03, BulletLob);
-
-protected:
-    void UpdateMove() override {
-        if (Fly()) Burst();
-    }
-};
-
 } // namespace game

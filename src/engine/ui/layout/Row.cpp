@@ -1,0 +1,9 @@
+#include "engine/ui/layout/Row.h"
+
+#include "engine/content/Register.h"
+
+namespace engine {
+
+REGISTER(Row);
+
+} // namespace engine

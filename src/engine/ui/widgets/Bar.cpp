@@ -1,0 +1,9 @@
+#include "engine/ui/widgets/Bar.h"
+
+#include "engine/content/Register.h"
+
+namespace engine {
+
+REGISTER(Bar);
+
+} // namespace engine

@@ -1,0 +1,9 @@
+#include "shop/events/UIPopupThanksGivingEvent.h"
+
+#include "engine/content/Register.h"
+
+namespace game {
+
+REGISTER(UIPopupThanksGivingEvent);
+
+} // namespace game

@@ -1,0 +1,8 @@
+#include "units/projectiles/monsters/PlainShot.h"
+
+namespace game {
+
+/// A monster's shot that only flies; its template tells it apart.
+PLAIN_SHOT(BulletCrow);
+
+} // namespace game
