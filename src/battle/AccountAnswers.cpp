@@ -2,9 +2,9 @@
 
 #include "account/Hooks.h"
 #include "battle/BattleState.h"
-#include "battle/abilities/AbilityManager.h"
 #include "units/monsters/MonsterBase.h"
 #include "units/player/PlayerBase.h"
+#include "units/player/abilities/AbilityManager.h"
 
 namespace game {
 namespace {

@@ -8,11 +8,11 @@
 #include "app/navigation/SceneLoadManager.h"
 #include "battle/BattleReferee.h"
 #include "battle/BattleRewards.h"
-#include "battle/effects/EffectManager.h"
 #include "data/TableExtensions.h"
 #include "engine/store/Store.h"
 #include "online/NetworkBase.h"
 #include "online/ServiceManager.h"
+#include "stage/effects/EffectManager.h"
 #include "units/monsters/MonsterBase.h"
 #include "units/player/PlayerBase.h"
 #include "units/projectiles/BaseBullet.h"
@@ -99,10 +99,6 @@ void GrantSkippedExperience(int firstStage) {
 }
 
 } // namespace
-
-bool IsSurvival() {
-    return Run().dataChapter && Run().dataChapter->m_UniqueIndex == kSurvivalChapter;
-}
 
 void StartBattle(int chapterTableIndex, bool isCount, int nStage, bool isContinue, bool isUseEnergy, bool addExp) {
     SetSelectChapter(chapterTableIndex);
@@ -205,17 +201,6 @@ void MissionCheck(bool isStart) {
     } else {
         MissionManager::Instance().CheckEndMisison(BattleData().playZoneIndex);
     }
-}
-
-void AddAbility(eABILITY_TYPE type) {
-    BattleData().learn_Ability.push_back({static_cast<int>(type)});
-}
-
-std::vector<eABILITY_TYPE> GetLearnAbility() {
-    std::vector<eABILITY_TYPE> learned;
-    for (const auto& entry : BattleData().learn_Ability)
-        learned.push_back(static_cast<eABILITY_TYPE>(entry.abilityType));
-    return learned;
 }
 
 void AddStageCount(int chapter, int level) {

@@ -1,52 +1,17 @@
 #pragma once
 
-#include "account/CDBBattle.h"
 #include "account/Selection.h"
 #include "app/navigation/PANEL.h"
 #include "battle/BattleState.h"
+#include "units/RunRecord.h"
 
 namespace game {
 
-enum class eABILITY_TYPE;
-struct Data_ChapterRow;
-struct Data_Char_LevelRow;
-struct Data_EventRow;
 struct Data_StageRow;
 
 /// Leads a run from the lobby's start button, through its zones, back to the lobby. BattleState.h has its states and
-/// revives, BattleRewards.h what it earns; docs/battle.md tells the whole road.
+/// revives, BattleRewards.h what it earns, units/RunRecord.h its record and state; docs/battle.md tells the whole road.
 namespace BattleManager {
-
-inline constexpr int kSurvivalChapter = 1000;
-
-/// What is known of the run beyond its saved record. Rows are null before the first run.
-struct RunData : ProfileState {
-    const Data_ChapterRow* dataChapter = nullptr;
-    const Data_StageRow* dataStage = nullptr;
-    /// In the order they are played.
-    std::vector<const Data_StageRow*> dataStageList;
-    std::vector<const Data_Char_LevelRow*> dataCharLevelList;
-    /// The events whose items may drop.
-    std::vector<const Data_EventRow*> listEventRow;
-    /// Lucky bags still to place.
-    int eventObjectNum = 0;
-    /// The run's clock goes only while this holds. Cut scenes and some popups clear it.
-    bool isCheck = false;
-    /// The missions' clock also needs this. The level-up popups clear it.
-    bool m_isMisisonCount = true;
-    /// The run is being continued: the map's loader must learn its abilities again.
-    bool needAbilityLoad = false;
-    int prevChapter = 0;
-};
-
-inline RunData& Run() {
-    return State<RunData>();
-}
-/// The saved record: zone, level, experience, coins, revives and rewards.
-inline CDBBattle& BattleData() {
-    return CDBBattle::Current();
-}
-bool IsSurvival();
 
 /// Starts a new run at the zone `nStage`. `isCount` counts it as a try, `isContinue` takes up the missions and lucky
 /// bags where they stood, and `addExp` grants the experience of the zones left out. The caller has checked the energy.
@@ -70,14 +35,6 @@ void InitEventObjectNum(bool isContinue);
 
 /// Has the missions judged at a zone's start or end.
 void MissionCheck(bool isStart);
-inline void CheckTime(bool isCheck) {
-    Run().isCheck = isCheck;
-}
-
-/// Notes a learned level in the record, without saving.
-void AddAbility(eABILITY_TYPE type);
-/// One entry for each learned level, in order.
-std::vector<eABILITY_TYPE> GetLearnAbility();
 
 // How often a chapter was tried. `level` is 1 for normal and 2 for hard.
 void AddStageCount(int chapter, int level);

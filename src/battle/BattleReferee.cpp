@@ -5,11 +5,11 @@
 #include "app/audio/Sound.h"
 #include "battle/BattleManager.h"
 #include "battle/BattleRewards.h"
-#include "battle/abilities/AbilityManager.h"
 #include "engine/content/Register.h"
 #include "engine/input/Input.h"
 #include "units/monsters/MonsterBase.h"
 #include "units/player/PlayerBase.h"
+#include "units/player/abilities/AbilityManager.h"
 
 namespace game {
 namespace {

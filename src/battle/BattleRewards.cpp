@@ -4,9 +4,9 @@
 #include "app/CChanceData.h"
 #include "battle/BattleManager.h"
 #include "battle/RunScreens.h"
-#include "battle/abilities/AbilityManager.h"
 #include "data/TableExtensions.h"
 #include "units/player/PlayerBase.h"
+#include "units/player/abilities/AbilityManager.h"
 
 namespace game::BattleManager {
 namespace {
@@ -167,5 +167,16 @@ Rows<Data_Stage_Ads_RewardRow> GetAdsReward() {
 Rows<Data_Event_LuckyBag_RewardRow> GetLuckyBagReward() {
     return RowsOf(BattleData().get_luckyback_reward, _DATA_EVENT_LUCKYBAG_REWARD());
 }
+
+namespace {
+
+/// The units' kills and gains reach the rewards from the start, whoever else listens.
+const bool kListens = [] {
+    RunNotes::Get().monsterKilled.Add([](MonsterBase& mon) { KilledMonster(mon); });
+    RunNotes::Get().expGained.Add([](float exp) { AddExp(exp); });
+    return true;
+}();
+
+} // namespace
 
 } // namespace game::BattleManager

@@ -4,7 +4,7 @@
 #include "battle/BattleManager.h"
 #include "battle/BattleReferee.h"
 #include "battle/RunScreens.h"
-#include "battle/effects/EffectManager.h"
+#include "stage/effects/EffectManager.h"
 #include "units/pets/PetBase.h"
 #include "units/player/PlayerBase.h"
 
@@ -13,31 +13,12 @@ namespace {
 
 using enum eBATTLE_STATE;
 
-struct Standing : ProfileState {
-    eBATTLE_STATE m_battleState = READY;
-    /// Went through `CLEAR`, since the last `READY`.
-    bool m_isCleared = false;
-};
-
 void Spend(bool CDBBattle::* flag) {
     BattleData().*flag = true;
     BattleData().Save();
 }
 
 } // namespace
-
-eBATTLE_STATE BattleState() {
-    return State<Standing>().m_battleState;
-}
-
-bool IsOver() {
-    const eBATTLE_STATE state = BattleState();
-    return state == DEFEAT || state == DEFEAT2 || state == CLEAR || state == EXIT;
-}
-
-bool IsCleared() {
-    return State<Standing>().m_isCleared;
-}
 
 void SetState(eBATTLE_STATE state) {
     if (state == BattleState() || (IsOver() && state != EXIT && state != READY)) return;

@@ -15,6 +15,7 @@
 #include "battleui/result/UIPopupBattleResurrection.h"
 #include "battleui/supplies/UIPopupBattleSupplies.h"
 #include "battleui/supplies/UIPopupDroneShop.h"
+#include "stage/CameraManger.h"
 
 namespace game {
 namespace {
@@ -115,6 +116,7 @@ private:
 const bool kSet = [] {
     static BattleScreens screens;
     RunScreens::Set(screens);
+    CameraManger::Settling().Add([] { RunScreens::Get().SettlePlayerBar(); });
     return true;
 }();
 

@@ -20,8 +20,6 @@
 #include "app/popups/PopupManager.h"
 #include "app/popups/UIPopupMessage.h"
 #include "battle/BattleManager.h"
-#include "battle/abilities/AbilityManager.h"
-#include "battle/effects/EffectManager.h"
 #include "battleui/result/UIPopupLobbyBattleReward.h"
 #include "data/TableManager.h"
 #include "data/text/STR.h"
@@ -47,6 +45,8 @@
 #include "shop/events/UIPopupWantedInfo.h"
 #include "shop/special/UIPopupSpecialPackage.h"
 #include "shop/special/UIPopupSpecialPackageDetail.h"
+#include "stage/effects/EffectManager.h"
+#include "units/player/abilities/AbilityManager.h"
 
 namespace game {
 namespace {

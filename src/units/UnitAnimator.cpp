@@ -1,10 +1,10 @@
 #include "units/UnitAnimator.h"
 
 #include "app/audio/Sound.h"
-#include "battle/CameraManger.h"
 #include "engine/animation/Animator.h"
 #include "engine/content/Register.h"
 #include "engine/text/Text.h"
+#include "stage/CameraManger.h"
 
 namespace game {
 

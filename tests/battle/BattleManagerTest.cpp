@@ -7,10 +7,10 @@
 #include "account/Record.h"
 #include "account/missions/MissionManager.h"
 #include "battle/BattleRewards.h"
-#include "battle/abilities/AbilityManager.h"
 #include "battle/zones/DroneProducts.h"
 #include "data/TableManager.h"
 #include "support/AccountTest.h"
+#include "units/player/abilities/AbilityManager.h"
 
 namespace game {
 namespace {

@@ -8,8 +8,6 @@
 #include "app/popups/UIPopupBase.h"
 #include "battle/BattleManager.h"
 #include "battle/BattleRewards.h"
-#include "battle/CameraManger.h"
-#include "battle/abilities/AbilityManager.h"
 #include "battle/drops/DropGold.h"
 #include "battle/drops/IngameDropManager.h"
 #include "battle/survival/MapZoneSurvival.h"
@@ -23,10 +21,12 @@
 #include "engine/nav/NavAgent.h"
 #include "engine/render/Camera.h"
 #include "engine/store/Store.h"
+#include "stage/CameraManger.h"
 #include "support/AccountTest.h"
 #include "units/monsters/MonsterBase.h"
 #include "units/pets/PetBase.h"
 #include "units/player/PlayerBase.h"
+#include "units/player/abilities/AbilityManager.h"
 #include "units/projectiles/BaseBullet.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #include "battle/BattleManager.h"
-#include "battle/effects/EffectManager.h"
 #include "data/rows/StageRows.h"
 #include "engine/core/Time.h"
+#include "stage/effects/EffectManager.h"
 #include "support/AccountTest.h"
 
 namespace game {

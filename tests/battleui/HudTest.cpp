@@ -2,7 +2,6 @@
 #include "account/Selection.h"
 #include "app/popups/PopupManager.h"
 #include "battle/BattleManager.h"
-#include "battle/abilities/AbilityManager.h"
 #include "battleui/abilities/AbilityDraw.h"
 #include "battleui/hud/PanelBattleHud.h"
 #include "battleui/hud/PanelBattleHud_Item.h"
@@ -23,6 +22,7 @@
 #include "support/FieldTest.h"
 #include "units/UnitEvents.h"
 #include "units/monsters/MonsterBase.h"
+#include "units/player/abilities/AbilityManager.h"
 
 namespace game {
 namespace {

@@ -3,10 +3,10 @@
 #include "account/CDBItem.h"
 #include "app/GameEdit.h"
 #include "battle/BattleState.h"
-#include "battle/abilities/AbilityManager.h"
 #include "engine/core/Scenes.h"
 #include "engine/graph/Graph.h"
 #include "engine/input/Input.h"
+#include "units/player/abilities/AbilityManager.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
-#include "battle/abilities/AbilityManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Scenes.h"
 #include "support/RangeTest.h"
+#include "units/player/abilities/AbilityManager.h"
 
 namespace game {
 namespace {

@@ -1,7 +1,7 @@
 #include "account/Talent.h"
-#include "battle/abilities/AbilityManager.h"
 #include "engine/core/Scenes.h"
 #include "support/RangeTest.h"
+#include "units/player/abilities/AbilityManager.h"
 
 namespace game {
 namespace {

@@ -1,9 +1,9 @@
 #include "account/CDBBattle.h"
 #include "account/Talent.h"
 #include "battle/BattleState.h"
-#include "battle/scene/FollowPosition.h"
 #include "engine/core/Scenes.h"
 #include "engine/graph/StateMachine.h"
+#include "stage/FollowPosition.h"
 #include "support/RangeTest.h"
 
 namespace game {

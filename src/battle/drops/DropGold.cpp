@@ -4,11 +4,11 @@
 #include "battle/BattleManager.h"
 #include "battle/BattleRewards.h"
 #include "battle/RunScreens.h"
-#include "battle/effects/EffectManager.h"
 #include "battle/npcs/MapLuckyBagManager.h"
 #include "battle/zones/MapZone.h"
 #include "battle/zones/MapZoneManager.h"
 #include "engine/content/Register.h"
+#include "stage/effects/EffectManager.h"
 
 namespace game {
 

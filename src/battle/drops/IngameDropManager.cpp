@@ -2,9 +2,9 @@
 
 #include "app/GlobalUtil.h"
 #include "app/audio/Sound.h"
-#include "battle/effects/EffectManager.h"
 #include "data/TableManager.h"
 #include "engine/content/Register.h"
+#include "stage/effects/EffectManager.h"
 #include "units/player/PlayerBase.h"
 
 namespace game {

@@ -4,6 +4,7 @@
 #include "battle/drops/DropGold.h"
 #include "battle/drops/DropItem.h"
 #include "battle/drops/HealCrystal.h"
+#include "units/Loot.h"
 
 namespace game {
 
@@ -13,7 +14,7 @@ class IngameDropManager final : public Component {
     COMPONENT(IngameDropManager, Component);
 
 public:
-    static constexpr Vec3 HEAL_CRYSTAL_OFFSET = {0, 2, 0};
+    static constexpr Vec3 HEAL_CRYSTAL_OFFSET = Loot::kHealCrystalOffset;
     /// The `stageIdx` of the crystals that survival strews.
     static constexpr int kSurvivalStage = 1000;
 

@@ -3,10 +3,10 @@
 #include "app/GlobalUtil.h"
 #include "battle/BattleManager.h"
 #include "battle/RunScreens.h"
-#include "battle/effects/EffectBase.h"
-#include "battle/effects/EffectManager.h"
 #include "engine/content/Register.h"
 #include "engine/nav/Navigation.h"
+#include "stage/effects/EffectBase.h"
+#include "stage/effects/EffectManager.h"
 #include "units/player/PlayerBase.h"
 
 namespace game {

@@ -2,8 +2,8 @@
 
 #include "app/GlobalUtil.h"
 #include "app/Tags.h"
-#include "battle/effects/EffectManager.h"
 #include "engine/content/Register.h"
+#include "stage/effects/EffectManager.h"
 #include "units/player/PlayerBase.h"
 
 namespace game {

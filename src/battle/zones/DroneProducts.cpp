@@ -1,7 +1,7 @@
 #include "battle/zones/DroneProducts.h"
 
-#include "battle/abilities/AbilityManager.h"
 #include "data/TableExtensions.h"
+#include "units/player/abilities/AbilityManager.h"
 
 namespace game {
 namespace {

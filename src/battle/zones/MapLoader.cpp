@@ -5,11 +5,11 @@
 #include "battle/BattleManager.h"
 #include "battle/BattleRewards.h"
 #include "battle/RunScreens.h"
-#include "battle/abilities/AbilityManager.h"
 #include "battle/zones/MapZoneManager.h"
 #include "engine/content/Register.h"
 #include "engine/render/Camera.h"
 #include "units/player/PlayerBase.h"
+#include "units/player/abilities/AbilityManager.h"
 
 namespace game {
 

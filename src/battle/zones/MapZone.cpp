@@ -2,7 +2,6 @@
 
 #include "app/audio/Sound.h"
 #include "battle/BattleManager.h"
-#include "battle/CameraManger.h"
 #include "battle/hazards/GimmickBase.h"
 #include "battle/npcs/MapLuckyBagManager.h"
 #include "battle/tutorial/SceneBattleTutorials.h"
@@ -16,6 +15,7 @@
 #include "engine/nav/NavObstacle.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/text/Format.h"
+#include "stage/CameraManger.h"
 #include "units/monsters/MonsterBase.h"
 #include "units/monsters/snakes/MonsterSnakeElite.h"
 #include "units/pets/PetBase.h"

@@ -4,11 +4,11 @@
 #include "battle/BattleRewards.h"
 #include "battle/RunScreens.h"
 #include "battle/drops/IngameDropManager.h"
-#include "battle/effects/EffectManager.h"
 #include "battle/npcs/DronObject.h"
 #include "battle/zones/DroneProducts.h"
 #include "battle/zones/MapZone.h"
 #include "data/rows/StageRows.h"
+#include "stage/effects/EffectManager.h"
 #include "units/monsters/MonsterBase.h"
 #include "units/player/PlayerBase.h"
 

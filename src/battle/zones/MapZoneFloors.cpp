@@ -3,7 +3,6 @@
 #include "battle/BattleManager.h"
 #include "battle/BattleRewards.h"
 #include "battle/RunScreens.h"
-#include "battle/abilities/AbilityManager.h"
 #include "battle/hazards/GimmickBase.h"
 #include "battle/npcs/MapNPC.h"
 #include "battle/zones/MapZone.h"
@@ -12,6 +11,7 @@
 #include "online/NetworkBase.h"
 #include "units/monsters/MonsterBase.h"
 #include "units/player/PlayerBase.h"
+#include "units/player/abilities/AbilityManager.h"
 
 namespace game {
 namespace {

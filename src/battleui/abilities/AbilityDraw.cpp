@@ -2,8 +2,8 @@
 
 #include "account/Chapter.h"
 #include "app/CChanceData.h"
-#include "battle/abilities/AbilityManager.h"
 #include "data/TableManager.h"
+#include "units/player/abilities/AbilityManager.h"
 
 namespace game {
 

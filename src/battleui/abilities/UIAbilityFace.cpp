@@ -1,7 +1,6 @@
 #include "battleui/abilities/UIAbilityFace.h"
 
 #include "app/EngineExtensions.h"
-#include "battle/abilities/AbilityManager.h"
 #include "battleui/abilities/AbilityDraw.h"
 #include "data/TableManager.h"
 #include "data/text/STR.h"
@@ -10,6 +9,7 @@
 #include "engine/ui/UiCodecs.h"
 #include "engine/ui/widgets/Image.h"
 #include "engine/ui/widgets/Label.h"
+#include "units/player/abilities/AbilityManager.h"
 
 namespace game {
 namespace {

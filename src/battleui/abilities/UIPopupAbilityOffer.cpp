@@ -1,12 +1,12 @@
 #include "battleui/abilities/UIPopupAbilityOffer.h"
 
-#include "battle/abilities/AbilityManager.h"
 #include "battleui/abilities/UIAbilityFace.h"
 #include "data/TableManager.h"
 #include "engine/content/Register.h"
 #include "engine/ui/layout/Group.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Label.h"
+#include "units/player/abilities/AbilityManager.h"
 
 namespace game {
 namespace {

@@ -1,11 +1,11 @@
 #include "battleui/abilities/UIPopupHealZone.h"
 
 #include "app/EngineExtensions.h"
-#include "battle/abilities/AbilityManager.h"
 #include "battleui/abilities/AbilityDraw.h"
 #include "data/text/STR.h"
 #include "engine/content/Register.h"
 #include "engine/ui/widgets/Label.h"
+#include "units/player/abilities/AbilityManager.h"
 
 namespace game {
 

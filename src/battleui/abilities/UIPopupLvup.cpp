@@ -5,7 +5,6 @@
 #include "app/audio/Sound.h"
 #include "app/popups/PopupManager.h"
 #include "battle/BattleManager.h"
-#include "battle/abilities/AbilityManager.h"
 #include "battleui/abilities/AbilityDraw.h"
 #include "battleui/abilities/UIAbilityFace.h"
 #include "battleui/abilities/UIPopupSkillMileage.h"
@@ -22,6 +21,7 @@
 #include "online/ads/RewardedAdService.h"
 #include "online/ads/SDKManager.h"
 #include "shop/ruby/UIPopupNotEnoughRuby.h"
+#include "units/player/abilities/AbilityManager.h"
 
 namespace game {
 namespace {

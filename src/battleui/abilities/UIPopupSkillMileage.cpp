@@ -3,7 +3,6 @@
 #include "account/Talent.h"
 #include "app/EngineExtensions.h"
 #include "battle/BattleManager.h"
-#include "battle/abilities/AbilityManager.h"
 #include "battleui/abilities/AbilityDraw.h"
 #include "battleui/abilities/UISkillAbility.h"
 #include "data/TableExtensions.h"
@@ -14,6 +13,7 @@
 #include "engine/ui/widgets/Label.h"
 #include "online/ads/RewardedAdService.h"
 #include "units/player/PlayerBase.h"
+#include "units/player/abilities/AbilityManager.h"
 
 namespace game {
 namespace {

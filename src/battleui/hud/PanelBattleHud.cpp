@@ -7,7 +7,6 @@
 #include "battle/BattleManager.h"
 #include "battle/BattleRewards.h"
 #include "battle/BattleState.h"
-#include "battle/abilities/AbilityManager.h"
 #include "battleui/hud/PanelBattleHud_Item.h"
 #include "battleui/hud/UIBossHp.h"
 #include "battleui/pause/UIPopupPause.h"
@@ -20,6 +19,7 @@
 #include "engine/ui/widgets/Slider.h"
 #include "units/monsters/MonsterBase.h"
 #include "units/player/PlayerBase.h"
+#include "units/player/abilities/AbilityManager.h"
 
 namespace game {
 namespace {

@@ -9,13 +9,13 @@
 #include "app/audio/TamAudio.h"
 #include "app/popups/PopupManager.h"
 #include "battle/BattleManager.h"
-#include "battle/abilities/AbilityManager.h"
 #include "battleui/pause/UIPopupBattleExit.h"
 #include "battleui/pause/UIPopupPauseAbilityItem.h"
 #include "engine/content/Register.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Label.h"
 #include "engine/ui/widgets/Toggle.h"
+#include "units/player/abilities/AbilityManager.h"
 
 namespace game {
 namespace {

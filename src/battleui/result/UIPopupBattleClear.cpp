@@ -2,9 +2,9 @@
 
 #include "app/audio/Sound.h"
 #include "battle/BattleState.h"
-#include "battle/CameraManger.h"
 #include "battleui/result/UIPopupBattleResult.h"
 #include "engine/content/Register.h"
+#include "stage/CameraManger.h"
 #include "units/player/PlayerBase.h"
 
 namespace game {

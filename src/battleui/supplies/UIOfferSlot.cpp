@@ -1,6 +1,5 @@
 #include "battleui/supplies/UIOfferSlot.h"
 
-#include "battle/abilities/AbilityManager.h"
 #include "battleui/abilities/UIAbilityFace.h"
 #include "data/TableExtensions.h"
 #include "data/TableManager.h"
@@ -9,6 +8,7 @@
 #include "engine/ui/widgets/Label.h"
 #include "equipment/icons/UIIconAssets.h"
 #include "equipment/icons/UIIconItem.h"
+#include "units/player/abilities/AbilityManager.h"
 
 namespace game {
 

@@ -5,7 +5,6 @@
 #include "app/audio/Sound.h"
 #include "battle/BattleManager.h"
 #include "battle/BattleRewards.h"
-#include "battle/abilities/AbilityManager.h"
 #include "battleui/supplies/UIOfferSlot.h"
 #include "data/TableManager.h"
 #include "engine/content/Register.h"
@@ -17,6 +16,7 @@
 #include "online/ServiceManager.h"
 #include "online/ads/RewardedAdService.h"
 #include "online/ads/SDKManager.h"
+#include "units/player/abilities/AbilityManager.h"
 
 namespace game {
 namespace {

@@ -5,7 +5,6 @@
 #include "account/CDBMail.h"
 #include "app/EngineExtensions.h"
 #include "app/popups/UIPopupMessage.h"
-#include "battle/abilities/AbilityManager.h"
 #include "battleui/supplies/UIOfferSlot.h"
 #include "data/TableManager.h"
 #include "data/text/STR.h"
@@ -15,6 +14,7 @@
 #include "engine/ui/widgets/Label.h"
 #include "online/AnalyticsManager.h"
 #include "shop/ruby/UIPopupNotEnoughRuby.h"
+#include "units/player/abilities/AbilityManager.h"
 
 namespace game {
 namespace {

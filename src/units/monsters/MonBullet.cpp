@@ -1,9 +1,8 @@
 #include "app/audio/Sound.h"
-#include "battle/BattleManager.h"
-#include "battle/BattleRewards.h"
 #include "data/rows/BattleRows.h"
 #include "engine/content/Register.h"
 #include "engine/physics/Collider.h"
+#include "units/RunRecord.h"
 #include "units/monsters/MonsterBase.h"
 #include "units/projectiles/BaseBullet.h"
 
@@ -86,7 +85,7 @@ void MonBullet::OnTakeDamage(BaseBullet& projectile) {
         SetColorDamage(Color::White);
         return;
     }
-    if (BattleManager::IsSurvival()) BattleManager::AddExp(kSurvivalExp);
+    if (BattleManager::IsSurvival()) BattleManager::RunNotes::Get().expGained.Fire(kSurvivalExp);
     OnHpZero();
 }
 

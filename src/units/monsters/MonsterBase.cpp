@@ -3,9 +3,6 @@
 #include "units/monsters/MonsterBase.h"
 
 #include "app/audio/Sound.h"
-#include "battle/effects/EffectManager.h"
-#include "battle/scene/ShadowController.h"
-#include "battle/zones/MapZone.h"
 #include "data/TableManager.h"
 #include "data/rows/BattleRows.h"
 #include "data/rows/StageRows.h"
@@ -15,6 +12,9 @@
 #include "engine/nav/AgentController.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Renderer.h"
+#include "stage/ShadowController.h"
+#include "stage/effects/EffectManager.h"
+#include "units/monsters/Arena.h"
 #include "units/monsters/MonsterDebuff.h"
 #include "units/player/PlayerBase.h"
 
@@ -48,7 +48,7 @@ Ref<Object> MonsterBase::Target() {
 }
 
 void MonsterBase::OnActivated() {
-    zoneUnitIndex = MapZone::TakeUnitIndex();
+    zoneUnitIndex = Arena::Get().TakeUnitIndex();
     State<Monsters>().monsterList.emplace_back(this);
 }
 

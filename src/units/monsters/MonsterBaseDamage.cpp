@@ -3,14 +3,13 @@
 #include "app/GameEdit.h"
 #include "app/Tags.h"
 #include "app/audio/Sound.h"
-#include "battle/BattleManager.h"
-#include "battle/BattleRewards.h"
-#include "battle/effects/EffectManager.h"
 #include "data/rows/BattleRows.h"
 #include "engine/animation/Animator.h"
 #include "engine/graph/StateMachine.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/physics/Collider.h"
+#include "stage/effects/EffectManager.h"
+#include "units/RunRecord.h"
 #include "units/UnitEvents.h"
 #include "units/monsters/MonsterBase.h"
 #include "units/player/PlayerBase.h"
@@ -178,7 +177,7 @@ void MonsterBase::OnDeath() {
     SetCollider(false);
     // The living walk over a body, not round it.
     if (Agent()) Agent()->SetEnabled(false);
-    BattleManager::KilledMonster(*this);
+    BattleManager::RunNotes::Get().monsterKilled.Fire(*this);
     m_isActive = false;
     ShowShadow(false);
 }

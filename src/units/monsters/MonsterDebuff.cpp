@@ -1,7 +1,7 @@
 #include "units/monsters/MonsterDebuff.h"
 
-#include "battle/effects/EffectManager.h"
 #include "engine/content/Register.h"
+#include "stage/effects/EffectManager.h"
 #include "units/monsters/MonsterBase.h"
 #include "units/projectiles/BaseBullet.h"
 #include "units/projectiles/BulletAssets.h"

@@ -2,7 +2,6 @@
 
 #include "account/CDBItem.h"
 #include "app/audio/Sound.h"
-#include "battle/abilities/AbilityManager.h"
 #include "data/TableExtensions.h"
 #include "engine/animation/Animator.h"
 #include "engine/content/Register.h"
@@ -10,6 +9,7 @@
 #include "engine/nav/AgentController.h"
 #include "units/Targeting.h"
 #include "units/player/PlayerAssets.h"
+#include "units/player/abilities/AbilityManager.h"
 #include "units/projectiles/BaseBullet.h"
 
 namespace game {

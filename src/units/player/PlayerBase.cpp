@@ -9,8 +9,6 @@
 #include "account/Talent.h"
 #include "app/GameSetting.h"
 #include "app/audio/Sound.h"
-#include "battle/BattleManager.h"
-#include "battle/abilities/AbilityManager.h"
 #include "data/TableManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
@@ -18,8 +16,11 @@
 #include "engine/graph/StateMachine.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/render/Renderer.h"
+#include "stage/MainPlayer.h"
+#include "units/RunRecord.h"
 #include "units/UnitEvents.h"
 #include "units/player/PlayerAssets.h"
+#include "units/player/abilities/AbilityManager.h"
 
 namespace game {
 namespace {
@@ -106,10 +107,12 @@ void PlayerBase::Arm(const CDBItem& item) {
 
 void PlayerBase::OnActivated() {
     State<Players>().allPlayers.emplace_back(this);
+    EnterMainPlayer(&Owner());
 }
 
 void PlayerBase::OnDeactivated() {
     std::erase(State<Players>().allPlayers, this);
+    LeaveMainPlayer(&Owner());
 }
 
 void PlayerBase::OnStart() {

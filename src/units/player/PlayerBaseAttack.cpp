@@ -1,14 +1,14 @@
 // The player's magazine, the shape of a volley and the damage of each shot.
 
 #include "app/audio/Sound.h"
-#include "battle/abilities/AbilityManager.h"
-#include "battle/effects/EffectManager.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/render/Renderer.h"
+#include "stage/effects/EffectManager.h"
 #include "units/Targeting.h"
 #include "units/UnitEvents.h"
 #include "units/player/PlayerAssets.h"
 #include "units/player/PlayerBase.h"
+#include "units/player/abilities/AbilityManager.h"
 
 namespace game {
 namespace {

@@ -1,10 +1,10 @@
 // The balls and shields that circle the player. Each level adds a carrier, whose own clip turns it.
 
-#include "battle/abilities/AbilityManager.h"
-#include "battle/scene/FollowPosition.h"
 #include "engine/animation/Animator.h"
+#include "stage/FollowPosition.h"
 #include "units/player/PlayerAssets.h"
 #include "units/player/PlayerBase.h"
+#include "units/player/abilities/AbilityManager.h"
 #include "units/projectiles/BulletPlayerBall.h"
 
 namespace game {

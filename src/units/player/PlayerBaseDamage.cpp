@@ -3,17 +3,17 @@
 #include "account/missions/MissionManager.h"
 #include "app/GameEdit.h"
 #include "app/audio/Sound.h"
-#include "battle/BattleState.h"
-#include "battle/abilities/AbilityManager.h"
-#include "battle/effects/EffectManager.h"
 #include "data/TableManager.h"
 #include "engine/graph/StateMachine.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/render/Renderer.h"
+#include "stage/effects/EffectManager.h"
+#include "units/RunRecord.h"
 #include "units/Targeting.h"
 #include "units/UnitEvents.h"
 #include "units/player/PlayerAssets.h"
 #include "units/player/PlayerBase.h"
+#include "units/player/abilities/AbilityManager.h"
 
 namespace game {
 namespace {

@@ -3,13 +3,13 @@
 #include "units/projectiles/BaseBullet.h"
 
 #include "app/Tags.h"
-#include "battle/BattleManager.h"
-#include "battle/drops/IngameDropManager.h"
-#include "battle/effects/EffectManager.h"
 #include "data/rows/StageRows.h"
 #include "engine/content/Register.h"
 #include "engine/effects/TrailRenderer.h"
 #include "engine/physics/Collider.h"
+#include "stage/effects/EffectManager.h"
+#include "units/Loot.h"
+#include "units/RunRecord.h"
 #include "units/Targeting.h"
 #include "units/player/PlayerBase.h"
 #include "units/projectiles/BulletAssets.h"
@@ -116,7 +116,7 @@ void BaseBullet::UpdateValid() {
     const UnitBase* shooter = m_param.owner.Get();
     if (shooter && (shooter->IsPlayer() || shooter->IsAlive())) return;
     const Data_StageRow* stage = BattleManager::Run().dataStage;
-    IngameDropManager::DropGold(Position(), 1, stage ? stage->m_UniqueIndex : 0, 1, false);
+    Loot::Get().DropGold(Position(), 1, stage ? stage->m_UniqueIndex : 0, 1, false);
     Destroy();
 }
 

@@ -1,7 +1,6 @@
 // Commands that start a run, look at it and move it along.
 
 #include "battle/BattleManager.h"
-#include "battle/abilities/AbilityManager.h"
 #include "battle/zones/MapZone.h"
 #include "battle/zones/MapZoneManager.h"
 #include "data/TableManager.h"
@@ -11,6 +10,7 @@
 #include "playtest/Command.h"
 #include "units/monsters/MonsterBase.h"
 #include "units/player/PlayerBase.h"
+#include "units/player/abilities/AbilityManager.h"
 #include "units/projectiles/BaseBullet.h"
 
 namespace playtest {

@@ -1,7 +1,6 @@
-#include "battle/zones/MapZone.h"
-#include "battle/zones/MapZoneManager.h"
 #include "engine/graph/GraphCodecs.h"
 #include "engine/nav/NavObstacle.h"
+#include "units/monsters/Arena.h"
 #include "units/monsters/ai/MoveAction.h"
 
 // The tree actions that move a monster in relation to a target. Only content names them.
@@ -109,10 +108,7 @@ protected:
     }
 
 private:
-    static std::vector<Ref<NavObstacle>> ObstaclesOfZone() {
-        const Ref<MapZone> zone = MapZoneManager::PlayZone();
-        return zone ? zone->GetObstacle() : std::vector<Ref<NavObstacle>>();
-    }
+    static std::vector<Ref<NavObstacle>> ObstaclesOfZone() { return Arena::Get().Obstacles(); }
 
     Value<Ref<Object>> _TargetTransform;
     Value<float> _StopDistance;

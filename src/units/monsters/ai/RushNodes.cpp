@@ -1,9 +1,9 @@
 #include "app/Tags.h"
-#include "battle/CameraManger.h"
 #include "engine/graph/GraphCodecs.h"
 #include "engine/nav/Navigation.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "stage/CameraManger.h"
 #include "units/monsters/ai/MoveAction.h"
 #include "units/monsters/bosses/MonsterTurtle.h"
 

@@ -1,13 +1,13 @@
 #include "units/monsters/bosses/MonsterAngryGhost.h"
 
 #include "app/Tags.h"
-#include "battle/CameraManger.h"
 #include "engine/content/Register.h"
 #include "engine/graph/GraphCodecs.h"
 #include "engine/graph/TreeNode.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "stage/CameraManger.h"
 
 namespace game {
 

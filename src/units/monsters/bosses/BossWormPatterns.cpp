@@ -1,12 +1,12 @@
 #include "units/monsters/bosses/MonsterBossWorm.h"
 
 #include "app/audio/Sound.h"
-#include "battle/CameraManger.h"
 #include "engine/animation/Animator.h"
 #include "engine/content/Register.h"
 #include "engine/graph/GraphCodecs.h"
 #include "engine/graph/TreeNode.h"
 #include "engine/nav/NavAgent.h"
+#include "stage/CameraManger.h"
 
 namespace game {
 

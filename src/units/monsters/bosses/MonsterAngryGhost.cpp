@@ -1,7 +1,7 @@
 #include "units/monsters/bosses/MonsterAngryGhost.h"
 
-#include "battle/scene/FollowPosition.h"
 #include "engine/content/Register.h"
+#include "stage/FollowPosition.h"
 
 namespace game {
 namespace {

@@ -1,11 +1,11 @@
 #include "units/monsters/bosses/MonsterBossWorm.h"
 
 #include "app/audio/Sound.h"
-#include "battle/CameraManger.h"
-#include "battle/effects/EffectBase.h"
-#include "battle/effects/EffectManager.h"
 #include "data/rows/BattleRows.h"
 #include "engine/content/Register.h"
+#include "stage/CameraManger.h"
+#include "stage/effects/EffectBase.h"
+#include "stage/effects/EffectManager.h"
 #include "units/monsters/bosses/RockField.h"
 #include "units/projectiles/monsters/BulletBossWormAtk2.h"
 

@@ -1,10 +1,10 @@
 #include "units/monsters/bosses/MonsterCloneBase.h"
 
 #include "app/audio/Sound.h"
-#include "battle/BattleManager.h"
-#include "battle/CameraManger.h"
 #include "data/rows/BattleRows.h"
 #include "engine/content/Register.h"
+#include "stage/CameraManger.h"
+#include "units/RunRecord.h"
 
 namespace game {
 namespace {

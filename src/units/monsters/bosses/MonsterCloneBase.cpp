@@ -1,11 +1,11 @@
 #include "units/monsters/bosses/MonsterCloneBase.h"
 
 #include "app/audio/Sound.h"
-#include "battle/CameraManger.h"
-#include "battle/effects/EffectManager.h"
 #include "data/rows/StageRows.h"
 #include "engine/content/Register.h"
 #include "engine/graph/Parameters.h"
+#include "stage/CameraManger.h"
+#include "stage/effects/EffectManager.h"
 
 namespace game {
 namespace {

@@ -1,13 +1,13 @@
 #include "units/monsters/bosses/MonsterElephant.h"
 
 #include "app/audio/Sound.h"
-#include "battle/CameraManger.h"
-#include "battle/effects/EffectBase.h"
-#include "battle/effects/EffectManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/content/Register.h"
 #include "engine/graph/GraphCodecs.h"
 #include "engine/graph/TreeNode.h"
+#include "stage/CameraManger.h"
+#include "stage/effects/EffectBase.h"
+#include "stage/effects/EffectManager.h"
 #include "units/monsters/bosses/RockField.h"
 
 namespace game {

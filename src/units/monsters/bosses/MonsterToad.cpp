@@ -1,7 +1,7 @@
-#include "battle/CameraManger.h"
-#include "battle/effects/EffectManager.h"
 #include "engine/content/Register.h"
 #include "engine/render/Renderer.h"
+#include "stage/CameraManger.h"
+#include "stage/effects/EffectManager.h"
 #include "units/monsters/MonsterShooter.h"
 
 namespace game {

@@ -1,9 +1,9 @@
 #include "units/monsters/bosses/MonsterTurtle.h"
 
 #include "app/audio/Sound.h"
-#include "battle/CameraManger.h"
 #include "engine/content/Register.h"
 #include "engine/physics/Collider.h"
+#include "stage/CameraManger.h"
 
 namespace game {
 namespace {

@@ -1,7 +1,6 @@
 #include "units/monsters/bosses/RockField.h"
 
-#include "battle/zones/MapZone.h"
-#include "battle/zones/MapZoneManager.h"
+#include "units/monsters/Arena.h"
 #include "units/monsters/MonsterBase.h"
 
 namespace game {
@@ -10,8 +9,8 @@ namespace {
 constexpr int kReachBefore = 60, kReachAside = 50;
 
 Vec3 CenterOr(Vec3 fallback) {
-    const Ref<MapZone> zone = MapZoneManager::PlayZone();
-    const Ref<Object> center = zone ? zone->Owner().Find("tsmAttack3Center") : nullptr;
+    const Ref<Object> floor = Arena::Get().Floor();
+    const Ref<Object> center = floor ? floor->Find("tsmAttack3Center") : nullptr;
     return center ? center->Position() : fallback;
 }
 

@@ -2,8 +2,6 @@
 
 #include "app/Tags.h"
 #include "app/audio/Sound.h"
-#include "battle/CameraManger.h"
-#include "battle/scene/FollowPosition.h"
 #include "engine/animation/Animator.h"
 #include "engine/content/Register.h"
 #include "engine/graph/GraphCodecs.h"
@@ -11,6 +9,8 @@
 #include "engine/nav/NavAgent.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "stage/CameraManger.h"
+#include "stage/FollowPosition.h"
 #include "units/monsters/bosses/MonsterWildPig.h"
 
 namespace game {

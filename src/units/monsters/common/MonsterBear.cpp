@@ -1,8 +1,8 @@
 #include "units/monsters/common/MonsterBear.h"
 
 #include "app/audio/Sound.h"
-#include "battle/effects/EffectManager.h"
 #include "engine/content/Register.h"
+#include "stage/effects/EffectManager.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #include "units/monsters/common/MonsterCrocodile.h"
 
-#include "battle/effects/EffectManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/content/Register.h"
+#include "stage/effects/EffectManager.h"
 
 namespace game {
 

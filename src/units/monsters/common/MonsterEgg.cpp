@@ -1,7 +1,7 @@
 #include "units/monsters/MonsterShooter.h"
 
-#include "battle/effects/EffectManager.h"
 #include "engine/content/Register.h"
+#include "stage/effects/EffectManager.h"
 
 namespace game {
 

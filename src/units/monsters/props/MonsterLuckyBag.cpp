@@ -2,11 +2,11 @@
 
 #include "account/Account.h"
 #include "account/CDBBattle.h"
-#include "battle/drops/IngameDropManager.h"
-#include "battle/effects/EffectManager.h"
 #include "data/TableManager.h"
 #include "engine/content/Register.h"
 #include "engine/physics/Collider.h"
+#include "stage/effects/EffectManager.h"
+#include "units/Loot.h"
 #include "units/player/PlayerBase.h"
 
 namespace game {
@@ -50,7 +50,7 @@ void MonsterLuckyBag::DropSomething() {
 }
 
 void MonsterLuckyBag::DropGolds() {
-    IngameDropManager::DropLuckyBagGold(Position(), 1, stageTableIdx, kGold, false);
+    Loot::Get().DropLuckyBagGold(Position(), 1, stageTableIdx, kGold, false);
 }
 
 void MonsterLuckyBag::DropEquips() {
@@ -60,7 +60,7 @@ void MonsterLuckyBag::DropEquips() {
         return;
     }
     CDBBattle::Current().AddLuckyBagRewardData({reward->m_UniqueIndex});
-    IngameDropManager::DropItem(Position(), reward->m_Reward);
+    Loot::Get().DropItem(Position(), reward->m_Reward);
 }
 
 void MonsterLuckyBag::SaveLuckyBagCount() {

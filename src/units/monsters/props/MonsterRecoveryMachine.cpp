@@ -1,7 +1,7 @@
-#include "battle/drops/IngameDropManager.h"
-#include "battle/effects/EffectManager.h"
 #include "engine/content/Register.h"
 #include "engine/render/Renderer.h"
+#include "stage/effects/EffectManager.h"
+#include "units/Loot.h"
 #include "units/monsters/MonsterBase.h"
 
 namespace game {
@@ -19,7 +19,7 @@ public:
 protected:
     void OnDeath() override {
         Super::OnDeath();
-        IngameDropManager::DropHealCristal(Position(), kCrystals, IngameDropManager::HEAL_CRYSTAL_OFFSET, true, 0);
+        Loot::Get().DropHealCristal(Position(), kCrystals, Loot::kHealCrystalOffset, true, 0);
     }
     Task coColorDeath() override;
 

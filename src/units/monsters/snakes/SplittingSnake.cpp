@@ -1,11 +1,10 @@
 #include "units/monsters/snakes/SplittingSnake.h"
 
-#include "battle/zones/MapZone.h"
-#include "battle/zones/MapZoneManager.h"
 #include "data/rows/BattleRows.h"
 #include "engine/content/Register.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/nav/Navigation.h"
+#include "units/monsters/Arena.h"
 
 namespace game {
 namespace {
@@ -22,9 +21,8 @@ void SplittingSnake::InitData() {
 }
 
 Ref<SplittingSnake> SplittingSnake::MakeChild() {
-    const Ref<MapZone> zone = MapZoneManager::PlayZone();
-    if (!zone) return {};
-    const auto child = zone->CreateMonster(mRow->m_UniqueIndex, Position(), Rotation()).As<SplittingSnake>();
+    if (!Arena::Get().Floor()) return {};
+    const auto child = Arena::Get().CreateMonster(mRow->m_UniqueIndex, Position(), Rotation()).As<SplittingSnake>();
     if (!child) return {};
     child->SetActive(true);
     child->isRespawn = isRespawn;

@@ -1,11 +1,11 @@
 // The player's attack cycle: begin, attack, reload, exit, and attack again. A touch of the stick ends it anywhere.
 
-#include "battle/abilities/AbilityManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/content/Register.h"
 #include "engine/graph/GraphCodecs.h"
 #include "units/monsters/MonsterBase.h"
 #include "units/player/PlayerAssets.h"
+#include "units/player/abilities/AbilityManager.h"
 #include "units/player/states/PlayerFSM.h"
 
 namespace game {

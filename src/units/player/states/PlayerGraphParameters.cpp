@@ -1,10 +1,10 @@
-#include "battle/BattleState.h"
 #include "engine/content/Register.h"
 #include "engine/graph/Parameters.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/widgets/Stick.h"
+#include "units/RunRecord.h"
 #include "units/Targeting.h"
 #include "units/player/states/PlayerFSM.h"
 

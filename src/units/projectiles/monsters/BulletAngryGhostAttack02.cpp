@@ -1,9 +1,9 @@
 #include "units/projectiles/monsters/BulletAngryGhostAttack02.h"
 
 #include "app/Tags.h"
-#include "battle/effects/EffectManager.h"
 #include "engine/content/Register.h"
 #include "engine/physics/Collider.h"
+#include "stage/effects/EffectManager.h"
 
 namespace game {
 

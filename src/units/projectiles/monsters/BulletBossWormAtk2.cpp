@@ -1,9 +1,9 @@
 #include "units/projectiles/monsters/BulletBossWormAtk2.h"
 
-#include "battle/effects/EffectManager.h"
 #include "data/rows/BattleRows.h"
 #include "engine/content/Register.h"
 #include "engine/nav/Navigation.h"
+#include "stage/effects/EffectManager.h"
 #include "units/monsters/MonsterBase.h"
 
 namespace game {

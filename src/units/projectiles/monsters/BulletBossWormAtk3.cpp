@@ -1,8 +1,8 @@
 #include "app/audio/Sound.h"
-#include "battle/effects/EffectManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/content/Register.h"
 #include "engine/physics/Collider.h"
+#include "stage/effects/EffectManager.h"
 #include "units/projectiles/BaseBullet.h"
 
 namespace game {

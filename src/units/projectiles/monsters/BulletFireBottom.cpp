@@ -1,7 +1,7 @@
 #include "units/projectiles/monsters/BulletFireBottom.h"
 
-#include "battle/effects/EffectManager.h"
 #include "engine/content/Register.h"
+#include "stage/effects/EffectManager.h"
 #include "units/UnitBase.h"
 
 namespace game {

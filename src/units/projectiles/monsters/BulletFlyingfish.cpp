@@ -1,7 +1,6 @@
-#include "battle/zones/MapZone.h"
-#include "battle/zones/MapZoneManager.h"
 #include "data/rows/BattleRows.h"
 #include "engine/content/Register.h"
+#include "units/monsters/Arena.h"
 #include "units/monsters/MonsterBase.h"
 #include "units/projectiles/BaseBullet.h"
 
@@ -21,10 +20,9 @@ void BulletFlyingfish::OnHitObjectEffect(Vec3 point) {
     constexpr float kFromWall = 5;
     Super::OnHitObjectEffect(point);
     const Ref<MonsterBase> mother = Shooter().As<MonsterBase>();
-    const Ref<MapZone> zone = MapZoneManager::PlayZone();
-    if (!mother || !mother->IsElite() || !zone) return;
+    if (!mother || !mother->IsElite() || !Arena::Get().Floor()) return;
     const std::string key = mother->DataRow()->m_UniqueIndex + "_mini";
-    const Ref<MonsterBase> mini = zone->CreateMonster(key, mother->Position());
+    const Ref<MonsterBase> mini = Arena::Get().CreateMonster(key, mother->Position());
     if (!mini) return;
 
     mini->isOriginal = false;
@@ -33,7 +31,7 @@ void BulletFlyingfish::OnHitObjectEffect(Vec3 point) {
     mini->stageTableIdx = mother->stageTableIdx;
     mini->dropExp = 0;
     mini->SetPosition(point.WithY(0) - Direction() * kFromWall);
-    MapZone::Release(*mini);
+    Arena::Get().Release(*mini);
 }
 
 } // namespace game

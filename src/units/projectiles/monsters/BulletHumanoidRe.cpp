@@ -1,9 +1,9 @@
 #include "units/projectiles/monsters/BulletHumanoidRe.h"
 
-#include "battle/effects/EffectManager.h"
 #include "data/rows/BattleRows.h"
 #include "engine/content/Register.h"
 #include "engine/physics/Physics.h"
+#include "stage/effects/EffectManager.h"
 #include "units/monsters/MonsterBase.h"
 
 namespace game {

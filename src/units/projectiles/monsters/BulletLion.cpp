@@ -1,5 +1,5 @@
-#include "battle/effects/EffectManager.h"
 #include "engine/content/Register.h"
+#include "stage/effects/EffectManager.h"
 #include "units/projectiles/BaseBullet.h"
 
 namespace game {

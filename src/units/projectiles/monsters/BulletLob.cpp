@@ -1,8 +1,8 @@
 #include "units/projectiles/monsters/BulletLob.h"
 
-#include "battle/effects/EffectManager.h"
 #include "engine/content/Register.h"
 #include "engine/nav/Navigation.h"
+#include "stage/effects/EffectManager.h"
 
 namespace game {
 namespace {

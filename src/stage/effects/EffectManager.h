@@ -3,15 +3,13 @@
 #include <map>
 
 #include "app/Singleton.h"
-#include "battle/effects/EffectBase.h"
+#include "stage/effects/EffectBase.h"
 
 namespace engine {
 class LineRenderer;
 }
 
 namespace game {
-
-class UnitBase;
 
 /// Plays every effect of the battle, from a pool for each template. Unless `isOverlap`, it refuses to pile an effect
 /// onto a copy of itself away from the player. A refused or empty template gives an empty result.
@@ -29,7 +27,7 @@ public:
                                 bool isOverlap = false);
 
     /// Draws a line between two units for a second.
-    static void PlayLighting(const Template<>& line, Ref<UnitBase> p1, Ref<UnitBase> p2);
+    static void PlayLighting(const Template<>& line, Ref<Component> p1, Ref<Component> p2);
 
     /// Destroys the effects that have not been played for twenty minutes, or for `t` real seconds.
     static void GC();
@@ -38,7 +36,7 @@ public:
 private:
     bool IsCanPlay(Vec3 pos, const Template<>& go) const;
     Ref<EffectBase> GetItem(const Template<>& go);
-    Task coPlayLightLine(Template<> line, Ref<UnitBase> p1, Ref<UnitBase> p2);
+    Task coPlayLightLine(Template<> line, Ref<Component> p1, Ref<Component> p2);
 
     std::map<std::string, std::vector<Ref<EffectBase>>, std::less<>> hashEffect;
     std::vector<Ref<LineRenderer>> m_lightingQueue;

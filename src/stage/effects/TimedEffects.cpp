@@ -1,7 +1,7 @@
 // The effects that end by a timer of their own.
 
-#include "battle/effects/EffectBase.h"
 #include "engine/content/Register.h"
+#include "stage/effects/EffectBase.h"
 
 namespace game {
 

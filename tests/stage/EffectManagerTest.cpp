@@ -1,4 +1,4 @@
-#include "battle/effects/EffectManager.h"
+#include "stage/effects/EffectManager.h"
 
 #include "support/RangeTest.h"
 

@@ -1,6 +1,5 @@
-#include "battle/CameraManger.h"
+#include "stage/CameraManger.h"
 
-#include "battle/RunScreens.h"
 #include "engine/camera/ImpulseSource.h"
 #include "engine/content/Register.h"
 #include "engine/core/Scenes.h"
@@ -26,6 +25,11 @@ REGISTER(CameraManger, battleCamera, confiner, m_impulse);
 
 Ref<CameraManger> CameraManger::Instance() {
     return State<Current>().s_this;
+}
+
+Event<>& CameraManger::Settling() {
+    static Event<> settling;
+    return settling;
 }
 
 void CameraManger::OnWake() {
@@ -58,7 +62,7 @@ void CameraManger::EnterZone(Ref<Object> camBox, Vec3 spawnPoint) {
 Task CameraManger::coSettle() {
     confiner->SetDamping(1);
     while (confiner->Damping() > 0) {
-        RunScreens::Get().SettlePlayerBar();
+        Settling().Fire();
         confiner->SetDamping(confiner->Damping() - Time::Delta());
         co_await Wait::Frame();
     }

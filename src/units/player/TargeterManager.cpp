@@ -1,4 +1,4 @@
-#include "battle/effects/TargeterManager.h"
+#include "units/player/TargeterManager.h"
 
 #include "engine/content/Register.h"
 #include "units/player/PlayerBase.h"

@@ -3,7 +3,7 @@
 #include "engine/content/Register.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/GroundMark.h"
-#include "units/monsters/MonsterBase.h"
+#include "stage/MainPlayer.h"
 
 namespace game {
 
@@ -19,7 +19,7 @@ protected:
 private:
     void Follow() {
         if (followsPlayer) {
-            const Ref<Object> player = MonsterBase::Target();
+            const Ref<Object> player = MainPlayer();
             const Vec3 toPlayer = player ? (player->Position() - Position()).WithY(0) : Vec3::Zero;
             if (toPlayer.SqrLength() > 0) Owner().SetRotation(Quat::LookRotation(toPlayer));
         }

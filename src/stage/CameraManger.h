@@ -18,6 +18,8 @@ public:
     static Ref<CameraManger> Instance();
     /// Does nothing outside a battle.
     static void Shake(float force);
+    /// Fires on every frame of the camera settling into a zone, before it moves.
+    static Event<>& Settling();
 
     CameraRig& BattleCamera() const { return *battleCamera; }
     Ref<ImpulseSource> Impulse();

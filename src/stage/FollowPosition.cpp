@@ -1,7 +1,7 @@
-#include "battle/scene/FollowPosition.h"
+#include "stage/FollowPosition.h"
 
 #include "engine/content/Register.h"
-#include "units/player/PlayerBase.h"
+#include "stage/MainPlayer.h"
 
 namespace game {
 
@@ -14,7 +14,7 @@ void FollowPosition::OnAfterFrame() {
 
 void SetParentNull::OnStart() {
     const Ref<FollowPosition> follower = Owner().AddComponent<FollowPosition>();
-    if (const Ref<PlayerBase> player = PlayerBase::Main()) follower->target = &player->Owner();
+    if (const Ref<Object> player = MainPlayer()) follower->target = player;
 }
 
 } // namespace game

@@ -1,4 +1,4 @@
-#include "battle/abilities/AbilityStat.h"
+#include "units/player/abilities/AbilityStat.h"
 
 #include "data/rows/BattleRows.h"
 #include "engine/math/Math.h"

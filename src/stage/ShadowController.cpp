@@ -1,4 +1,4 @@
-#include "battle/scene/ShadowController.h"
+#include "stage/ShadowController.h"
 
 #include "engine/content/Register.h"
 

@@ -1,8 +1,8 @@
-#include "battle/abilities/AbilityManager.h"
+#include "units/player/abilities/AbilityManager.h"
 
-#include "battle/BattleManager.h"
 #include "data/TableManager.h"
 #include "data/text/STR.h"
+#include "units/RunRecord.h"
 #include "units/player/PlayerBase.h"
 
 namespace game::AbilityManager {

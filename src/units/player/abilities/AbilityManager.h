@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/Prelude.h"
-#include "battle/abilities/AbilityStat.h"
+#include "units/player/abilities/AbilityStat.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "battle/effects/EffectBase.h"
+#include "stage/effects/EffectBase.h"
 
 #include "engine/content/Register.h"
 #include "engine/effects/ParticleSystem.h"

@@ -1,8 +1,8 @@
-#include "battle/effects/EffectManager.h"
+#include "stage/effects/EffectManager.h"
 
 #include "engine/content/Register.h"
 #include "engine/render/LineRenderer.h"
-#include "units/player/PlayerBase.h"
+#include "stage/MainPlayer.h"
 
 namespace game {
 namespace {
@@ -59,7 +59,7 @@ Ref<EffectBase> EffectManager::Play(const Template<>& go, Ref<Object> parent, Ve
 }
 
 bool EffectManager::IsCanPlay(Vec3 pos, const Template<>& go) const {
-    if (const auto player = PlayerBase::Main(); player && IsNear(pos, player->Position())) return true;
+    if (const Ref<Object> player = MainPlayer(); player && IsNear(pos, player->Position())) return true;
     const auto pool = hashEffect.find(go.Name());
     return pool == hashEffect.end() || std::ranges::none_of(pool->second, [&](const Ref<EffectBase>& effect) {
                return effect && effect->IsAlive() && IsNear(pos, effect->vPos);
@@ -96,11 +96,11 @@ void EffectManager::GarbageCollection(double t) {
     }
 }
 
-void EffectManager::PlayLighting(const Template<>& line, Ref<UnitBase> p1, Ref<UnitBase> p2) {
+void EffectManager::PlayLighting(const Template<>& line, Ref<Component> p1, Ref<Component> p2) {
     if (line) Instance().StartTask(Instance().coPlayLightLine(line, p1, p2));
 }
 
-Task EffectManager::coPlayLightLine(Template<> line, Ref<UnitBase> p1, Ref<UnitBase> p2) {
+Task EffectManager::coPlayLightLine(Template<> line, Ref<Component> p1, Ref<Component> p2) {
     const auto free = std::ranges::find_if(m_lightingQueue, [](const auto& held) { return !held->ActiveSelf(); });
     const Ref<LineRenderer> renderer =
         free != m_lightingQueue.end()
