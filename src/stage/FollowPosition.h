@@ -15,13 +15,4 @@ protected:
     void OnAfterFrame() override;
 };
 
-/// Moves its object to the top of its scene, and has it follow the player.
-class SetParentNull final : public Component {
-    COMPONENT(SetParentNull, Component);
-
-protected:
-    void OnWake() override { Owner().SetParent(nullptr); }
-    void OnStart() override;
-};
-
 } // namespace game

@@ -1,31 +1,7 @@
-// The effects that end by a timer of their own.
-
 #include "engine/content/Register.h"
-#include "stage/effects/EffectBase.h"
+#include "stage/effects/EffectTimer.h"
 
 namespace game {
-
-/// Shows for `fTime` seconds, or until its particles are over.
-class EffectTimer : public EffectBase {
-    COMPONENT(EffectTimer, EffectBase);
-
-public:
-    void Play() override { SetActive(true); }
-
-protected:
-    void OnFrame() override {
-        if (m_elapse >= fTime) {
-            m_elapse = 0;
-            End();
-        }
-        m_elapse += Time::Delta();
-    }
-    virtual void End() { SetActive(false); }
-
-private:
-    float fTime = 1;
-    float m_elapse = 0;
-};
 
 /// Shows its aims one after another, and then its effects.
 class EffectAims final : public EffectTimer {
@@ -66,7 +42,6 @@ private:
     std::vector<Ref<Object>> listAim, listEffect;
 };
 
-REGISTER(EffectTimer, fTime);
 REGISTER(EffectAims, listAim, listEffect);
 
 } // namespace game
