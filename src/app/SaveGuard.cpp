@@ -48,6 +48,12 @@ void Install() {
     Store::TroubleChanged().Add(Follow);
 }
 
+bool Ready() {
+    if (Store::CurrentTrouble() == Store::Trouble::None && Store::CanSave()) return true;
+    Tell();
+    return false;
+}
+
 std::string Message() {
     const std::string folder = Engine::Current().Options().dataDir.string();
     switch (Store::CurrentTrouble()) {

@@ -17,6 +17,10 @@ namespace SaveGuard {
 /// Guards every button, and follows the store. Once for each engine, before the first scene.
 void Install();
 
+/// Whether what is given now reaches the disk: asks the disk while no trouble is known, and waits for the store's own
+/// retries while one is. False shows the notice. For grants that come without a tap, which wait while it is false.
+bool Ready();
+
 /// The notice for the store's present trouble; empty while there is none.
 std::string Message();
 
