@@ -18,6 +18,8 @@ struct Notice {
     std::string text;
     bool lasts = false;
     Event<const std::string&> unshown;
+    /// Grants waiting for the disk.
+    std::vector<Callback<>> held;
 
     bool IsShown() const { return box && box->IsShow() && box->Message() == text; }
 };
@@ -33,6 +35,12 @@ void Follow() {
     if (Store::CurrentTrouble() != Store::Trouble::None) return Tell();
     Notice& notice = State<Notice>();
     if (notice.IsShown() && !notice.lasts) notice.box->Hide();
+    // As taps would be let through, just after the disk took a write.
+    while (!notice.held.empty() && Store::CurrentTrouble() == Store::Trouble::None) {
+        const Callback<> grant = notice.held.front();
+        notice.held.erase(notice.held.begin());
+        grant();
+    }
 }
 
 } // namespace
@@ -52,6 +60,12 @@ bool Ready() {
     if (Store::CurrentTrouble() == Store::Trouble::None && Store::CanSave()) return true;
     Tell();
     return false;
+}
+
+void WhenReady(Callback<> grant) {
+    if (State<Notice>().held.empty() && Ready()) return grant();
+    State<Notice>().held.push_back(std::move(grant));
+    Tell();
 }
 
 std::string Message() {

@@ -21,6 +21,10 @@ void Install();
 /// retries while one is. False shows the notice. For grants that come without a tap, which wait while it is false.
 bool Ready();
 
+/// Gives now what `grant` gives if it reaches the disk, else once the disk takes writes again, in the order asked;
+/// meanwhile the notice shows. For what comes after the tap that asked for it, as an ad's bonus does.
+void WhenReady(Callback<> grant);
+
 /// The notice for the store's present trouble; empty while there is none.
 std::string Message();
 
