@@ -20,6 +20,8 @@ struct Notice {
     Event<const std::string&> unshown;
     /// Grants waiting for the disk.
     std::vector<Callback<>> held;
+    /// Whether `Ready` has shown the notice for the present trouble: once closed, it does not come back each frame.
+    bool toldReady = false;
 
     bool IsShown() const { return box && box->IsShow() && box->Message() == text; }
 };
@@ -34,6 +36,7 @@ void Tell() {
 void Follow() {
     if (Store::CurrentTrouble() != Store::Trouble::None) return Tell();
     Notice& notice = State<Notice>();
+    notice.toldReady = false;
     if (notice.IsShown() && !notice.lasts) notice.box->Hide();
     // As taps would be let through, just after the disk took a write.
     while (!notice.held.empty() && Store::CurrentTrouble() == Store::Trouble::None) {
@@ -58,7 +61,7 @@ void Install() {
 
 bool Ready() {
     if (Store::CurrentTrouble() == Store::Trouble::None && Store::CanSave()) return true;
-    Tell();
+    if (!std::exchange(State<Notice>().toldReady, true)) Tell();
     return false;
 }
 

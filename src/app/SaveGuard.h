@@ -18,7 +18,8 @@ namespace SaveGuard {
 void Install();
 
 /// Whether what is given now reaches the disk: asks the disk while no trouble is known, and waits for the store's own
-/// retries while one is. False shows the notice. For grants that come without a tap, which wait while it is false.
+/// retries while one is. The first false for a trouble shows the notice. For grants that come without a tap, which
+/// wait while it is false.
 bool Ready();
 
 /// Gives now what `grant` gives if it reaches the disk, else once the disk takes writes again, in the order asked;

@@ -167,8 +167,6 @@ bool NextBattle() {
 }
 
 void ExitBattle(PANEL panel) {
-    // Leaving comes by a tap, which the disk took: a settlement that waited for it is not skipped.
-    if (IsOver() && BattleState() != eBATTLE_STATE::EXIT) Settle();
     const bool isOrdinary = Run().dataChapter && Run().dataChapter->m_ChapterType == 0;
     PanelManager::Instance().SetPannelLobbyStart(isOrdinary ? panel : PANEL::MAIN);
     BattleData().isBattle = false;
