@@ -60,7 +60,7 @@ void Install() {
 }
 
 bool Ready() {
-    if (Store::CurrentTrouble() == Store::Trouble::None && Store::CanSave()) return true;
+    if (Store::CurrentTrouble() == Store::Trouble::None && Store::TakesWrites()) return true;
     if (!std::exchange(State<Notice>().toldReady, true)) Tell();
     return false;
 }
