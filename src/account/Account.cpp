@@ -5,12 +5,12 @@
 #include "account/LogItem.h"
 #include "account/quests/QuestManager.h"
 #include "app/audio/Sound.h"
-#include "backend/SyncManager.h"
 #include "data/TableManager.h"
 #include "engine/store/PrivateFile.h"
 #include "engine/store/Store.h"
 #include "engine/text/Text.h"
 #include "engine/time/Clock.h"
+#include "online/SyncManager.h"
 
 namespace game::GameManager::ACCOUNT {
 namespace {

@@ -1,6 +1,6 @@
 #include "account/CDBBattle.h"
 
-#include "engine/json/Record.h"
+#include "engine/json/Serialize.h"
 #include "engine/store/Store.h"
 
 namespace game {

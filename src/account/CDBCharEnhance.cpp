@@ -2,9 +2,9 @@
 
 #include "account/Chapter.h"
 #include "account/CheckedPrefs.h"
-#include "backend/SyncManager.h"
 #include "data/TableExtensions.h"
-#include "engine/json/Record.h"
+#include "engine/json/Serialize.h"
+#include "online/SyncManager.h"
 
 namespace game {
 namespace {

@@ -3,10 +3,10 @@
 #include "account/CDBItem.h"
 
 #include "account/CheckedPrefs.h"
-#include "backend/AnalyticsManager.h"
-#include "backend/SyncManager.h"
 #include "data/TableExtensions.h"
-#include "engine/json/Record.h"
+#include "engine/json/Serialize.h"
+#include "online/AnalyticsManager.h"
+#include "online/SyncManager.h"
 
 namespace game {
 

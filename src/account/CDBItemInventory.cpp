@@ -3,10 +3,10 @@
 #include "account/Account.h"
 #include "account/CDBItem.h"
 #include "account/IndexList.h"
-#include "backend/SyncManager.h"
 #include "data/TableManager.h"
 #include "engine/store/Store.h"
 #include "engine/text/Text.h"
+#include "online/SyncManager.h"
 
 namespace game {
 namespace {

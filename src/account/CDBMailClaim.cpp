@@ -8,9 +8,9 @@
 #include "account/passes/CDBSpecialPackage.h"
 #include "app/CChanceData.h"
 #include "app/popups/UIPopupMessage.h"
-#include "backend/NetworkBase.h"
 #include "data/TableExtensions.h"
 #include "data/text/STR.h"
+#include "online/NetworkBase.h"
 
 namespace game {
 namespace {

@@ -3,9 +3,9 @@
 #include "account/CDBMail.h"
 #include "account/CheckedPrefs.h"
 #include "account/Selection.h"
-#include "backend/SyncManager.h"
 #include "data/TableExtensions.h"
-#include "engine/json/Record.h"
+#include "engine/json/Serialize.h"
+#include "online/SyncManager.h"
 
 namespace game::GameManager::CHAPTER {
 namespace {

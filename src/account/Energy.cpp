@@ -1,9 +1,9 @@
 #include "account/Energy.h"
 
 #include "account/CheckedPrefs.h"
-#include "backend/SyncManager.h"
 #include "data/TableManager.h"
 #include "engine/time/Clock.h"
+#include "online/SyncManager.h"
 
 namespace game::GameManager::ENERGY {
 namespace {

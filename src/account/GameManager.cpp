@@ -3,8 +3,8 @@
 #include "account/Account.h"
 #include "account/Chapter.h"
 #include "account/Hooks.h"
-#include "backend/SyncManager.h"
 #include "engine/store/Store.h"
+#include "online/SyncManager.h"
 
 namespace game::GameManager {
 namespace {

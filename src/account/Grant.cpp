@@ -5,10 +5,10 @@
 #include "account/CDBMail.h"
 #include "account/Energy.h"
 #include "app/popups/UIPopupMessage.h"
-#include "backend/Request.h"
 #include "data/TableExtensions.h"
 #include "data/text/STR.h"
 #include "engine/time/Clock.h"
+#include "online/Request.h"
 
 namespace game::GameManager {
 namespace {

@@ -1,8 +1,8 @@
 #include "account/PointOfChurn.h"
 
 #include "account/Account.h"
-#include "backend/ServiceManager.h"
-#include "backend/SyncManager.h"
+#include "online/ServiceManager.h"
+#include "online/SyncManager.h"
 
 namespace game::GameManager {
 namespace {

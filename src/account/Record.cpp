@@ -2,7 +2,7 @@
 
 #include "account/CDBBattle.h"
 #include "account/CheckedPrefs.h"
-#include "engine/json/Record.h"
+#include "engine/json/Serialize.h"
 
 namespace game::GameManager::RECORD {
 namespace {

@@ -1,7 +1,7 @@
 #include "account/Talent.h"
 
 #include "account/CheckedPrefs.h"
-#include "backend/SyncManager.h"
+#include "online/SyncManager.h"
 
 namespace game::GameManager::TALENT {
 namespace {

@@ -5,13 +5,13 @@
 #include "account/Grant.h"
 #include "account/events/CDBWanted.h"
 #include "account/missions/MissionManager.h"
-#include "backend/AnalyticsManager.h"
 #include "battle/BattleManager.h"
 #include "battle/BattleRewards.h"
 #include "data/TableManager.h"
 #include "engine/store/Store.h"
 #include "engine/text/Format.h"
 #include "engine/time/Clock.h"
+#include "online/AnalyticsManager.h"
 
 namespace game::BattleManager {
 namespace {

@@ -1,8 +1,8 @@
 #include "lobby/Refusals.h"
 
 #include "app/popups/UIPopupMessage.h"
-#include "backend/NetworkBase.h"
 #include "data/text/STR.h"
+#include "online/NetworkBase.h"
 
 namespace game {
 

@@ -6,7 +6,6 @@
 #include "app/CChanceData.h"
 #include "app/GlobalUtil.h"
 #include "app/popups/UIPopupMessage.h"
-#include "backend/AnalyticsManager.h"
 #include "data/TableExtensions.h"
 #include "data/TableManager.h"
 #include "data/text/STR.h"
@@ -14,6 +13,7 @@
 #include "engine/text/Format.h"
 #include "lobby/Refusals.h"
 #include "lobby/SceneLobby.h"
+#include "online/AnalyticsManager.h"
 #include "services/Services.h"
 #include "services/storefront/StoreFront.h"
 

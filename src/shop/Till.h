@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/Prelude.h"
-#include "engine/json/Record.h"
+#include "engine/json/Serialize.h"
 #include "engine/store/Store.h"
 
 namespace game {

@@ -4,7 +4,7 @@
 #include "account/Chapter.h"
 #include "account/CheckedPrefs.h"
 #include "account/Talent.h"
-#include "engine/json/Record.h"
+#include "engine/json/Serialize.h"
 #include "support/InventoryTest.h"
 
 namespace game {

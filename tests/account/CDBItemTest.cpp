@@ -4,7 +4,7 @@
 #include "account/CheckedPrefs.h"
 #include "battle/BattleRewards.h"
 #include "data/rows/EventRows.h"
-#include "engine/json/Record.h"
+#include "engine/json/Serialize.h"
 #include "engine/store/Store.h"
 #include "support/InventoryTest.h"
 

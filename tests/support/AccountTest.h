@@ -1,6 +1,6 @@
 #pragma once
 
-#include "backend/SyncManager.h"
+#include "online/SyncManager.h"
 #include "support/EngineTest.h"
 
 namespace game {

@@ -5,7 +5,7 @@
 #include <CLI/CLI.hpp>
 
 #include "engine/crypto/Digest.h"
-#include "engine/json/Record.h"
+#include "engine/json/Serialize.h"
 #include "services/backend/PushData.h"
 #include "services/backend/server/BackendServer.h"
 #include "services/backend/server/HttpServer.h"

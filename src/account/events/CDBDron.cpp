@@ -4,12 +4,12 @@
 #include "account/Chapter.h"
 #include "account/CheckedPrefs.h"
 #include "account/Hooks.h"
-#include "backend/NetworkBase.h"
-#include "backend/ServiceManager.h"
-#include "backend/SyncManager.h"
 #include "data/TableExtensions.h"
-#include "engine/json/Record.h"
+#include "engine/json/Serialize.h"
 #include "engine/store/Store.h"
+#include "online/NetworkBase.h"
+#include "online/ServiceManager.h"
+#include "online/SyncManager.h"
 
 namespace game::CDBDron {
 namespace {

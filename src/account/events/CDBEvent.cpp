@@ -4,13 +4,13 @@
 #include "account/CDBItem.h"
 #include "account/CheckedPrefs.h"
 #include "account/Rewards.h"
-#include "backend/AnalyticsManager.h"
-#include "backend/NetworkBase.h"
-#include "backend/ServiceManager.h"
-#include "backend/SyncManager.h"
 #include "data/TableExtensions.h"
 #include "data/text/STR.h"
-#include "engine/json/Record.h"
+#include "engine/json/Serialize.h"
+#include "online/AnalyticsManager.h"
+#include "online/NetworkBase.h"
+#include "online/ServiceManager.h"
+#include "online/SyncManager.h"
 
 namespace game::CDBEvent {
 namespace {

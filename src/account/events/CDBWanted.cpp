@@ -5,13 +5,13 @@
 #include "account/Selection.h"
 #include "app/ClockText.h"
 #include "app/popups/UIPopupMessage.h"
-#include "backend/ServiceManager.h"
-#include "backend/SyncManager.h"
 #include "data/TableManager.h"
 #include "data/text/STR.h"
-#include "engine/json/Record.h"
+#include "engine/json/Serialize.h"
 #include "engine/store/Store.h"
 #include "engine/time/Clock.h"
+#include "online/ServiceManager.h"
+#include "online/SyncManager.h"
 
 namespace game {
 namespace {

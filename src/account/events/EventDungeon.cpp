@@ -1,10 +1,10 @@
 #include "account/events/EventDungeon.h"
 
-#include "backend/ServiceManager.h"
-#include "backend/SyncManager.h"
 #include "data/TableManager.h"
 #include "data/text/STR.h"
 #include "engine/text/Text.h"
+#include "online/ServiceManager.h"
+#include "online/SyncManager.h"
 
 namespace game::GameManager {
 namespace {

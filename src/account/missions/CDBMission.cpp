@@ -1,7 +1,7 @@
 #include "account/missions/CDBMission.h"
 
 #include "data/TableExtensions.h"
-#include "engine/json/Record.h"
+#include "engine/json/Serialize.h"
 #include "engine/store/Store.h"
 
 namespace game {

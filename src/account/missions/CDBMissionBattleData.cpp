@@ -1,7 +1,7 @@
 #include "account/missions/CDBMissionBattleData.h"
 
 #include "account/missions/CDBMission.h"
-#include "engine/json/Record.h"
+#include "engine/json/Serialize.h"
 #include "engine/store/Store.h"
 #include "engine/text/Text.h"
 

@@ -6,10 +6,10 @@
 #include "account/Hooks.h"
 #include "account/Record.h"
 #include "account/Selection.h"
-#include "backend/Request.h"
 #include "data/TableExtensions.h"
 #include "data/text/STR.h"
 #include "engine/content/Register.h"
+#include "online/Request.h"
 
 namespace game {
 

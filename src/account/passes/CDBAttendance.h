@@ -1,7 +1,7 @@
 #pragma once
 
 #include "account/passes/LoginTrack.h"
-#include "backend/SyncManager.h"
+#include "online/SyncManager.h"
 
 namespace game {
 

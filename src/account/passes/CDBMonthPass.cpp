@@ -1,7 +1,7 @@
 #include "account/passes/CDBMonthPass.h"
 
 #include "account/passes/CDBPass.h"
-#include "backend/ServiceManager.h"
+#include "online/ServiceManager.h"
 
 namespace game {
 

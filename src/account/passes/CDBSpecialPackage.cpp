@@ -3,11 +3,11 @@
 #include "account/CheckedPrefs.h"
 #include "account/Rewards.h"
 #include "account/passes/CDBPass.h"
-#include "backend/NetworkBase.h"
-#include "backend/ServiceManager.h"
-#include "backend/SyncManager.h"
 #include "data/TableManager.h"
-#include "engine/json/Record.h"
+#include "engine/json/Serialize.h"
+#include "online/NetworkBase.h"
+#include "online/ServiceManager.h"
+#include "online/SyncManager.h"
 
 namespace game::CDBSpecialPackage {
 namespace {

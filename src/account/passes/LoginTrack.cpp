@@ -4,10 +4,10 @@
 #include "account/Rewards.h"
 #include "account/passes/CDBAttendance.h"
 #include "account/passes/CDBMonthPass.h"
-#include "backend/NetworkBase.h"
-#include "backend/ServiceManager.h"
 #include "data/TableManager.h"
-#include "engine/json/Record.h"
+#include "engine/json/Serialize.h"
+#include "online/NetworkBase.h"
+#include "online/ServiceManager.h"
 
 namespace game {
 namespace {

@@ -3,12 +3,12 @@
 #include "account/Rewards.h"
 #include "account/Selection.h"
 #include "app/Reached.h"
-#include "backend/NetworkBase.h"
-#include "backend/ServiceManager.h"
-#include "backend/SyncManager.h"
 #include "data/TableManager.h"
 #include "engine/content/Register.h"
 #include "engine/store/Store.h"
+#include "online/NetworkBase.h"
+#include "online/ServiceManager.h"
+#include "online/SyncManager.h"
 
 namespace game {
 

@@ -2,8 +2,8 @@
 
 #include "app/navigation/PanelManager.h"
 #include "app/popups/UIPopupLoading.h"
-#include "backend/LoopRequest.h"
 #include "engine/content/Register.h"
+#include "online/LoopRequest.h"
 
 namespace game {
 

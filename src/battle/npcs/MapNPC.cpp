@@ -1,7 +1,7 @@
 #include "battle/npcs/MapNPC.h"
 
-#include "backend/NetworkBase.h"
 #include "engine/content/Register.h"
+#include "online/NetworkBase.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include "account/Account.h"
 #include "account/ClaimList.h"
 #include "engine/content/Register.h"
-#include "engine/json/Record.h"
+#include "engine/json/Serialize.h"
 #include "engine/store/Store.h"
 
 namespace game {

@@ -1,6 +1,5 @@
 #include "account/Talent.h"
 #include "app/audio/Sound.h"
-#include "backend/NetworkBase.h"
 #include "battle/BattleManager.h"
 #include "battle/BattleRewards.h"
 #include "battle/RunScreens.h"
@@ -10,6 +9,7 @@
 #include "battle/zones/MapZone.h"
 #include "data/rows/StageRows.h"
 #include "engine/animation/Timeline.h"
+#include "online/NetworkBase.h"
 #include "units/monsters/MonsterBase.h"
 #include "units/player/PlayerBase.h"
 

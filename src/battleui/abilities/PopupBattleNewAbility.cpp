@@ -1,13 +1,13 @@
 #include "battleui/abilities/PopupBattleNewAbility.h"
 
 #include "app/EngineExtensions.h"
-#include "backend/AnalyticsManager.h"
-#include "backend/ads/RewardedAdService.h"
-#include "backend/ads/SDKManager.h"
 #include "data/text/STR.h"
 #include "engine/content/Register.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Label.h"
+#include "online/AnalyticsManager.h"
+#include "online/ads/RewardedAdService.h"
+#include "online/ads/SDKManager.h"
 
 namespace game {
 

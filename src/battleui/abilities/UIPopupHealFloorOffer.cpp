@@ -1,9 +1,9 @@
 #include "battleui/abilities/UIPopupHealFloorOffer.h"
 
-#include "backend/ads/RewardedAdService.h"
 #include "battle/BattleManager.h"
 #include "battle/abilities/AbilityManager.h"
 #include "engine/content/Register.h"
+#include "online/ads/RewardedAdService.h"
 
 namespace game {
 namespace {

@@ -4,9 +4,6 @@
 #include "app/EngineExtensions.h"
 #include "app/audio/Sound.h"
 #include "app/popups/PopupManager.h"
-#include "backend/AnalyticsManager.h"
-#include "backend/ads/RewardedAdService.h"
-#include "backend/ads/SDKManager.h"
 #include "battle/BattleManager.h"
 #include "battle/abilities/AbilityManager.h"
 #include "battleui/abilities/AbilityDraw.h"
@@ -21,6 +18,9 @@
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Label.h"
 #include "engine/ui/widgets/Slider.h"
+#include "online/AnalyticsManager.h"
+#include "online/ads/RewardedAdService.h"
+#include "online/ads/SDKManager.h"
 #include "shop/ruby/UIPopupNotEnoughRuby.h"
 
 namespace game {

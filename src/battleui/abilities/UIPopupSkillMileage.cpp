@@ -2,7 +2,6 @@
 
 #include "account/Talent.h"
 #include "app/EngineExtensions.h"
-#include "backend/ads/RewardedAdService.h"
 #include "battle/BattleManager.h"
 #include "battle/abilities/AbilityManager.h"
 #include "battleui/abilities/AbilityDraw.h"
@@ -13,6 +12,7 @@
 #include "engine/content/Register.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Label.h"
+#include "online/ads/RewardedAdService.h"
 #include "units/player/PlayerBase.h"
 
 namespace game {

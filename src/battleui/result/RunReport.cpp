@@ -6,10 +6,10 @@
 #include "account/Talent.h"
 #include "account/events/CDBEvent.h"
 #include "account/quests/QuestManager.h"
-#include "backend/AnalyticsManager.h"
 #include "battle/BattleManager.h"
 #include "data/TableManager.h"
 #include "engine/text/Format.h"
+#include "online/AnalyticsManager.h"
 
 namespace game {
 

@@ -9,7 +9,6 @@
 #include "app/audio/Sound.h"
 #include "app/popups/PopupManager.h"
 #include "app/popups/UIPopupLoading.h"
-#include "backend/ads/RewardedAdService.h"
 #include "battle/BattleManager.h"
 #include "battle/BattleRewards.h"
 #include "battleui/result/RunFigures.h"
@@ -26,6 +25,7 @@
 #include "equipment/icons/UIIconAssets.h"
 #include "equipment/icons/UIIconItem.h"
 #include "equipment/icons/UIIconMaterials.h"
+#include "online/ads/RewardedAdService.h"
 
 namespace game {
 

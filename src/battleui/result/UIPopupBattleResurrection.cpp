@@ -4,8 +4,6 @@
 #include "account/PointOfChurn.h"
 #include "account/quests/QuestManager.h"
 #include "app/EngineExtensions.h"
-#include "backend/AnalyticsManager.h"
-#include "backend/ads/SDKManager.h"
 #include "battle/BattleState.h"
 #include "data/TableManager.h"
 #include "engine/content/Register.h"
@@ -13,6 +11,8 @@
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Image.h"
 #include "engine/ui/widgets/Label.h"
+#include "online/AnalyticsManager.h"
+#include "online/ads/SDKManager.h"
 
 namespace game {
 namespace {

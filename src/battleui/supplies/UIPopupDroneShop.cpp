@@ -5,7 +5,6 @@
 #include "account/CDBMail.h"
 #include "app/EngineExtensions.h"
 #include "app/popups/UIPopupMessage.h"
-#include "backend/AnalyticsManager.h"
 #include "battle/abilities/AbilityManager.h"
 #include "battleui/supplies/UIOfferSlot.h"
 #include "data/TableManager.h"
@@ -14,6 +13,7 @@
 #include "engine/text/Format.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Label.h"
+#include "online/AnalyticsManager.h"
 #include "shop/ruby/UIPopupNotEnoughRuby.h"
 
 namespace game {

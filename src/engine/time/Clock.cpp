@@ -5,7 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/State.h"
-#include "engine/json/Record.h"
+#include "engine/json/Serialize.h"
 #include "engine/store/Store.h"
 
 namespace engine {

@@ -8,7 +8,6 @@
 #include "app/EngineExtensions.h"
 #include "app/audio/Sound.h"
 #include "app/popups/PopupManager.h"
-#include "backend/AnalyticsManager.h"
 #include "data/TableManager.h"
 #include "engine/content/Register.h"
 #include "engine/text/Format.h"
@@ -19,6 +18,7 @@
 #include "equipment/items/UIPopupUpgradeResult.h"
 #include "lobby/Refusals.h"
 #include "lobby/tutorial/SceneLobbyTutorials.h"
+#include "online/AnalyticsManager.h"
 
 namespace game {
 namespace {

@@ -9,7 +9,6 @@
 #include "app/audio/Sound.h"
 #include "app/popups/PopupManager.h"
 #include "app/popups/UIPopupMessage.h"
-#include "backend/AnalyticsManager.h"
 #include "data/rows/GrowthRows.h"
 #include "data/text/STR.h"
 #include "engine/content/Register.h"
@@ -23,6 +22,7 @@
 #include "equipment/talents/UIPopupTalentResult.h"
 #include "lobby/Refusals.h"
 #include "lobby/SceneLobby.h"
+#include "online/AnalyticsManager.h"
 
 namespace game {
 namespace {

@@ -7,9 +7,6 @@
 #include "app/navigation/PanelManager.h"
 #include "app/popups/PopupManager.h"
 #include "app/popups/UIPopupMessage.h"
-#include "backend/AnalyticsManager.h"
-#include "backend/ServiceManager.h"
-#include "backend/ads/SDKManager.h"
 #include "data/TableManager.h"
 #include "data/text/STR.h"
 #include "engine/content/Register.h"
@@ -17,6 +14,9 @@
 #include "engine/ui/widgets/Label.h"
 #include "lobby/drone/PanelDronTicketInfo.h"
 #include "lobby/drone/PopupDronResult.h"
+#include "online/AnalyticsManager.h"
+#include "online/ServiceManager.h"
+#include "online/ads/SDKManager.h"
 #include "shop/energy/UIPopupShopBuyEnergy2.h"
 
 namespace game {

@@ -5,7 +5,6 @@
 #include "account/Grant.h"
 #include "app/EngineExtensions.h"
 #include "app/popups/PopupManager.h"
-#include "backend/ServiceManager.h"
 #include "data/TableManager.h"
 #include "data/text/STR.h"
 #include "engine/content/Register.h"
@@ -15,6 +14,7 @@
 #include "equipment/items/UIPopupItemNavigation.h"
 #include "lobby/drone/PanelDronChange.h"
 #include "lobby/drone/UIPopupDronReturn.h"
+#include "online/ServiceManager.h"
 
 namespace game {
 namespace {

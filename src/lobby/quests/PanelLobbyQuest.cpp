@@ -2,8 +2,6 @@
 
 #include "account/quests/QuestManager.h"
 #include "app/EngineExtensions.h"
-#include "backend/NetworkBase.h"
-#include "backend/ServiceManager.h"
 #include "data/text/STR.h"
 #include "engine/content/Register.h"
 #include "engine/text/Text.h"
@@ -16,6 +14,8 @@
 #include "lobby/SceneLobby.h"
 #include "lobby/quests/UILobbyQuestItem.h"
 #include "lobby/quests/UILobbyQuestReward.h"
+#include "online/NetworkBase.h"
+#include "online/ServiceManager.h"
 
 namespace game {
 namespace {

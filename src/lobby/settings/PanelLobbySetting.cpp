@@ -6,8 +6,6 @@
 #include "app/audio/TamAudio.h"
 #include "app/popups/PopupManager.h"
 #include "app/popups/UIPopupMessage.h"
-#include "backend/Request.h"
-#include "backend/title/UIPopupGDPR_v2.h"
 #include "battle/tutorial/TutorialBase.h"
 #include "data/text/STR.h"
 #include "engine/content/Register.h"
@@ -22,9 +20,11 @@
 #include "engine/ui/widgets/Toggle.h"
 #include "lobby/settings/UIPopupGraphic.h"
 #include "lobby/settings/UIPopupLanguage.h"
+#include "online/Request.h"
 #include "services/Services.h"
 #include "services/storefront/StoreFront.h"
 #include "services/web/Web.h"
+#include "title/UIPopupGDPR_v2.h"
 
 namespace game {
 namespace {

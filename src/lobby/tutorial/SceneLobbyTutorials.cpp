@@ -6,7 +6,6 @@
 #include "account/events/CDBDron.h"
 #include "app/navigation/PanelManager.h"
 #include "app/popups/PopupManager.h"
-#include "backend/AnalyticsManager.h"
 #include "battle/tutorial/TutorialManager.h"
 #include "data/text/STR.h"
 #include "engine/content/Register.h"
@@ -17,6 +16,7 @@
 #include "equipment/items/UIPopupUpgradeResult.h"
 #include "equipment/talents/UIPopupTalentResult.h"
 #include "lobby/drone/PanelDronChange.h"
+#include "online/AnalyticsManager.h"
 #include "shop/PanelLobbyShop.h"
 #include "shop/box/UIPopupShopBuyResult.h"
 

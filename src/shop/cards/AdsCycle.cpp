@@ -1,6 +1,6 @@
 #include "shop/cards/AdsCycle.h"
 
-#include "backend/ServiceManager.h"
+#include "online/ServiceManager.h"
 #include "shop/Till.h"
 
 namespace game {

@@ -2,11 +2,11 @@
 
 #include "account/Account.h"
 #include "app/CChanceData.h"
-#include "backend/ServiceManager.h"
-#include "backend/SyncManager.h"
 #include "data/TableExtensions.h"
 #include "data/TableManager.h"
 #include "engine/store/Store.h"
+#include "online/ServiceManager.h"
+#include "online/SyncManager.h"
 #include "shop/Till.h"
 
 namespace game {

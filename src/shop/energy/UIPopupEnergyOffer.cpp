@@ -8,9 +8,6 @@
 #include "account/quests/QuestManager.h"
 #include "app/EngineExtensions.h"
 #include "app/popups/UIPopupMessage.h"
-#include "backend/AnalyticsManager.h"
-#include "backend/ServiceManager.h"
-#include "backend/ads/SDKManager.h"
 #include "data/TableManager.h"
 #include "data/text/STR.h"
 #include "engine/content/Register.h"
@@ -18,6 +15,9 @@
 #include "engine/text/Text.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Label.h"
+#include "online/AnalyticsManager.h"
+#include "online/ServiceManager.h"
+#include "online/ads/SDKManager.h"
 
 namespace game {
 namespace {

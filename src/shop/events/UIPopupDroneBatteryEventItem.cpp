@@ -4,7 +4,6 @@
 #include "account/Rewards.h"
 #include "account/events/CDBEvent.h"
 #include "app/EngineExtensions.h"
-#include "backend/AnalyticsManager.h"
 #include "data/TableManager.h"
 #include "data/text/STR.h"
 #include "engine/content/Register.h"
@@ -13,6 +12,7 @@
 #include "engine/ui/widgets/Label.h"
 #include "engine/ui/widgets/Slider.h"
 #include "equipment/icons/UIIconItem.h"
+#include "online/AnalyticsManager.h"
 
 namespace game {
 namespace {

@@ -3,11 +3,11 @@
 #include "account/CheckedPrefs.h"
 #include "app/EngineExtensions.h"
 #include "app/navigation/PanelManager.h"
-#include "backend/NetworkBase.h"
-#include "backend/ServiceManager.h"
 #include "engine/content/Register.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Label.h"
+#include "online/NetworkBase.h"
+#include "online/ServiceManager.h"
 
 namespace game {
 

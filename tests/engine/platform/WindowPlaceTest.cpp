@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "engine/json/Record.h"
+#include "engine/json/Serialize.h"
 #include "support/EngineTest.h"
 
 namespace engine {

@@ -4,7 +4,7 @@
 #include "app/navigation/PanelManager.h"
 #include "app/popups/PopupManager.h"
 #include "battle/tutorial/TutorialBase.h"
-#include "engine/json/Record.h"
+#include "engine/json/Serialize.h"
 #include "engine/store/Store.h"
 #include "engine/ui/Rect.h"
 #include "lobby/SceneLobby.h"

@@ -3,10 +3,10 @@
 #include "services/Services.h"
 
 #include "account/Account.h"
-#include "backend/NetworkBase.h"
-#include "backend/Request.h"
 #include "engine/crypto/Digest.h"
-#include "engine/json/Record.h"
+#include "engine/json/Serialize.h"
+#include "online/NetworkBase.h"
+#include "online/Request.h"
 #include "playtest/Command.h"
 #include "services/ads/HouseAds.h"
 #include "services/backend/PushData.h"

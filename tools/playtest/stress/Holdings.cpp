@@ -2,7 +2,7 @@
 
 #include "account/Account.h"
 #include "account/CDBItem.h"
-#include "engine/json/Record.h"
+#include "engine/json/Serialize.h"
 #include "engine/store/Store.h"
 #include "engine/text/Text.h"
 #include "playtest/Arguments.h"

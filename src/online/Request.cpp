@@ -1,0 +1,96 @@
+#include "online/Request.h"
+
+#include "account/Account.h"
+#include "app/popups/UIPopupLoading.h"
+#include "engine/platform/Version.h"
+#include "online/NetworkBase.h"
+#include "online/PushGifts.h"
+#include "online/Reply.h"
+#include "online/ServiceManager.h"
+#include "services/Services.h"
+#include "services/backend/BackendClient.h"
+
+namespace game {
+namespace {
+
+using namespace services;
+
+/// What the backend knows this build's platform as.
+constexpr const char* kPlatform = "ANDROID";
+
+struct Failures {
+    Event<std::string_view, int> event;
+};
+
+} // namespace
+
+void Request::ServerTime() {
+    const auto onTime = [](Date time) {
+        Log::Info("The server's time is " + time.ToString());
+        ServiceManager::Instance().SetServerTime(time);
+        NetworkBase::Get().isGetServerTime = true;
+        VersionCheck();
+    };
+    const auto onError = [](const BackendError& error) {
+        // Asking again with the same ticket could never succeed.
+        if (error.code == ErrorCode::InvalidTicket) NetworkBase::Disconnect();
+        Failed().Fire("ServerTime", error.Number());
+    };
+    Services::Get().backend->GetTime(onTime, onError);
+}
+
+void Request::Execute(const std::string& function, Json arguments, Callback<const FunctionResult&> onResult) {
+    if (!NetworkBase::isConnect()) return;
+    const auto onReply = [onResult](const FunctionResult& result) {
+        UIPopupLoading::OFF(result.functionName);
+        onResult(result);
+        if (result.error) Failed().Fire(result.functionName, static_cast<int>(ErrorCode::InternalError));
+    };
+    const auto onError = [function](const BackendError& error) {
+        UIPopupLoading::OFF(function);
+        Error(function, error);
+        Failed().Fire(function, error.Number());
+    };
+    Services::Get().backend->Execute(function, std::move(arguments), onReply, onError);
+}
+
+void Request::Error(std::string_view functionName, const BackendError& error) {
+    Log::Error(fmt::format("{}::{}", functionName, error.Name()));
+    Log::Error(fmt::format("{}::{}", functionName, error.message));
+    if (error.Name().find("ServiceUnavailable") != std::string::npos || error.code == ErrorCode::InvalidTicket) {
+        NetworkBase::Disconnect();
+        Reconnect();
+    }
+}
+
+Event<std::string_view, int>& Request::Failed() {
+    return State<Failures>().event;
+}
+
+void Request::VersionCheck() {
+    Execute("VersionCheck", Json::Object({{"version", ApplicationVersion()}, {"pf", kPlatform}}), Reply::VersionCheck);
+}
+
+void Request::GetUserAllData() {
+    Execute("GetUserAllData", {}, Reply::ResultData);
+}
+
+void Request::GetPushData() {
+    Execute("GetPushData", Json().Set("accountID", GameManager::ACCOUNT::BackendPlayerID()), Reply::GetPushData);
+}
+
+void Request::ConfirmPushData() {
+    std::vector<std::string> held = PushGifts::Held();
+    if (held.empty()) return;
+    Json::Array ids(held.begin(), held.end());
+    const auto onResult = [held = std::move(held)](const FunctionResult& result) {
+        Reply::ConfirmPushData(result, held);
+    };
+    Execute("ConfirmPushData", Json().Set("listUniqueIndex", std::move(ids)), onResult);
+}
+
+void Request::GetServerVersion() {
+    Execute("GetServerVersion", Json().Set("pf", kPlatform), Reply::GetServerVersion);
+}
+
+} // namespace game

@@ -1,0 +1,77 @@
+#include "online/SyncManager.h"
+
+#include "account/missions/CDBMission.h"
+#include "engine/content/Register.h"
+#include "online/NetworkBase.h"
+#include "online/Request.h"
+
+namespace game {
+namespace {
+
+/// Shorter than the delay, so that a dropped request's change is always in the upload that is still to come.
+constexpr float kThrottleSeconds = 2.7f;
+constexpr float kDelaySeconds = 3;
+
+} // namespace
+
+REGISTER(SyncManager);
+
+void SyncManager::Sync(SYNC_TYPE type) {
+    if (!NetworkBase::isConnect()) return;
+    const auto last = hashSync.find(type);
+    if (last != hashSync.end() && Time::Real() - last->second < kThrottleSeconds) return;
+    hashSync[type] = Time::Real();
+    if (HasUpload(type)) StartTask(coUpload(type));
+}
+
+void SyncManager::AddUpdate(SYNC_TYPE type) {
+    if (std::ranges::find(m_QueueUpdate, type) == m_QueueUpdate.end()) m_QueueUpdate.push_back(type);
+}
+
+void SyncManager::AddMissionUpdate(int stageGroup) {
+    m_missionGroups.insert(stageGroup);
+    AddUpdate(SYNC_TYPE::MISSION);
+}
+
+void SyncManager::StartUpdate() {
+    if (!m_QueueUpdate.empty()) StartTask(coDrain());
+}
+
+void SyncManager::CancelAll() {
+    StopAllTasks();
+    hashSync.clear();
+    m_QueueUpdate.clear();
+    m_missionGroups.clear();
+}
+
+/// Missions go up as they are saved, and singly; a save asks for no upload of them. Receipts are not sent at all.
+bool SyncManager::HasUpload(SYNC_TYPE type) const {
+    if (type == SYNC_TYPE::MISSION) return !m_missionGroups.empty();
+    return type != SYNC_TYPE::RECEIPT;
+}
+
+Task SyncManager::coUpload(SYNC_TYPE type) {
+    co_await Wait::EndOfFrame();
+    co_await Wait::Seconds(kDelaySeconds);
+    onUpload.Fire(type);
+    if (type != SYNC_TYPE::MISSION) {
+        Request::Upload(type);
+        co_return;
+    }
+    for (const int group : std::exchange(m_missionGroups, {})) {
+        CDBMission mission(group);
+        mission.Load();
+        Request::ApplyMissionInfo(mission);
+    }
+}
+
+Task SyncManager::coDrain() {
+    while (!m_QueueUpdate.empty()) {
+        const SYNC_TYPE type = m_QueueUpdate.front();
+        m_QueueUpdate.pop_front();
+        Sync(type);
+        co_await Wait::EndOfFrame();
+    }
+}
+
+} // namespace game

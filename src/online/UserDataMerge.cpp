@@ -1,0 +1,367 @@
+#include "online/UserDataMerge.h"
+
+#include "account/CDBCharEnhance.h"
+#include "account/CDBItem.h"
+#include "account/CDBMail.h"
+#include "account/Chapter.h"
+#include "account/CheckedPrefs.h"
+#include "account/PointOfChurn.h"
+#include "account/ShopRecords.h"
+#include "account/events/CDBDron.h"
+#include "account/events/CDBEvent.h"
+#include "account/events/CDBWanted.h"
+#include "account/events/EventDungeon.h"
+#include "account/missions/CDBMission.h"
+#include "account/passes/CDBAttendance.h"
+#include "account/passes/CDBPass.h"
+#include "account/passes/CDBSpecialPackage.h"
+#include "account/quests/CDBQuest.h"
+#include "account/quests/QuestManager.h"
+#include "data/TableManager.h"
+#include "engine/json/Serialize.h"
+#include "engine/store/Store.h"
+#include "engine/text/Text.h"
+#include "online/SyncManager.h"
+
+namespace game {
+namespace {
+
+using enum SYNC_TYPE;
+
+/// The backend's copy of a record: the text that went up, and the record read from it, written as the device writes it.
+/// An upload sends "null" for a record that the device does not hold.
+struct RemoteRecord {
+    std::optional<std::string> text, record;
+};
+
+/// Reads the backend's entries. Each reader gives nothing for one that is absent.
+class Entries {
+public:
+    explicit Entries(const Json& data) : m_data(data) {}
+
+    std::optional<std::string> Text(std::string_view name) const {
+        const Json* entry = m_data.Find(name);
+        return entry && !entry->IsNull() ? std::optional(entry->Text("Value")) : std::nullopt;
+    }
+
+    std::optional<std::string> NonEmptyText(std::string_view name) const {
+        return Text(name).value_or("").empty() ? std::nullopt : Text(name);
+    }
+
+    std::optional<int> Int(std::string_view name) const {
+        const auto text = Text(name);
+        return text ? std::optional(ParseInt(*text).value_or(0)) : std::nullopt;
+    }
+
+    /// T is a record, or a vector of records or of numbers.
+    template <class T>
+    std::optional<T> Read(std::string_view name) const {
+        const auto text = Text(name);
+        if (!text) return std::nullopt;
+        const auto json = Json::Parse(*text);
+        if (!json || !HasShapeOf<T>(*json)) {
+            Log::Info(fmt::format("The backend's {} holds no record.", name));
+            return std::nullopt;
+        }
+        T value{};
+        ReadJsonValue(*json, value);
+        return value;
+    }
+
+    template <class Element>
+    std::vector<Element> List(std::string_view name) const {
+        return Read<std::vector<Element>>(name).value_or(std::vector<Element>());
+    }
+
+    /// The record as its own save would write it.
+    template <class Record>
+    std::optional<std::string> RecordText(std::string_view name) const {
+        const auto record = Read<Record>(name);
+        return record ? std::optional(ToJson(*record)) : std::nullopt;
+    }
+
+    /// A record's entry both as it was sent and as the record's own save would write it.
+    template <class Record>
+    RemoteRecord Copy(std::string_view name) const {
+        return {Text(name), RecordText<Record>(name)};
+    }
+
+private:
+    template <class T>
+    static bool HasShapeOf(const Json& json) {
+        if constexpr (HasFields<T>) {
+            return json.Get<Json::Members>();
+        } else if constexpr (std::is_arithmetic_v<T>) {
+            return json.Number().has_value();
+        } else {
+            const auto* array = json.Get<Json::Array>();
+            return array && std::ranges::all_of(*array, HasShapeOf<typename T::value_type>);
+        }
+    }
+
+    const Json& m_data;
+};
+
+enum class Verdict { Same, Take, Upload };
+
+/// The device wins: it takes the backend's value only where it has none, and what it holds and the backend lacks or
+/// holds differently goes up again.
+template <class T>
+Verdict Judge(const std::optional<T>& local, const std::optional<T>& remote) {
+    if (!local) return remote ? Verdict::Take : Verdict::Same;
+    return local == remote ? Verdict::Same : Verdict::Upload;
+}
+
+Verdict Judge(const std::optional<std::string>& local, const RemoteRecord& remote) {
+    if (!local) return remote.record ? Verdict::Take : Verdict::Same;
+    const bool sent = local == remote.text || local == remote.record || (!Json::Parse(*local) && remote.text == "null");
+    return sent ? Verdict::Same : Verdict::Upload;
+}
+
+/// Returns whether the device should take the backend's value.
+template <class Local, class Remote>
+bool Compare(SYNC_TYPE type, const Local& local, const Remote& remote) {
+    const Verdict verdict = Judge(local, remote);
+    if (verdict == Verdict::Upload) SyncManager::Instance().AddUpdate(type);
+    return verdict == Verdict::Take;
+}
+
+std::optional<int> PlainInt(std::string_view key) {
+    constexpr int kAbsent = std::numeric_limits<int>::min();
+    const int local = Store::GetInt(key, kAbsent);
+    return local == kAbsent ? std::nullopt : std::optional(local);
+}
+
+std::optional<std::string> PlainText(std::string_view key) {
+    std::optional<std::string> local = Store::GetString(key);
+    if (local == "" || local == "null") local.reset();
+    return local;
+}
+
+/// An empty text counts as present: it is what a collected drone or an emptied mailbox leaves, and the backend's older
+/// copy would be paid out again.
+std::optional<std::string> CheckedText(std::string_view key) {
+    std::optional<std::string> local = CheckedPrefs::FindString(key);
+    if (local == "null") local.reset();
+    return local;
+}
+
+void Plain(SYNC_TYPE type, std::string_view key, std::optional<int> remote) {
+    if (Compare(type, PlainInt(key), remote)) Store::SetInt(key, *remote);
+}
+
+void Plain(SYNC_TYPE type, std::string_view key, const std::optional<std::string>& remote) {
+    if (Compare(type, PlainText(key), remote)) Store::SetString(key, *remote);
+}
+
+void Plain(SYNC_TYPE type, std::string_view key, const RemoteRecord& remote) {
+    if (Compare(type, PlainText(key), remote)) Store::SetString(key, *remote.record);
+}
+
+void Checked(SYNC_TYPE type, std::string_view key, std::optional<int> remote) {
+    if (Compare(type, CheckedPrefs::FindInt(key), remote)) CheckedPrefs::SetInt(key, *remote);
+}
+
+void Checked(SYNC_TYPE type, std::string_view key, const std::optional<std::string>& remote) {
+    if (Compare(type, CheckedText(key), remote)) CheckedPrefs::SetString(key, *remote);
+}
+
+void Checked(SYNC_TYPE type, std::string_view key, const RemoteRecord& remote) {
+    if (Compare(type, CheckedText(key), remote)) CheckedPrefs::SetString(key, *remote.record);
+}
+
+std::string Numbered(std::string_view prefix, int number) {
+    return fmt::format("{}{}", prefix, number);
+}
+
+void MergeAccount(const Entries& entries) {
+    Plain(ACCOUNT, "ACCOUNT_Lv", entries.Int("lv"));
+    Plain(ACCOUNT, "ACCOUNT_Exp", entries.Int("exp"));
+    Plain(ACCOUNT, "ACCOUNT_Coin", entries.Int("coin"));
+    Plain(ACCOUNT, "ACCOUNT_Cash", entries.Int("cash"));
+    Plain(ACCOUNT, "ACCOUNT_PremiumCash", entries.Int("premiumCash"));
+    Plain(ACCOUNT, "ACCOUNT_OpenStory", entries.NonEmptyText("openStory"));
+}
+
+/// Whether an item goes up as the backend holds it. The backend knows no slots and no new-item marks.
+bool SameItem(const NItemData& a, const NItemData& b) {
+    return std::tie(a.key, a.tableIdx, a.count, a.enchant) == std::tie(b.key, b.tableIdx, b.count, b.enchant);
+}
+
+void MergeItems(const Entries& entries) {
+    const auto quoted = entries.Text("itemKeyList");
+    Checked(ITEM, CDBItem::TOTAL_LIST_KEY,
+            quoted && quoted->size() >= 2 ? std::optional(quoted->substr(1, quoted->size() - 2)) : std::nullopt);
+
+    const std::vector<NItemData> items = entries.List<NItemData>("listItemInfo");
+    for (const NItemData& item : items) {
+        const std::string key = CDBItem::RecordKey(item.key);
+        if (!CheckedText(key)) {
+            CheckedPrefs::SetString(key, ToJson(CDBItem::ChangeData(item)));
+            continue;
+        }
+        const auto held = CDBItem::Uploaded(item.key);
+        if (!held || !SameItem(*held, item)) SyncManager::Instance().AddUpdate(ITEM);
+    }
+
+    // What the device holds is what its list names; a slot whose item it does not hold would leave the lobby without a
+    // weapon to give.
+    const std::vector<int> listed = ParseInts(CheckedPrefs::GetString(CDBItem::TOTAL_LIST_KEY), ',');
+    const auto holds = [&](int index) { return std::ranges::count(listed, index) > 0 && CDBItem::Uploaded(index); };
+    for (const int index : listed) {
+        if (holds(index) && std::ranges::count(items, index, &NItemData::key) == 0)
+            SyncManager::Instance().AddUpdate(ITEM);
+    }
+    for (int slot = static_cast<int>(eITEM_SLOT::WEAPON); slot <= static_cast<int>(eITEM_SLOT::COSTUME); ++slot) {
+        const std::string key = CDBItem::SlotKey(static_cast<eITEM_SLOT>(slot));
+        if (!holds(CheckedPrefs::GetInt(key))) CheckedPrefs::DeleteKey(key);
+    }
+}
+
+void MergeTalents(const Entries& entries) {
+    Checked(TALENT, "talenLevel", entries.Int("talentLevel"));
+    int talent = 0;
+    for (const int level : entries.List<int>("listTalent")) Checked(TALENT, Numbered("lv_t", ++talent), level);
+}
+
+void MergeChapters(const Entries& entries) {
+    using GameManager::CHAPTER::JSONList;
+    Checked(CHAPTER, GameManager::CHAPTER::CHAP_SAVE_NAME, entries.Copy<JSONList>("chatperData"));
+    Plain(CHAPTER, "STAGE_CLEAR_NORMAL", entries.Int("chapterNormal"));
+    Plain(CHAPTER, "STAGE_CLEAR_HARD", entries.Int("chapterHard"));
+
+    // Each stage group's record goes up on its own.
+    for (const auto& chapter : TableManager::_DATA_CHAPTER()) {
+        for (const int group : {chapter.m_LinkStageGroup, chapter.m_HardModGroup}) {
+            const std::string key = Numbered(CDBMission::KEY, group);
+            const RemoteRecord remote = entries.Copy<CDBMission::JSONClass>(Numbered("missionData_", group));
+            switch (Judge(PlainText(key), remote)) {
+                case Verdict::Take: Store::SetString(key, *remote.record); break;
+                case Verdict::Upload: SyncManager::Instance().AddMissionUpdate(group); break;
+                case Verdict::Same: break;
+            }
+        }
+    }
+}
+
+void MergeQuests(const Entries& entries) {
+    const auto quests = entries.List<CDBQuest::JSONClass>("questData");
+    for (const auto& quest : quests) Plain(QUEST, Numbered(CDBQuest::KEY, quest.tableIndex), ToJson(quest));
+    // The upload sends every quest of the table.
+    for (const auto& row : TableManager::_DATA_QUEST()) {
+        if (PlainText(Numbered(CDBQuest::KEY, row.m_UniqueIndex)) &&
+            std::ranges::count(quests, row.m_UniqueIndex, &CDBQuest::JSONClass::tableIndex) == 0)
+            SyncManager::Instance().AddUpdate(QUEST);
+    }
+    Plain(QUEST_DAY, QuestManager::KEY_DAY, entries.Int("questDay"));
+    Plain(BOX, CDBQuest::KEY_BOX, entries.Copy<CDBQuest::JSONBoxList>("boxData"));
+}
+
+template <class Record>
+void MergeShopRecord(SYNC_TYPE type, const Entries& entries, std::string_view name) {
+    Plain(type, Record::KEY, entries.Copy<Record>(name));
+}
+
+void MergeShop(const Entries& entries) {
+    MergeShopRecord<ShopItemRecord>(SHOP_ITEM, entries, "shopItemData");
+    MergeShopRecord<ShopSummonMileageRecord>(SHOP_MILEAGE_SUMMON, entries, "shopSummonMileageData");
+    MergeShopRecord<ShopItemMileageRecord>(SHOP_MILEAGE_ITEM, entries, "shopItemMileageData");
+}
+
+/// Whether a mail goes up as the backend holds it: the backend keeps the texts as they were shown, and no marks.
+bool SameMail(const CDBMail::JSONClass& remote) {
+    CDBMail mail(remote.key);
+    mail.Load();
+    return mail.Title() == remote.title && mail.Body() == remote.body &&
+           mail.ExpireTime().ToString() == remote.expireTime && mail.ListItem() == remote.listItem &&
+           mail.ListItemCount() == remote.listItemCount;
+}
+
+void MergeMail(const Entries& entries) {
+    // An empty list goes up as it is, but is not taken.
+    const auto remote = entries.Text("mailKey");
+    if (Compare(MAIL, CheckedText(CDBMail::TOTAL_LIST_KEY), remote) && !remote->empty())
+        CheckedPrefs::SetString(CDBMail::TOTAL_LIST_KEY, *remote);
+    // A mail that the device's list does not name has been claimed.
+    const std::vector<int> listed = ParseInts(CheckedPrefs::GetString(CDBMail::TOTAL_LIST_KEY), ',');
+    for (CDBMail::JSONClass& mail : entries.List<CDBMail::JSONClass>("mailData")) {
+        mail.key = mail.uniqueIndex;
+        const std::string key = CDBMail::RecordKey(mail.key);
+        if (std::ranges::count(listed, mail.key) == 0) continue;
+        if (!PlainText(key)) {
+            Store::SetString(key, ToJson(mail));
+        } else if (!SameMail(mail)) {
+            SyncManager::Instance().AddUpdate(MAIL);
+        }
+    }
+}
+
+void MergePurchases(const Entries& entries) {
+    // Only the backend's operators set this: no upload carries it.
+    if (const auto ads = entries.Int("ads"); Judge(CheckedPrefs::FindInt("ABS"), ads) == Verdict::Take)
+        CheckedPrefs::SetInt("ABS", *ads);
+    Checked(SPECIAL_PACKAGE, CDBSpecialPackage::KEY, entries.Copy<CDBSpecialPackage::JSONClass>("specialPackageData"));
+    MergeShopRecord<ShopPackageRecord>(PACKAGE, entries, "packageData");
+    Checked(PASS, CDBPass::KEY, entries.Copy<CDBPass::JSONClass>("passData"));
+}
+
+void MergeEnergy(const Entries& entries) {
+    Checked(ENERGY, "SYSTEM_ENERGY_COUNT", entries.Int("energy"));
+    const auto time = entries.Text("energyTime");
+    Checked(ENERGY, "SYSTEM_ENERGY",
+            time ? std::optional(Date::Parse(*time).value_or(Date()).ToString()) : std::nullopt);
+}
+
+void MergeActivities(const Entries& entries) {
+    Checked(ATTEND, CDBAttendance::KEY, entries.Copy<CDBAttendance::JSONClass>("attendData"));
+    Checked(DRON, CDBDron::KEY, entries.Copy<CDBDron::JSONClass>("dronData"));
+
+    const auto events = entries.List<CDBEvent::JSONClass>("eventData");
+    for (const auto& event : events) Checked(EVENT, Numbered(CDBEvent::KEY, event.Index), ToJson(event));
+    // The upload sends each event whose record reads.
+    for (const auto& row : TableManager::_DATA_EVENT()) {
+        if (FromJson<CDBEvent::JSONClass>(CheckedPrefs::GetString(Numbered(CDBEvent::KEY, row.m_UniqueIndex))) &&
+            std::ranges::count(events, row.m_UniqueIndex, &CDBEvent::JSONClass::Index) == 0)
+            SyncManager::Instance().AddUpdate(EVENT);
+    }
+
+    Checked(CHAR_ENHANCE, CDBCharEnhance::KEY, entries.Copy<CDBCharEnhance::JSONClass>("charEnhanceData"));
+
+    const auto hunts = entries.List<CDBWanted::JSONClass>("wantedData");
+    for (const auto& hunt : hunts) Checked(WANTED, Numbered(CDBWanted::KEY, hunt.tableIndex), ToJson(hunt));
+    // Nothing goes up while the hunts are locked.
+    for (const auto& row : TableManager::_DATA_STAGE_WANTED()) {
+        if (!CDBWanted::isLock() && CheckedText(Numbered(CDBWanted::KEY, row.m_UniqueIndex)) &&
+            std::ranges::count(hunts, row.m_UniqueIndex, &CDBWanted::JSONClass::tableIndex) == 0)
+            SyncManager::Instance().AddUpdate(WANTED);
+    }
+    Plain(WANTED, CDBWanted::KEY_DAY, entries.Int("wantedDay"));
+}
+
+/// Only the backend keeps these between two starts.
+void TakeUnsavedRecords(const Entries& entries) {
+    GameManager::initPointOfChurn();
+    if (const auto churn = entries.Read<GameManager::PointOfChurn>("pointOfChurn"))
+        GameManager::LoadPointOfChurn(*churn);
+    if (const auto plays = entries.Read<std::vector<GameManager::EventDungeon>>("eventDungeonData"))
+        GameManager::LoadEventDungeonData(*plays);
+}
+
+} // namespace
+
+void MergeUserData(const Json& data) {
+    const Entries entries(data);
+    MergeAccount(entries);
+    MergeItems(entries);
+    MergeTalents(entries);
+    MergeChapters(entries);
+    MergeQuests(entries);
+    MergeShop(entries);
+    MergeMail(entries);
+    MergePurchases(entries);
+    MergeEnergy(entries);
+    MergeActivities(entries);
+    TakeUnsavedRecords(entries);
+}
+
+} // namespace game

@@ -1,0 +1,306 @@
+#include "online/Request.h"
+
+#include <fstream>
+
+#include "account/Account.h"
+#include "account/CDBCharEnhance.h"
+#include "account/CDBItem.h"
+#include "account/CDBMail.h"
+#include "account/Chapter.h"
+#include "account/CheckedPrefs.h"
+#include "account/Energy.h"
+#include "account/PointOfChurn.h"
+#include "account/ShopRecords.h"
+#include "account/Talent.h"
+#include "account/events/CDBDron.h"
+#include "account/events/CDBEvent.h"
+#include "account/events/CDBWanted.h"
+#include "account/events/EventDungeon.h"
+#include "account/missions/CDBMission.h"
+#include "account/passes/CDBAttendance.h"
+#include "account/passes/CDBPass.h"
+#include "account/passes/CDBSpecialPackage.h"
+#include "account/quests/CDBQuest.h"
+#include "account/quests/QuestManager.h"
+#include "data/TableManager.h"
+#include "data/text/STR.h"
+#include "engine/json/Serialize.h"
+#include "engine/platform/Settings.h"
+#include "engine/store/Store.h"
+#include "engine/text/Format.h"
+#include "engine/text/Text.h"
+#include "online/LoopRequest.h"
+#include "online/NetworkBase.h"
+#include "online/PushGifts.h"
+#include "online/ServiceManager.h"
+#include "online/SyncManager.h"
+#include "services/Services.h"
+#include "services/backend/BackendClient.h"
+#include "services/backend/server/PlayerDatabase.h"
+#include "services/backend/server/Tickets.h"
+#include "services/signin/LocalSignIn.h"
+#include "support/BackendProcess.h"
+#include "support/EngineTest.h"
+#include "support/LoopbackServers.h"
+
+namespace game {
+namespace {
+
+using namespace GameManager;
+using namespace services;
+
+class RequestTest : public EngineTest {
+protected:
+    RequestTest() { Log::SetEnabled(false); }
+
+    static BackendClient& Backend() { return *Services::Get().backend; }
+
+    /// Long enough for the longest chain of requests.
+    void Settle() {
+        for (int i = 0; i < 6; ++i) {
+            Backend().WaitForReplies();
+            RunFrames();
+        }
+    }
+
+    /// Does what the title does.
+    void Connect(void (*login)(Request::LoginCallback) = Request::LoginGuest) {
+        login({});
+        Settle();
+        Request::ServerTime();
+        Settle();
+        Request::GetUserAllData();
+        Settle();
+        ASSERT_TRUE(NetworkBase::Get().isUserData);
+    }
+
+    /// Runs the merge again, and returns the uploads that it starts.
+    std::vector<SYNC_TYPE> UploadsAfterMerge() {
+        RunSeconds(4);
+        Settle();
+        std::vector<SYNC_TYPE> uploads;
+        SyncManager::Instance().onUpload.Add([&](SYNC_TYPE type) { uploads.push_back(type); });
+        Request::GetUserAllData();
+        Settle();
+        SyncManager::Instance().StartUpdate();
+        RunSeconds(4);
+        Settle();
+        SyncManager::Instance().onUpload.Clear();
+        return uploads;
+    }
+
+    void StartOn(const std::string& device, const std::string& url) {
+        m_options.dataDir = m_folder / device;
+        Restart();
+        Log::SetEnabled(false);
+        Settings::Override("backend.url", url);
+    }
+};
+
+TEST_F(RequestTest, AGuestKeepsTheirPlayerHoweverTheIdentifierIsWritten) {
+    ACCOUNT::SetAccountID("ab-12-cd");
+    std::optional<bool> answer;
+    Request::LoginGuest([&](bool success, int) { answer = success; });
+    EXPECT_FALSE(answer);
+    Settle();
+    EXPECT_EQ(answer, true);
+    EXPECT_EQ(ACCOUNT::AccountID(), "AB12CD");
+    const std::string player = ACCOUNT::BackendPlayerID();
+
+    StartOn("data", "");
+    Connect();
+    EXPECT_EQ(ACCOUNT::BackendPlayerID(), player);
+    EXPECT_TRUE(NetworkBase::Get().isVerSame);
+    EXPECT_EQ(ServiceManager::TIME().Midnight(), m_clock->SystemDate().Midnight());
+}
+
+TEST_F(RequestTest, OnlyAReturningPlatformPlayerCountsAsOne) {
+    Connect(Request::Login);
+    EXPECT_EQ(ACCOUNT::AccountType(), eAccountType::ANDROID);
+    EXPECT_FALSE(ACCOUNT::IsFristLoginSuccess());
+    const std::string player = ACCOUNT::BackendPlayerID();
+
+    Store::DeleteAll();
+    Connect(Request::Login);
+    EXPECT_TRUE(ACCOUNT::IsFristLoginSuccess());
+    EXPECT_EQ(ACCOUNT::BackendPlayerID(), player);
+}
+
+TEST_F(RequestTest, FailedLoginsGiveTheirCode) {
+    std::vector<int> codes;
+    const auto note = [&](bool, int code) { codes.push_back(code); };
+    Backend().SetReachable(false);
+    Request::LoginGuest(note);
+    Settle();
+    EXPECT_TRUE(NetworkBase::Get().isLoginProcessEnd);
+    EXPECT_EQ(ACCOUNT::AccountID(), "");
+
+    // A folder in the way: the sign-in cannot keep its secret.
+    std::filesystem::create_directories(m_options.dataDir / LocalSignIn::kFile / "blocked");
+    Request::Login(note);
+    Settle();
+    EXPECT_THAT(codes, testing::ElementsAre(1123, Request::kSignInRefused));
+}
+
+TEST_F(RequestTest, ALostConnectionComesBackToTheSameAccount) {
+    Connect(Request::Login);
+    const std::string player = ACCOUNT::BackendPlayerID();
+    Backend().SetReachable(false);
+    Request::ApplyAccountInfo();
+    RunSeconds(10);
+    EXPECT_FALSE(NetworkBase::isConnect());
+
+    Backend().SetReachable(true);
+    LoopRequest::Active(false);
+    EXPECT_FALSE(RunUntil(NetworkBase::isConnect, 10));
+    LoopRequest::Active(true);
+    EXPECT_TRUE(RunUntil(NetworkBase::isConnect, 4));
+    EXPECT_EQ(ACCOUNT::BackendPlayerID(), player);
+    EXPECT_EQ(ACCOUNT::AccountType(), eAccountType::ANDROID);
+}
+
+TEST_F(RequestTest, AnExpiredTicketLeadsToANewLogin) {
+    Connect();
+    std::vector<int> failures;
+    Request::Failed().Add([&](std::string_view, int code) { failures.push_back(code); });
+    Skip(Tickets::kLifetime);
+    Request::ApplyAccountInfo();
+    RunSeconds(4);
+    EXPECT_TRUE(NetworkBase::isConnect());
+    Request::ApplyAccountInfo();
+    Settle();
+    EXPECT_THAT(failures, testing::ElementsAre(static_cast<int>(ErrorCode::InvalidTicket)));
+}
+
+TEST_F(RequestTest, ADamagedBackendFileDoesNotLockThePlayerOut) {
+    Store::Open();
+    std::ofstream(m_options.dataDir / "backend.db") << "This is no database, and never was.";
+    Connect();
+    EXPECT_TRUE(std::filesystem::exists(m_options.dataDir / "backend.damaged.db"));
+}
+
+TEST_F(RequestTest, TheGameRunsOnAndEndsWhileAServerSaysNothing) {
+    const RawServer server(RawServer::Manner::Silent);
+    StartOn("data", server.Url());
+    Request::LoginGuest();
+    while (server.Connections() == 0) RunFrames();
+    RunSeconds(1);
+    EXPECT_FALSE(NetworkBase::Get().isLoginProcessEnd);
+    Restart();
+}
+
+TEST_F(RequestTest, AQueuedGiftBecomesOneMail) {
+    Connect();
+    const std::string gift = "gift --title TXT_ADS_WATCH --item 200 500 --item 100 7 --player ";
+    ASSERT_TRUE(BackendProcess::RunCommand(m_options.dataDir, gift + ACCOUNT::BackendPlayerID()));
+    Request::GetPushData();
+    Request::GetPushData();
+    Settle();
+
+    ASSERT_EQ(CDBMail::GetMails().size(), 1);
+    const CDBMail& mail = *CDBMail::GetMails().front();
+    EXPECT_EQ(mail.Title(), STR::TXT_ADS_WATCH());
+    EXPECT_THAT(mail.ListItem(), testing::ElementsAre(200, 100));
+    EXPECT_THAT(mail.ListItemCount(), testing::ElementsAre(500, 7));
+    EXPECT_EQ(mail.ExpireTime().Midnight(), *Date::From(2026, 4, 5));
+    // Confirmed once the mail was saved, the gift is gone from the backend.
+    EXPECT_THAT(PushGifts::Held(), testing::IsEmpty());
+    EXPECT_THAT(PlayerDatabase(m_options.dataDir, Durability::AgainstKills).ReadGifts(ACCOUNT::BackendPlayerID()),
+                testing::IsEmpty());
+}
+
+/// Gives every kind of record something to hold, and returns the keys that must come back as they are.
+std::vector<std::string> FillAccount() {
+    ACCOUNT::SetLv(7);
+    ACCOUNT::SetExp(31);
+    ACCOUNT::SetCoin(1234);
+    ACCOUNT::SetCash(56);
+    ACCOUNT::SetPremiumCash(78);
+    ACCOUNT::AddOpenStory(2);
+    const int item = CDBItem::MakeNewItem(CDBItem::kStartingWeapon, 1, 3)->UniqueIndex();
+    CDBMail::SendGrant("A present", 200, 99);
+    TALENT::AddLevel(12);
+    CHAPTER::SetData(1, 11, true, false);
+    CHAPTER::SetStageData(1, 11, true);
+    Store::SetInt("STAGE_CLEAR_NORMAL", 9);
+    Store::SetInt("STAGE_CLEAR_HARD", 1);
+    ENERGY::SetEnergy(3);
+    ENERGY::SetEnergyTime(*Date::From(2026, 3, 5, 11));
+    CDBCharEnhance::Load();
+    CDBPass::Load();
+    CDBPass::AddPoint(40);
+    CDBAttendance::Load();
+    CDBSpecialPackage::ActivePackage();
+    CDBEvent::Load(CDBEvent::kGrowUp);
+    CheckedPrefs::SetString(CDBDron::KEY, ToJson(CDBDron::JSONClass{.index = 2}));
+    CDBWanted::ClearChapter(1);
+    CDBWanted::Build(true);
+    AddPointOfChurnAction("tl");
+    LoadEventDungeonData({{.index = 1, .playCount = 2, .playDayOfYear = ServiceManager::TIME().DayOfYear()}});
+
+    CDBQuest quest((*TableManager::_DATA_QUEST().begin()).m_UniqueIndex);
+    quest.data.stack = 1;
+    quest.Save();
+    Store::SetInt(QuestManager::KEY_DAY, 5);
+    Store::SetString(CDBQuest::KEY_BOX, ToJson(CDBQuest::JSONBoxList{.point = 40}));
+    Store::SetString(ShopItemRecord::KEY, ToJson(ShopItemRecord{.status = {{4, true, false}}}));
+    Store::SetString(ShopItemMileageRecord::KEY, ToJson(ShopItemMileageRecord{.Count = 2}));
+    Store::SetString(ShopSummonMileageRecord::KEY, ToJson(ShopSummonMileageRecord{.CompleteNumber = {10}}));
+    Store::SetString(ShopPackageRecord::KEY, ToJson(ShopPackageRecord{.listPurchase = {{1, 2}}}));
+
+    std::vector<std::string> keys{"item_" + ToText(item), "quest_data_" + ToText(quest.tableIdx())};
+    for (const std::string_view key :
+         Split("ACCOUNT_Lv ACCOUNT_Exp ACCOUNT_Coin ACCOUNT_Cash ACCOUNT_PremiumCash ACCOUNT_OpenStory "
+               "item_totalList_A mail_totalList_A talenLevel lv_t12 CHAP_SAVE_NAME STAGE_CLEAR_NORMAL STAGE_CLEAR_HARD "
+               "SYSTEM_ENERGY_COUNT SYSTEM_ENERGY CHAR_ENGANCE passData AttendanceData SpecialPackage Event1002 "
+               "dronData WANTED1 WANTED_DAY QUEST_DAY quest_box mission_data_101 PanelLobbyShop_Item2 "
+               "PanelLobbyShop_Mileage_Item PanelLobbyShop_Summon_Mileage PanelLobbyShop_Package",
+               ' '))
+        keys.emplace_back(key);
+    // The backend is not told what is new.
+    CDBItem::GetItemList().front()->CheckNew();
+    return keys;
+}
+
+TEST_F(RequestTest, ASecondDeviceGetsEveryRecordBackFromAServerThatWasKilled) {
+    std::optional<BackendProcess> server(m_folder / "server");
+    StartOn("first", server->Url());
+    Connect(Request::Login);
+    const std::vector<std::string> keys = FillAccount();
+    CDBMission mission(101);
+    mission.Load();
+    mission.Setclear(1, 2);
+    mission.Save();
+
+    for (int type = 0; type <= static_cast<int>(SYNC_TYPE::EVENT_DUNGEON); ++type)
+        Request::Upload(static_cast<SYNC_TYPE>(type));
+    Settle();
+    // The stars, which went up with no run, go at the next start; what the backend holds as the device does is not sent
+    // again.
+    EXPECT_THAT(UploadsAfterMerge(), testing::ElementsAre(SYNC_TYPE::MISSION));
+    EXPECT_THAT(UploadsAfterMerge(), testing::ElementsAre());
+    std::map<std::string, std::variant<int, float, std::string>> saved;
+    for (const std::string& key : keys) {
+        ASSERT_TRUE(Store::HasKey(key)) << key;
+        saved[key] = *Store::Find(key);
+    }
+
+    server.emplace(m_folder / "server");
+    std::filesystem::create_directory(m_folder / "second");
+    std::filesystem::copy(m_folder / "first" / LocalSignIn::kFile, m_folder / "second");
+    StartOn("second", server->Url());
+    Connect(Request::Login);
+
+    for (const auto& [key, value] : saved) EXPECT_THAT(Store::Find(key), testing::Pointee(value)) << key;
+    EXPECT_THAT(UploadsAfterMerge(), testing::ElementsAre());
+    CDBItem::Build(false);
+    EXPECT_EQ(CDBItem::GetItemList().front()->EnchantLevel(), 3);
+    CDBMail::Build(false);
+    EXPECT_EQ(CDBMail::GetMails().front()->Title(), "A present");
+    EXPECT_THAT(CDBMail::GetMails().front()->ListItemCount(), testing::ElementsAre(99));
+    EXPECT_THAT(pointOfChurn()->action, testing::Contains("tl"));
+    EXPECT_EQ(EventDungeonInfo().at(0).playCount, 2);
+}
+
+} // namespace
+} // namespace game
