@@ -18,6 +18,10 @@ struct Notice {
     std::string text;
     bool lasts = false;
     Event<const std::string&> unshown;
+    /// Grants waiting for the disk.
+    std::vector<Callback<>> held;
+    /// Whether `Ready` has shown the notice for the present trouble: once closed, it does not come back each frame.
+    bool toldReady = false;
 
     bool IsShown() const { return box && box->IsShow() && box->Message() == text; }
 };
@@ -32,7 +36,14 @@ void Tell() {
 void Follow() {
     if (Store::CurrentTrouble() != Store::Trouble::None) return Tell();
     Notice& notice = State<Notice>();
+    notice.toldReady = false;
     if (notice.IsShown() && !notice.lasts) notice.box->Hide();
+    // As taps would be let through, just after the disk took a write.
+    while (!notice.held.empty() && Store::CurrentTrouble() == Store::Trouble::None) {
+        const Callback<> grant = notice.held.front();
+        notice.held.erase(notice.held.begin());
+        grant();
+    }
 }
 
 } // namespace
@@ -46,6 +57,18 @@ void Install() {
         return false;
     });
     Store::TroubleChanged().Add(Follow);
+}
+
+bool Ready() {
+    if (Store::CurrentTrouble() == Store::Trouble::None && Store::TakesWrites()) return true;
+    if (!std::exchange(State<Notice>().toldReady, true)) Tell();
+    return false;
+}
+
+void WhenReady(Callback<> grant) {
+    if (State<Notice>().held.empty() && Ready()) return grant();
+    State<Notice>().held.push_back(std::move(grant));
+    Tell();
 }
 
 std::string Message() {

@@ -17,6 +17,15 @@ namespace SaveGuard {
 /// Guards every button, and follows the store. Once for each engine, before the first scene.
 void Install();
 
+/// Whether what is given now reaches the disk, with what else this frame writes: asks the disk while no trouble is
+/// known, and waits for the store's own retries while one is. The first false for a trouble shows the notice. For
+/// grants that come without a tap, which wait while it is false.
+bool Ready();
+
+/// Gives now what `grant` gives if it reaches the disk, else once the disk takes writes again, in the order asked;
+/// meanwhile the notice shows. For what comes after the tap that asked for it, as an ad's bonus does.
+void WhenReady(Callback<> grant);
+
 /// The notice for the store's present trouble; empty while there is none.
 std::string Message();
 

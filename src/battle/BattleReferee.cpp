@@ -2,6 +2,7 @@
 
 #include "account/GameManager.h"
 #include "account/missions/MissionManager.h"
+#include "app/SaveGuard.h"
 #include "app/audio/Sound.h"
 #include "battle/BattleManager.h"
 #include "battle/BattleRewards.h"
@@ -48,7 +49,9 @@ void BattleReferee::OnAfterFrame() {
     const eBATTLE_STATE state = BattleState();
     if (state == BATTLE) WatchPlayer();
     if (state == REVIVE) AwaitFreeRevive();
-    if (state == DEFEAT || state == DEFEAT2 || state == CLEAR) Settle();
+    // A run that ends while the save cannot be written waits for it, so that nothing is paid that a closed window
+    // would lose; the stored run then offers to go on, as after a kill.
+    if ((state == DEFEAT || state == DEFEAT2 || state == CLEAR) && SaveGuard::Ready()) Settle();
 }
 
 void BattleReferee::WatchPlayer() {

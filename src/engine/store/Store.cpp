@@ -30,15 +30,20 @@ struct Values {
         if (trouble != Trouble::None) retryAt = Time::Real() + kRetrySeconds;
     }
 
-    /// Returns whether the disk took it.
-    bool Write() {
-        if (!changed.empty()) committing.Fire();
+    /// Returns whether the disk took it. `alone` writes only a mark of its own and leaves what waits to the commit.
+    bool Write(bool alone = false) {
+        if (!changed.empty() && !alone) committing.Fire();
         // With nothing to write, a write of its own tells whether the disk would take one.
-        if (changed.empty() && file) Probe();
+        if ((changed.empty() || alone) && file) Probe();
         const Trouble was = trouble;
-        trouble = !file ? Trouble::None : file->Write(values, changed);
+        static const std::set<std::string, std::less<>> kProbeOnly{std::string(kProbeKey)};
+        trouble = !file ? Trouble::None : file->Write(values, alone ? kProbeOnly : changed);
         if (trouble == Trouble::None) {
-            changed.clear();
+            if (!alone) {
+                changed.clear();
+            } else if (const auto probe = changed.find(kProbeKey); probe != changed.end()) {
+                changed.erase(probe);
+            }
             retryAt.reset();
         }
         if (was == Trouble::None && trouble != Trouble::None) {
@@ -152,6 +157,10 @@ Event<>& TroubleChanged() {
 
 bool CanSave() {
     return State<Values>().Write();
+}
+
+bool TakesWrites() {
+    return State<Values>().Write(true);
 }
 
 bool HasUnsavedChanges() {

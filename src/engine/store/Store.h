@@ -54,6 +54,10 @@ Event<>& TroubleChanged();
 /// before the player is given anything, so that nothing is given that cannot be kept. True without a data folder.
 bool CanSave();
 
+/// Whether the disk takes a write now, by one of its own: what waits is left to the frame's commit, so that it still
+/// reaches the disk in one. Asked before what is given without a tap. True without a data folder.
+bool TakesWrites();
+
 /// True between a write and its commit, which on a full disk can be long.
 bool HasUnsavedChanges();
 /// Fires before a commit that has something to write. What listeners write goes with it.

@@ -1,6 +1,7 @@
 #include "online/ads/SDKManager.h"
 
 #include "account/Account.h"
+#include "app/SaveGuard.h"
 #include "app/popups/UIPopupMessage.h"
 #include "data/text/STR.h"
 #include "engine/content/Register.h"
@@ -33,6 +34,12 @@ void SDKManager::StartPushPlatform() {
 }
 
 void SDKManager::AdsEvent(Callback<bool> callback, eADsType reason) {
+    // An ad comes to its end long after the tap: a bonus earned while the save cannot be written waits for the disk,
+    // so that the ad is not watched for something a closed window would lose.
+    callback = [give = std::move(callback)](bool earned) {
+        if (!earned) return give(false);
+        SaveGuard::WhenReady([give] { give(true); });
+    };
     if (GameManager::ACCOUNT::ADS() >= 1) {
         callback(true);
     } else {

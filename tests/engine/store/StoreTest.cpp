@@ -176,6 +176,31 @@ TEST_F(StoreTest, TheTroubleIsToldApartAndFoundAgainWithNothingWaiting) {
     }
 }
 
+TEST_F(StoreTest, AskingWhetherTheDiskTakesWritesLeavesTheFrameToItsOwnCommit) {
+    const auto fault = std::make_shared<int>(0);
+    m_options.saveFault = fault;
+    Restart();
+    Store::SetInt("gold", 50);
+    EXPECT_TRUE(Store::TakesWrites());
+    EXPECT_TRUE(Store::HasUnsavedChanges());
+    // Killed before the frame's commit: nothing of the frame is on the disk.
+    Restart();
+    EXPECT_FALSE(Store::HasKey("gold"));
+
+    Store::SetInt("gold", 60);
+    *fault = ENOSPC;
+    EXPECT_FALSE(Store::TakesWrites());
+    EXPECT_EQ(Store::CurrentTrouble(), Store::Trouble::DiskFull);
+    *fault = 0;
+    EXPECT_TRUE(Store::TakesWrites());
+    EXPECT_EQ(Store::CurrentTrouble(), Store::Trouble::None);
+    EXPECT_TRUE(Store::HasUnsavedChanges());
+    RunFrames();
+    EXPECT_FALSE(Store::HasUnsavedChanges());
+    Restart();
+    EXPECT_EQ(Store::GetInt("gold"), 60);
+}
+
 TEST_F(StoreTest, AFolderThatCannotBeWrittenToIsNamedWithTheRemedy) {
     Store::Open();
     m_options.saveFault = std::make_shared<int>(EROFS);
