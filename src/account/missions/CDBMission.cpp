@@ -52,7 +52,7 @@ void CDBMission::Load() {
     std::vector<Group> stored = std::exchange(data.listStageGroup, {});
     for (const Data_Stage_MissionRow* row : listMissionRow) {
         const auto found = std::ranges::find(stored, row->m_missionIndex, &Group::index);
-        data.listStageGroup.push_back(found == stored.end() ? FreshGroup(*row) : std::move(*found));
+        data.listStageGroup.push_back(found == stored.end() ? FreshGroup(*row) : *found);
         if (found != stored.end()) stored.erase(found);
     }
     std::ranges::move(stored, std::back_inserter(data.listStageGroup));

@@ -103,7 +103,7 @@ TEST_F(HttpServerTest, TheProtocolAndItsLimitsHold) {
         {fmt::format("POST /login HTTP/1.1\r\nContent-Length: {}\r\n\r\n{}", big.size(), big), "413",
          "RequestTooLarge"},
         {"POST /login HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n" + chunked, "413", "RequestTooLarge"},
-        {fmt::format("POST /time HTTP/1.1\r\nX-Long: {}\r\n\r\n", std::string(64 * 1024, 'x')), "4", ""},
+        {fmt::format("POST /time HTTP/1.1\r\nX-Long: {}\r\n\r\n", std::string(size_t{64} * 1024, 'x')), "4", ""},
     };
     for (const Case& given : kCases) {
         Peer peer(PortOf(server));

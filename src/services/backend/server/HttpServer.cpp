@@ -21,7 +21,7 @@ constexpr unsigned kOk = MHD_HTTP_OK, kBadRequest = MHD_HTTP_BAD_REQUEST, kPaylo
 /// A connection that sends nothing for this long is closed.
 constexpr unsigned kIdleSeconds = 10;
 /// What a connection may hold at once. It bounds the head of a request, which must fit whole.
-constexpr size_t kConnectionBytes = 32 * 1024;
+constexpr size_t kConnectionBytes = size_t{32} * 1024;
 
 /// One request, from its head to its reply.
 struct Exchange {
