@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Face.h"
 #include "app/Prelude.h"
 
 namespace engine {
@@ -18,14 +19,9 @@ struct Data_Stage_RewardRow;
 /// What a run shows: its HUD and its popups. The battle's interface implements it, so the run knows its screens by this
 /// face alone; without them, it shows nothing. A popup that opens comes back, to be waited for, and is empty when none
 /// did. Every call does no more than the screens that exist at that moment allow.
-class RunScreens {
+class RunScreens : public Face<RunScreens> {
 public:
     virtual ~RunScreens() = default;
-
-    /// The screens in use: those that the interface set, or ones that show nothing.
-    static RunScreens& Get();
-    /// For the interface, once, before the game starts.
-    static void Set(RunScreens& screens);
 
     // The HUD.
 

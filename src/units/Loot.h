@@ -1,22 +1,18 @@
 #pragma once
 
+#include "app/Face.h"
 #include "app/Prelude.h"
 
 namespace game {
 
 /// What units leave on the ground for the player. The battle's drops fill it in, so that units know them by this face
 /// alone; without them, nothing falls. Each falls on the ground below the point it is given.
-class Loot {
+class Loot : public Face<Loot> {
 public:
     virtual ~Loot() = default;
 
     /// Where heal crystals rise from the ground.
     static constexpr Vec3 kHealCrystalOffset = {0, 2, 0};
-
-    /// The face in use: the one that the battle set, or one that drops nothing.
-    static Loot& Get();
-    /// For the battle, once, before the game starts.
-    static void Set(Loot& loot);
 
     /// `dropCnt` pieces that share `coin`, without the remainder.
     virtual void DropGold(Vec3 pos, float dropCnt, int stageIdx, int coin, bool isBoss) {}

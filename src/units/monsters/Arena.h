@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Face.h"
 #include "app/Prelude.h"
 
 namespace engine {
@@ -12,14 +13,9 @@ class MonsterBase;
 
 /// The floor in play, as its monsters see it. The battle's zones fill it in, so that monsters know the floor by this
 /// face alone; without them there is no floor, and every call gives nothing.
-class Arena {
+class Arena : public Face<Arena> {
 public:
     virtual ~Arena() = default;
-
-    /// The face in use: the one that the battle set, or one with no floor.
-    static Arena& Get();
-    /// For the battle, once, before the game starts.
-    static void Set(Arena& arena);
 
     /// The floor's own object, or null between floors.
     virtual Ref<Object> Floor() { return {}; }
