@@ -13,6 +13,9 @@ public:
     static void Set(T& face) { Slot() = &face; }
 
 private:
+    Face() = default;
+    friend T;
+
     static T*& Slot() {
         static T none;
         static T* face = &none;
