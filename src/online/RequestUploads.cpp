@@ -26,6 +26,7 @@
 #include "engine/store/Store.h"
 #include "engine/text/Text.h"
 #include "online/NetworkBase.h"
+#include "online/PushGifts.h"
 #include "online/Reply.h"
 #include "online/Request.h"
 #include "online/SyncManager.h"
@@ -170,7 +171,10 @@ void Request::ApplyMail() {
         mail.Load();
         mails.push_back(Describe(mail));
     }
-    Send("ApplyMail", {{"mailKey", indexes}, {"mailData", Json(std::move(mails)).Dump()}});
+    // With the gifts that this mailbox holds or held and the backend has not dropped, so that a device that takes the
+    // mailbox makes no second mail of them.
+    Send("ApplyMail",
+         {{"mailKey", indexes}, {"mailData", Json(std::move(mails)).Dump()}, {"pushGiftsHeld", Plain(PushGifts::KEY)}});
 }
 
 void Request::ApplySpecialPackage() {

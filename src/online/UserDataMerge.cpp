@@ -21,6 +21,7 @@
 #include "engine/json/Serialize.h"
 #include "engine/store/Store.h"
 #include "engine/text/Text.h"
+#include "online/PushGifts.h"
 #include "online/SyncManager.h"
 
 namespace game {
@@ -278,6 +279,11 @@ bool SameMail(const CDBMail::JSONClass& remote) {
 }
 
 void MergeMail(const Entries& entries) {
+    // A device that has no mailbox of its own takes the gifts that the account has mailed with the backend's, so that
+    // the backend's next offer of one makes no second mail. One that keeps its own mailbox keeps its own list: the
+    // backend's may name a gift whose mail went up from memory and never reached this disk.
+    if (!CheckedText(CDBMail::TOTAL_LIST_KEY))
+        Plain(MAIL, PushGifts::KEY, entries.Copy<PushGifts::Record>("pushGiftsHeld"));
     // An empty list goes up as it is, but is not taken.
     const auto remote = entries.Text("mailKey");
     if (Compare(MAIL, CheckedText(CDBMail::TOTAL_LIST_KEY), remote) && !remote->empty())

@@ -89,6 +89,20 @@ protected:
         return uploads;
     }
 
+    /// Queues a gift of 777 gold for the player on the game's own backend, asks for it, and runs the frame of the
+    /// reply: the gift's mail is made and held, and reaches the disk. Its confirmation would go in the next frame.
+    void MailAGift() {
+        const std::string gift = "gift --title Sorry --item 200 777 --player " + ACCOUNT::BackendPlayerID();
+        ASSERT_TRUE(BackendProcess::RunCommand(m_options.dataDir, gift));
+        Request::GetPushData();
+        Backend().WaitForReplies();
+        RunFrames();
+    }
+
+    PlayerDatabase::Entries GiftsOnBackend() const {
+        return PlayerDatabase(m_options.dataDir, Durability::AgainstKills).ReadGifts(ACCOUNT::BackendPlayerID());
+    }
+
     void StartOn(const std::string& device, const std::string& url) {
         m_options.dataDir = m_folder / device;
         Restart();
@@ -205,8 +219,49 @@ TEST_F(RequestTest, AQueuedGiftBecomesOneMail) {
     EXPECT_EQ(mail.ExpireTime().Midnight(), *Date::From(2026, 4, 5));
     // Confirmed once the mail was saved, the gift is gone from the backend.
     EXPECT_THAT(PushGifts::Held(), testing::IsEmpty());
-    EXPECT_THAT(PlayerDatabase(m_options.dataDir, Durability::AgainstKills).ReadGifts(ACCOUNT::BackendPlayerID()),
-                testing::IsEmpty());
+    EXPECT_THAT(GiftsOnBackend(), testing::IsEmpty());
+}
+
+TEST_F(RequestTest, AHeldGiftIsConfirmedAsSoonAsTheBackendAnswersAgain) {
+    Connect();
+    MailAGift();
+    ASSERT_THAT(PushGifts::Held(), testing::SizeIs(1));
+    Backend().SetReachable(false);
+    RunSeconds(1);
+    ASSERT_FALSE(NetworkBase::isConnect());
+    EXPECT_THAT(PushGifts::Held(), testing::SizeIs(1));
+    EXPECT_THAT(GiftsOnBackend(), testing::SizeIs(1));
+
+    Backend().SetReachable(true);
+    ASSERT_TRUE(RunUntil(NetworkBase::isConnect, 10));
+    Settle();
+    EXPECT_THAT(PushGifts::Held(), testing::IsEmpty());
+    EXPECT_THAT(GiftsOnBackend(), testing::IsEmpty());
+    EXPECT_EQ(CDBMail::GetMails().size(), 1);
+}
+
+TEST_F(RequestTest, ANewDeviceMakesNoSecondMailOfAGiftThatTheAccountMailed) {
+    Connect();
+    MailAGift();
+    // The mailbox goes up with the gift held; the confirmation never arrives, and the device is lost.
+    Request::ApplyMail();
+    Backend().SetReachable(false);
+    Settle();
+    const std::string account = ACCOUNT::AccountID();
+    Restart();
+    Store::DeleteAll();
+    ACCOUNT::SetAccountID(account);
+
+    Connect();
+    // As the lobby does.
+    CDBMail::Build(true);
+    Request::GetPushData();
+    Settle();
+    ASSERT_EQ(CDBMail::GetMails().size(), 1);
+    EXPECT_THAT(CDBMail::GetMails().front()->ListItemCount(), testing::ElementsAre(777));
+    // This device confirms what it took.
+    EXPECT_THAT(PushGifts::Held(), testing::IsEmpty());
+    EXPECT_THAT(GiftsOnBackend(), testing::IsEmpty());
 }
 
 /// Gives every kind of record something to hold, and returns the keys that must come back as they are.
@@ -219,6 +274,7 @@ std::vector<std::string> FillAccount() {
     ACCOUNT::AddOpenStory(2);
     const int item = CDBItem::MakeNewItem(CDBItem::kStartingWeapon, 1, 3)->UniqueIndex();
     CDBMail::SendGrant("A present", 200, 99);
+    PushGifts::Hold("0123456789abcdef");
     TALENT::AddLevel(12);
     CHAPTER::SetData(1, 11, true, false);
     CHAPTER::SetStageData(1, 11, true);
@@ -254,7 +310,7 @@ std::vector<std::string> FillAccount() {
                "item_totalList_A mail_totalList_A talenLevel lv_t12 CHAP_SAVE_NAME STAGE_CLEAR_NORMAL STAGE_CLEAR_HARD "
                "SYSTEM_ENERGY_COUNT SYSTEM_ENERGY CHAR_ENGANCE passData AttendanceData SpecialPackage Event1002 "
                "dronData WANTED1 WANTED_DAY QUEST_DAY quest_box mission_data_101 PanelLobbyShop_Item2 "
-               "PanelLobbyShop_Mileage_Item PanelLobbyShop_Summon_Mileage PanelLobbyShop_Package",
+               "PanelLobbyShop_Mileage_Item PanelLobbyShop_Summon_Mileage PanelLobbyShop_Package push_gifts_held",
                ' '))
         keys.emplace_back(key);
     // The backend is not told what is new.

@@ -7,6 +7,7 @@
 #include "engine/store/Store.h"
 #include "engine/text/Format.h"
 #include "engine/text/Text.h"
+#include "online/PushGifts.h"
 #include "support/AccountTest.h"
 
 namespace game {
@@ -64,6 +65,19 @@ TEST_F(UserDataMergeTest, WhatWasCollectedDoesNotComeBack) {
     EXPECT_EQ(CheckedPrefs::FindString("dronData"), "");
     EXPECT_EQ(CheckedPrefs::FindString("mail_totalList_A"), "");
     EXPECT_FALSE(Store::HasKey("mail_data_4"));
+}
+
+TEST_F(UserDataMergeTest, OnlyADeviceThatTakesTheMailboxTakesTheGiftsMailedWithIt) {
+    const std::map<std::string, std::string> backend{
+        {"mailKey", "4,"}, {"mailData", R"([{"uniqueIndex":4}])"}, {"pushGiftsHeld", R"({"listUniqueIndex":["a1"]})"}};
+    EXPECT_THAT(Merge(backend), ElementsAre());
+    EXPECT_THAT(PushGifts::Held(), ElementsAre("a1"));
+
+    // The backend's list may name a gift whose mail never reached this disk: the device's own mailbox keeps it coming.
+    Store::DeleteAll();
+    CheckedPrefs::SetString("mail_totalList_A", "");
+    Merge(backend);
+    EXPECT_THAT(PushGifts::Held(), testing::IsEmpty());
 }
 
 TEST_F(UserDataMergeTest, ASlotKeepsAnItemThatOnlyTheDeviceHolds) {

@@ -149,6 +149,17 @@ TEST_F(BackendServerTest, ABadUploadChangesNothing) {
     EXPECT_EQ(Stored(ticket), before);
 }
 
+TEST_F(BackendServerTest, AMailUploadOfAnOlderGameIsKeptAndLeavesTheHeldGifts) {
+    const std::string ticket = Guest("one");
+    const std::string withHeld = R"({"mailKey":"1,","mailData":"[]","pushGiftsHeld":"{\"listUniqueIndex\":[\"a\"]}"})";
+    EXPECT_EQ(Value(Run(ticket, "ApplyMail", withHeld)), R"({"result":"0"})");
+    EXPECT_EQ(Value(Run(ticket, "ApplyMail", R"({"mailKey":"","mailData":"[]"})")), R"({"result":"0"})");
+    EXPECT_EQ(Stored(ticket), R"({"Data":{"mailData":{"Value":"[]"},"mailKey":{"Value":""},)"
+                              R"("pushGiftsHeld":{"Value":"{\"listUniqueIndex\":[\"a\"]}"}}})");
+    EXPECT_EQ(Run(ticket, "ApplyMail", R"({"mailKey":"","mailData":"[]","pushGiftsHeld":"{"})").Text("error"),
+              "InvalidParams");
+}
+
 TEST_F(BackendServerTest, OnlyVersionsBeforeTheMinimumAreOutdated) {
     const std::string ticket = Guest("one");
     for (const auto& [version, verdict] : {std::pair{"1.9.7", "1"}, {"1.10.0", "0"}, {"2.0.0", "0"}}) {

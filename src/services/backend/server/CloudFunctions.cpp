@@ -22,6 +22,8 @@ struct Upload {
     /// Each holds a JSON document.
     std::vector<std::string> records;
     std::vector<std::string> texts;
+    /// Records that older games do not send. One that is sent is kept; one that is not leaves the entry as it was.
+    std::vector<std::string> laterRecords;
 };
 
 const Upload kUploads[] = {
@@ -35,7 +37,7 @@ const Upload kUploads[] = {
     {"ApplyShopItem", {}, {"shopItemData"}},
     {"ApplyShopMileage_Summon", {}, {"shopSummonMileageData"}},
     {"ApplyShopMileage_Item", {}, {"shopItemMileageData"}},
-    {"ApplyMail", {}, {"mailData"}, {"mailKey"}},
+    {"ApplyMail", {}, {"mailData"}, {"mailKey"}, {"pushGiftsHeld"}},
     {"ApplySpecialPackage", {}, {"specialPackageData"}},
     {"ApplyPackage", {}, {"packageData"}},
     {"ApplyPass", {}, {"passData"}},
@@ -66,6 +68,9 @@ PlayerDatabase::Entries EntriesOf(const Upload& upload, const Json& arguments) {
     for (const std::string& name : upload.numbers) entries.emplace_back(name, Number(arguments, name));
     for (const std::string& name : upload.records) entries.emplace_back(name, Record(arguments, name));
     for (const std::string& name : upload.texts) entries.emplace_back(name, Required<std::string>(arguments, name));
+    for (const std::string& name : upload.laterRecords) {
+        if (arguments.Find(name)) entries.emplace_back(name, Record(arguments, name));
+    }
     return entries;
 }
 
