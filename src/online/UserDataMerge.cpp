@@ -342,7 +342,8 @@ void TakeDungeonPlays(const Entries& entries) {
         GameManager::LoadEventDungeonData(*plays);
 }
 
-/// The entries that a kind's own code reads.
+/// The entries that a kind's own code reads. Every kind is named, so that a new one is not left out of the declaration
+/// unnoticed.
 void MergeOwn(SYNC_TYPE type, const Entries& entries) {
     switch (type) {
         case ITEM: return MergeItems(entries);
@@ -354,7 +355,22 @@ void MergeOwn(SYNC_TYPE type, const Entries& entries) {
         case WANTED: return MergeHunts(entries);
         case POINT_OF_CHURN: return TakeChurn(entries);
         case EVENT_DUNGEON: return TakeDungeonPlays(entries);
-        default: return;
+        case ACCOUNT:
+        case CHAPTER:
+        case QUEST_DAY:
+        case BOX:
+        case SHOP_ITEM:
+        case SHOP_MILEAGE_SUMMON:
+        case SHOP_MILEAGE_ITEM:
+        case RECEIPT:
+        case SPECIAL_PACKAGE:
+        case PACKAGE:
+        case PASS:
+        case ENERGY:
+        case ATTEND:
+        case DRON:
+        case CHAR_ENHANCE:
+        case TUTORIAL: return;
     }
 }
 
