@@ -108,6 +108,8 @@ TEST_F(UserDataMergeTest, WhatTheBackendNeverReceivedGoesUp) {
         {"Event" + ToText(event), R"({"Index":1})", true, {SYNC_TYPE::EVENT}},
         {"mission_data_101", R"({"stageGroup":101})", false, {SYNC_TYPE::MISSION}},
         {"PanelLobbyShop_Package", "{}", false, {SYNC_TYPE::PACKAGE}},
+        {"SHOP_ITEM_RESET_DAY", "64", false, {SYNC_TYPE::SHOP_ITEM}},
+        {"TUTORIAL_SceneLobbyTutorials", R"({"step":2})", false, {SYNC_TYPE::TUTORIAL}},
         // No upload carries the backend operators' ad flag.
         {"ABS", "1", true, {}},
     };

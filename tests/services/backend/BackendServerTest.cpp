@@ -160,6 +160,28 @@ TEST_F(BackendServerTest, AMailUploadOfAnOlderGameIsKeptAndLeavesTheHeldGifts) {
               "InvalidParams");
 }
 
+TEST_F(BackendServerTest, AnOlderGameMayLeaveOutWhatNewerOnesAddToAnUpload) {
+    const std::string ticket = Guest("one");
+    const auto entry = [&](std::string_view name) {
+        const Json data = *Json::Parse(Stored(ticket));
+        const Json* found = data.Find("Data")->Find(name);
+        return found ? found->Text("Value") : "none";
+    };
+    Run(ticket, "ApplyShopItem", R"({"shopItemData":"{}","shopItemResetDay":64,"shopItemResetDate":"2026-03-05"})");
+    EXPECT_EQ(entry("shopItemResetDay"), "64");
+    EXPECT_EQ(entry("shopItemResetDate"), "2026-03-05");
+
+    // The older game's upload keeps the day that a newer one sent.
+    EXPECT_EQ(Run(ticket, "ApplyShopItem", R"({"shopItemData":"{\"refreshCount\":1}"})").Text("error"), "");
+    EXPECT_EQ(entry("shopItemData"), R"({"refreshCount":1})");
+    EXPECT_EQ(entry("shopItemResetDay"), "64");
+    // What is sent is checked all the same.
+    EXPECT_EQ(Run(ticket, "ApplyShopItem", R"({"shopItemData":"{}","shopItemResetDay":"x"})").Text("error"),
+              "InvalidParams");
+    EXPECT_EQ(Run(ticket, "ApplyShopItem", R"({"shopItemResetDay":65})").Text("error"), "InvalidParams");
+    EXPECT_EQ(entry("shopItemResetDay"), "64");
+}
+
 TEST_F(BackendServerTest, OnlyVersionsBeforeTheMinimumAreOutdated) {
     const std::string ticket = Guest("one");
     for (const auto& [version, verdict] : {std::pair{"1.9.7", "1"}, {"1.10.0", "0"}, {"2.0.0", "0"}}) {
