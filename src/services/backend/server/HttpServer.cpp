@@ -39,7 +39,7 @@ struct Exchange {
     bool tooLarge = false;
 };
 
-/// Raised to the hard limit, which only an administrator may raise.
+/// The process's limit of open files, raised to its hard limit: only an administrator may go beyond that.
 rlim_t RaiseFileLimit() {
     rlimit limit{};
     if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return FD_SETSIZE;
@@ -51,7 +51,7 @@ rlim_t RaiseFileLimit() {
     return limit.rlim_cur;
 }
 
-/// What the server may take of `files`: none for a number too low to leave room for the others.
+/// What the connections may take of `files`: one at least, even where that leaves too little room for the others.
 unsigned ConnectionsOf(rlim_t files) {
     const rlim_t most = std::min<rlim_t>(files, std::numeric_limits<unsigned>::max());
     return most > kOtherFiles ? static_cast<unsigned>(most - kOtherFiles) : 1;
