@@ -80,7 +80,7 @@ std::string LogIn(Peer& peer) {
     return body.Find("data") ? "ticket" : body.Text("error");
 }
 
-/// The process's own limit of open files, for as long as it lives.
+/// Lowers the soft limit of this process's open files, for as long as it lives.
 class FileLimit {
 public:
     explicit FileLimit(rlim_t files) {
