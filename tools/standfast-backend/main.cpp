@@ -50,6 +50,14 @@ void Declare(CLI::App& app, CommandLine& given) {
     certificate->needs(key);
     key->needs(certificate);
     app.add_option("--minimum-version", given.backend.minimumVersion, "Older games are told to update");
+    app.add_option("--connections-per-address", given.http.connectionsPerAddress, "0: no limit")->capture_default_str();
+    app.add_option("--head-seconds", given.http.headSeconds,
+                   "A request's head must come whole within them; 0: no limit")
+        ->capture_default_str();
+    app.add_option("--logins-per-minute", given.backend.logins.count, "From one address; 0: no limit")
+        ->capture_default_str();
+    app.add_option("--accounts-per-hour", given.backend.accounts.count, "New ones, from one address; 0: no limit")
+        ->capture_default_str();
 
     CLI::App* gift = app.add_subcommand("gift", "Queue a gift, which the player gets once, as a mail");
     gift->add_option("--player", given.player, "The id that the game's settings show")->required();
@@ -73,10 +81,14 @@ void Serve(CommandLine given) {
     HttpServer server(backend, given.http);
     const char* scheme = given.http.certificateFile.empty() ? "http" : "https";
     Say(fmt::format("Listening on {}://{}:{}", scheme, given.http.address, server.Port()));
+    Say(fmt::format("{} connections at once at most", server.MostConnections()));
     server.Run();
 }
 
+/// Never makes a database: a folder without one is a typing error more likely than a server without players.
 PlayerDatabase OpenForPlayer(const CommandLine& given) {
+    if (!PlayerDatabase::IsIn(given.backend.folder))
+        throw std::runtime_error("There is no backend database in " + given.backend.folder.string() + ".");
     PlayerDatabase database(given.backend.folder, Durability::AgainstPowerCuts);
     if (!database.HasPlayer(given.player)) throw std::runtime_error("There is no player " + given.player + ".");
     return database;

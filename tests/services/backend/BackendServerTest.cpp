@@ -67,6 +67,71 @@ TEST_F(BackendServerTest, ACallNeedsALiveTicket) {
     EXPECT_EQ(Send("time", ticket, "{}").Text("error"), "InvalidTicket");
 }
 
+TEST_F(BackendServerTest, LoggingInOverAndOverEndsOnlyOnesOwnOldestTickets) {
+    const std::string other = Guest("other");
+    std::vector<std::string> mine;
+    for (size_t i = 0; i < Tickets::kPerPlayer + 3; ++i) mine.push_back(Guest("mine"));
+    for (size_t i = 0; i < mine.size(); ++i) {
+        const bool live = i >= mine.size() - Tickets::kPerPlayer;
+        EXPECT_EQ(Send("time", mine[i], "{}").Find("data") != nullptr, live) << "login " << i;
+    }
+    EXPECT_TRUE(Send("time", other, "{}").Find("data"));
+}
+
+TEST(TicketsTest, BeyondTheMostTheOldestOfAllEnds) {
+    const Date now = *Date::From(2026, 3, 5);
+    Tickets tickets(4);
+    std::vector<std::pair<std::string, std::string>> issued;
+    for (const std::string player : {"a", "b", "b", "b", "c", "b", "a"})
+        issued.emplace_back(tickets.Issue(player, now), player);
+    // From the fifth on, each ends the oldest of all, whoever's it is.
+    const std::vector<bool> kLive = {false, false, false, true, true, true, true};
+    for (size_t i = 0; i < issued.size(); ++i) {
+        const std::optional<std::string> player = tickets.PlayerOf(issued[i].first, now);
+        EXPECT_EQ(player.has_value(), kLive[i]) << i;
+        if (player) EXPECT_EQ(*player, issued[i].second) << i;
+    }
+}
+
+TEST_F(BackendServerTest, LoginsAndNewAccountsAreLimitedForEachAddress) {
+    BackendServer server({.folder = m_folder / "limited",
+                          .now = [this] { return m_clock->SystemDate(); },
+                          .logins = {.count = 3, .period = Span::FromMinutes(1)},
+                          .accounts = {.count = 2, .period = Span::FromHours(1)}});
+    const auto login = [&](const std::string& from, const std::string& secret) {
+        const std::string body = Identity("custom", secret).Set("createAccount", true).Dump();
+        const Json reply = *Json::Parse(server.Serve({"login", "", body}, from));
+        return reply.Find("data") ? "ticket" : reply.Text("error");
+    };
+    struct Case {
+        std::string from, secret, result;
+    };
+    const Case kCases[] = {
+        // Three logins a minute from one address, the fourth waits; another address is not held up by it.
+        {"10.0.0.1", "one", "ticket"},
+        {"10.0.0.1", "one", "ticket"},
+        {"10.0.0.1", "one", "ticket"},
+        {"10.0.0.1", "one", "ServiceUnavailable"},
+        {"10.0.0.2", "one", "ticket"},
+        {"", "one", "ticket"},
+        // Two new accounts an hour.
+        {"10.0.0.3", "two", "ticket"},
+        {"10.0.0.3", "three", "ticket"},
+        {"10.0.0.3", "four", "ServiceUnavailable"},
+    };
+    for (const Case& given : kCases) EXPECT_EQ(login(given.from, given.secret), given.result) << given.from;
+
+    // A third of the minute gives a login back, and half an hour an account.
+    Skip(Span::FromSeconds(20));
+    EXPECT_EQ(login("10.0.0.1", "one"), "ticket");
+    EXPECT_EQ(login("10.0.0.1", "one"), "ServiceUnavailable");
+    EXPECT_EQ(login("10.0.0.3", "two"), "ticket") << "an account that is there logs in still";
+    Skip(Span::FromSeconds(20));
+    EXPECT_EQ(login("10.0.0.3", "four"), "ServiceUnavailable");
+    Skip(Span::FromMinutes(30));
+    EXPECT_EQ(login("10.0.0.3", "four"), "ticket");
+}
+
 TEST_F(BackendServerTest, ALinkIsTakenOverOnlyByForce) {
     const std::string first = Guest("one"), second = Guest("two");
     EXPECT_TRUE(Link(first, kCodeA, false).Find("data"));
