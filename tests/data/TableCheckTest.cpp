@@ -40,6 +40,19 @@ constexpr Mistake kMistakes[] = {
     {"ProgressTables", "Data_Event_RewardGroup", "777,1,11,5000,200,1", "consecutive keys"},
     {"Texts", "String_System", "X|{0}|{0}|{0}|{0}|{0}|{1}|{0}|{0}|{0}|{0}|{0}|{0}|{0}", "m_Deu is \"{1}\""},
     {"Texts", "String_System", "X|a|a|a|a|a|a|a|a|a|a|a|ยิงไปด้านหลังเพิ่มหนึ่งนัด|a", "between its words"},
+    {"Texts", "String_System", "X|a|a|a|a|a|a|a|a|Equipo : {0}|a|a|a|a",
+     "m_Esp is \"Equipo : {0}\"; it has a space before"},
+    {"Texts", "String_System", "X|a|a|a|a|a|a|Total : {0}|a|a|a|a|a|a", "plain space where French puts a no-break one"},
+    {"Texts", "String_System", "X|a|a|a|a|a|a|a|a|Ataque +3(4)|a|a|a|a", "no space before a \"(\""},
+    // The texts of what the player received say it in one way in each language.
+    {"Texts", "String_System", "X|[#A] 획득!|You received: [#A]|a|a|a|a|a|a|a|a|a|a|a",
+     "m_Eng says what the player received"},
+    {"Texts", "String_System", "X|[#A]을(를) 받았습니다.|You received [#A]|a|a|a|a|a|a|a|a|a|a|a",
+     "the mark that the others"},
+    {"Texts", "String_System", "X|[#A]을(를) 받았습니다.|You received: [#A].|a|a|a|a|a|a|a|a|a|a|a",
+     "a colon beside those words"},
+    {"Texts", "String_System", "X|[#A] 획득.|You received [#A].|a|a|a|a|a|a|a|a|a|a|a",
+     "m_Kor says what the player received unlike"},
 };
 
 class TableCheckTest : public EngineTest {};

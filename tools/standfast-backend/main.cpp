@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
 
+#include "engine/core/Log.h"
 #include "engine/crypto/Digest.h"
 #include "engine/json/Serialize.h"
 #include "services/backend/PushData.h"
@@ -119,7 +120,7 @@ int main(int argc, char** argv) {
     } catch (const CLI::ParseError& error) {
         return app.exit(error) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const std::exception& error) {
-        fmt::print(stderr, "{}\n", error.what());
+        Log::Print(error.what());
         return EXIT_FAILURE;
     }
     return EXIT_SUCCESS;
