@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "battleui/hud/UIPlayerHp.h"
 #include "engine/content/Register.h"
@@ -26,6 +27,8 @@ constexpr float kClearance = 8;
 constexpr float kRingBelow = 36;
 /// How far a hint may go from its own place, in what steps, and how near the screen's top and bottom.
 constexpr float kFarthest = 640, kStep = 24, kScreenMargin = 12;
+/// What a step away from the screen's edge by a hint's own place counts for, against a step towards it.
+constexpr float kAwayCost = 1.5f;
 /// How much farther from its own place than it need be a hint may stay, rather than move again.
 constexpr float kSettled = 2 * kStep;
 /// Backdrops larger than this share of the screen are what hints stand on, not what they hide.
@@ -109,21 +112,22 @@ void BattleHints::Place(Rect& hint, Vec2 home, const std::vector<Area>& inSight)
         const Vec2 moved = (place - at) * pixelsPerUnit;
         return Area{now.x + moved.x, now.y + moved.y, now.width, now.height};
     };
-    // The nearest clear place, up or down, first towards the edge that its own place is nearer, where what it is about
-    // stands; where none is clear, the one that hides least.
-    const float first = now.Center().y + (home - at).y * pixelsPerUnit > screen.Center().y ? 1.0f : -1.0f;
+    // The nearest clear place, up or down, where a step away from the edge that its own place is nearer, where what it
+    // is about stands, counts for more than a step towards it; where none is clear, the one that hides least.
+    const float towards = now.Center().y + (home - at).y * pixelsPerUnit > screen.Center().y ? 1.0f : -1.0f;
     Vec2 best = home;
-    float least = Overlap(areaAt(home), inSight);
-    for (float away = kStep; away <= kFarthest && least > 0; away += kStep) {
-        for (const float way : {first, -first}) {
+    float least = Overlap(areaAt(home), inSight), nearest = least > 0 ? std::numeric_limits<float>::max() : 0;
+    for (float away = kStep; away <= std::min(kFarthest, nearest); away += kStep) {
+        for (const float way : {towards, -towards}) {
+            const float far = way == towards ? away : away * kAwayCost;
             const Vec2 place = home + Vec2{0, way * away};
             const Area area = areaAt(place);
             if (area.Intersect(screen) != area) continue;
             const float hidden = Overlap(area, inSight);
-            if (hidden < least) {
+            if (hidden < least || (hidden <= 0 && far < nearest)) {
                 least = hidden;
                 best = place;
-                if (hidden <= 0) break;
+                if (hidden <= 0) nearest = std::min(nearest, far);
             }
         }
     }

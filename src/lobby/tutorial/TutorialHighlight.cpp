@@ -39,11 +39,11 @@ constexpr float kBodyLine = 30;
 constexpr float kTipInset = 20, kSlideCost = 0.02f;
 /// How much narrower than the layout gives it the hint may wrap, and what each narrower width costs: less than hiding
 /// a good part of a control.
-constexpr std::array kHintShares{1.0f, 0.7f, 0.5f};
+constexpr std::array kHintShares{1.0f, 0.7f, 0.5f, 0.35f, 0.28f};
 constexpr float kNarrowCost = 0.05f;
 /// How much smaller its letters may be, as a label shrinks its text to fit, where no width leaves the screen around the
 /// target in sight; and what each smaller size costs: more than a narrower width, less than hiding a control.
-constexpr std::array kHintTextShares{1.0f, 0.85f, 0.75f};
+constexpr std::array kHintTextShares{1.0f, 0.85f, 0.75f, 0.65f};
 constexpr float kSmallerTextCost = 0.15f;
 /// How far the hint may come nearer than the hand's room, and the hand's tip in over the target past its frame, and in
 /// what steps.

@@ -18,8 +18,9 @@ void Image::OnLoaded(Loader&) {
 }
 
 Area Image::PictureIn(Area area) const {
-    // A faint one, such as a glow or rays behind goods, is a light rather than a picture.
-    constexpr float kFaint = 0.5f;
+    // A faint one, such as a glow or rays behind goods, is a light rather than a picture; a locked talent's dimmed
+    // shape is still a picture.
+    constexpr float kFaint = 0.3f;
     const Sprite* shown = sprite.Get();
     if (!shown || stretch || slice > 0 || color.a < kFaint) return {};
     return FitSprite(*shown, style ? style->padding.Inside(area) : area);
