@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <span>
 
 #include "battleui/hud/UIPlayerHp.h"
 #include "engine/content/Register.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/widgets/Control.h"
+#include "engine/ui/widgets/Image.h"
 #include "engine/ui/widgets/Label.h"
 #include "units/monsters/Arena.h"
 #include "units/player/PlayerBase.h"
@@ -34,15 +36,20 @@ constexpr float kSettled = 2 * kStep;
 /// Backdrops larger than this share of the screen are what hints stand on, not what they hide.
 constexpr float kLargestShare = 0.2f;
 
-/// The texts and controls over the fight that a hint should leave in sight, but for the hints themselves.
-void CollectScreen(const Object& skipped, float largest, std::vector<Area>& found) {
+/// The texts, controls and pictures over the fight that a hint should leave in sight, such as the gate's arrow, but
+/// for the hints themselves.
+void CollectScreen(std::span<const Ref<Rect>> hints, float largest, std::vector<Area>& found) {
     for (Canvas* canvas : Canvas::All(CanvasSpace::Screen)) {
-        if (canvas->Owner().IsUnder(skipped)) continue;
         for (const Ref<Rect>& rect : canvas->Owner().GetComponentsInChildren<Rect>()) {
+            if (std::ranges::find(hints, rect) != hints.end()) continue;
             const Object& object = rect->Owner();
             const Ref<Label> label = object.GetComponent<Label>();
-            if (!(label && !label->Text().empty()) && !object.GetComponent<Control>()) continue;
-            const Area area = rect->ScreenArea();
+            const Ref<Image> image = object.GetComponent<Image>();
+            Area area;
+            if ((label && !label->Text().empty()) || object.GetComponent<Control>())
+                area = rect->ScreenArea();
+            else if (image)
+                area = image->PictureIn(rect->ScreenArea());
             if (!area.IsEmpty() && area.width * area.height <= largest) found.push_back(area);
         }
     }
@@ -94,7 +101,7 @@ void BattleHints::OnAfterFrame() {
     const float pixelsPerUnit = Screen::Size().x / Screen::kDesignWidth;
     const Area screen = Screen::Bounds();
     std::vector<Area> inSight;
-    CollectScreen(Owner(), kLargestShare * screen.width * screen.height, inSight);
+    CollectScreen(hints, kLargestShare * screen.width * screen.height, inSight);
     if (const Area player = PlayerArea(); !player.IsEmpty()) inSight.push_back(player);
     for (const Area& obstacle : ObstacleAreas()) inSight.push_back(obstacle);
     for (Area& shown : inSight) shown = shown.Inset(-kClearance * pixelsPerUnit);

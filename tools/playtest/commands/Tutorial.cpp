@@ -102,7 +102,9 @@ Answer BattleHintCovers() {
     const Ref<UIPlayerHp> bar = UIPlayerHp::Instance();
     const std::vector<Canvas*> overWorld = Canvas::All(CanvasSpace::World);
     for (const Ref<Object>& object : InSight()) {
-        if (object->IsUnder(tutorials->Owner()) || !Sight::IsInView(*object)) continue;
+        // The hints leave the tutorial's own pictures in sight too, such as the gate's arrow.
+        const bool isHint = object->IsUnder(tutorials->Owner()) && object->GetComponent<Label>();
+        if (isHint || !Sight::IsInView(*object)) continue;
         const bool inWorld =
             std::ranges::find(overWorld, object->GetComponentInParent<Canvas>().Get()) != overWorld.end();
         if (inWorld && !(bar && object->IsUnder(bar->Owner()))) continue;
