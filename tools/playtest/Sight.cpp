@@ -7,6 +7,7 @@
 #include "engine/ui/Pointer.h"
 #include "engine/ui/layout/ScrollView.h"
 #include "engine/ui/widgets/Control.h"
+#include "engine/ui/widgets/Image.h"
 #include "engine/ui/widgets/Label.h"
 #include "playtest/Arguments.h"
 
@@ -179,21 +180,41 @@ std::string WhyNotTappable(Object& object) {
     return control && !control->Interactable() ? "it is disabled" : "";
 }
 
-std::vector<Ref<Object>> LabelsAndControls() {
+namespace {
+
+/// The shown objects of every canvas that `listed` takes, in the order they are painted.
+template <class Listed>
+std::vector<Ref<Object>> Shown(Listed listed) {
     std::vector<Ref<Object>> all;
     for (const CanvasSpace space : {CanvasSpace::Backdrop, CanvasSpace::World, CanvasSpace::Screen}) {
         for (Canvas* canvas : Canvas::All(space)) {
             for (const Ref<Rect>& rect : canvas->Owner().GetComponentsInChildren<Rect>()) {
                 Object& object = rect->Owner();
-                const bool listed = AnyWidget(object, [](Widget& widget) {
-                    return widget.TakesPress() || Cast<Label>(&widget) || Cast<Control>(&widget);
-                });
-                if (listed && object.GetComponentInParent<Canvas>() == canvas && IsShown(&object))
+                if (listed(object) && object.GetComponentInParent<Canvas>() == canvas && IsShown(&object))
                     all.emplace_back(&object);
             }
         }
     }
     return all;
+}
+
+} // namespace
+
+std::vector<Ref<Object>> LabelsAndControls() {
+    return Shown([](Object& object) {
+        return AnyWidget(object, [](Widget& widget) {
+            return widget.TakesPress() || Cast<Label>(&widget) || Cast<Control>(&widget);
+        });
+    });
+}
+
+Area PictureOf(Object& object) {
+    const Ref<Image> image = object.GetComponent<Image>();
+    return image ? image->PictureIn(RectOf(object).ScreenArea()) : Area();
+}
+
+std::vector<Ref<Object>> Pictures() {
+    return Shown([](Object& object) { return !PictureOf(object).IsEmpty(); });
 }
 
 } // namespace playtest::Sight

@@ -40,5 +40,9 @@ engine::Area InDesignUnits(engine::Area screen);
 std::string WhyNotTappable(engine::Object& object);
 /// The objects that take a press, and the labels, that are shown, in the order they are painted.
 std::vector<engine::Ref<engine::Object>> LabelsAndControls();
+/// The images that show a picture, drawn in its own shape rather than as a box or a backdrop, that are shown, in the
+/// order they are painted; and where that picture shows.
+std::vector<engine::Ref<engine::Object>> Pictures();
+engine::Area PictureOf(engine::Object& object);
 
 } // namespace playtest::Sight

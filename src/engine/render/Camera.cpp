@@ -1,5 +1,8 @@
 #include "engine/render/Camera.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/content/Register.h"
 #include "engine/core/State.h"
 #include "engine/render/Screen.h"
@@ -55,6 +58,21 @@ Vec3 Camera::WorldToScreen(Vec3 point) const {
     const Vec3 seen = WorldToViewport(point);
     const Area pixels = PixelArea();
     return {pixels.x + seen.x * pixels.width, pixels.y + seen.y * pixels.height, seen.z};
+}
+
+Area Camera::WorldToScreen(Vec3 center, Vec3 extent) const {
+    constexpr float kFar = std::numeric_limits<float>::max();
+    Vec2 low{kFar, kFar}, high{-kFar, -kFar};
+    for (const float x : {-1.0f, 1.0f}) {
+        for (const float y : {-1.0f, 1.0f}) {
+            for (const float z : {-1.0f, 1.0f}) {
+                const Vec3 corner = WorldToScreen(center + Vec3{x * extent.x, y * extent.y, z * extent.z});
+                low = {std::min(low.x, corner.x), std::min(low.y, corner.y)};
+                high = {std::max(high.x, corner.x), std::max(high.y, corner.y)};
+            }
+        }
+    }
+    return Area::Between(low, high);
 }
 
 Vec3 Camera::ScreenToWorld(Vec3 point) const {

@@ -43,6 +43,9 @@ public:
 
     /// In a screen or viewport point, z is the distance in front of the camera.
     Vec3 WorldToScreen(Vec3 point) const;
+    /// The part of the screen that a box in the world, `extent` either way of `center` along the world's axes, shows
+    /// in.
+    Area WorldToScreen(Vec3 center, Vec3 extent) const;
     Vec3 ScreenToWorld(Vec3 point) const;
     /// The viewport runs from 0 0 at the bottom left of the view to 1 1.
     Vec3 WorldToViewport(Vec3 point) const;

@@ -9,11 +9,13 @@
 
 #include "app/navigation/PanelManager.h"
 #include "engine/content/Register.h"
+#include "engine/render/Screen.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Pointer.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/tween/TweenPosition.h"
 #include "engine/ui/widgets/Control.h"
+#include "engine/ui/widgets/Image.h"
 #include "engine/ui/widgets/Label.h"
 
 namespace game {
@@ -37,15 +39,17 @@ constexpr float kBodyLine = 30;
 constexpr float kTipInset = 20, kSlideCost = 0.02f;
 /// How much narrower than the layout gives it the hint may wrap, and what each narrower width costs: less than hiding
 /// a good part of a control.
-constexpr std::array kHintShares{1.0f, 0.7f, 0.5f};
+constexpr std::array kHintShares{1.0f, 0.7f, 0.5f, 0.35f, 0.28f};
 constexpr float kNarrowCost = 0.05f;
 /// How much smaller its letters may be, as a label shrinks its text to fit, where no width leaves the screen around the
 /// target in sight; and what each smaller size costs: more than a narrower width, less than hiding a control.
-constexpr std::array kHintTextShares{1.0f, 0.85f, 0.75f};
+constexpr std::array kHintTextShares{1.0f, 0.85f, 0.75f, 0.65f};
 constexpr float kSmallerTextCost = 0.15f;
 /// How far the hint may come nearer than the hand's room, and the hand's tip in over the target past its frame, and in
 /// what steps.
 constexpr float kDeepest = 32, kHandDeepest = 48, kDepthStep = 16;
+/// The hint's steps there, finer, since beside the target it must often fit into a gap between a bar and a panel.
+constexpr float kHintDepthStep = 8;
 /// How small the hand may be drawn where there is little room around the target, and what each smaller size costs:
 /// less than hiding a good part of a control.
 constexpr std::array kHandScales{1.0f, 0.8f, 0.65f};
@@ -118,8 +122,8 @@ struct Sight {
     float bodyLine;
 };
 
-/// What the hint and the hand should leave in sight: controls and the lines of texts, a control's own texts too, as far
-/// as they show inside `clip`, but not backdrops.
+/// What the hint and the hand should leave in sight: controls, pictures and the lines of texts, a control's own texts
+/// too, as far as they show inside `clip`, but not backdrops.
 void CollectInSight(const Object& object, const Object& skipped, const Sight& sight, Area clip,
                     std::vector<TutorialHighlight::InSight>& found) {
     if (!object.ActiveSelf() || &object == &skipped) return;
@@ -131,6 +135,10 @@ void CollectInSight(const Object& object, const Object& skipped, const Sight& si
         found.push_back({shown, weight * shown.width * shown.height / (area.width * area.height), isText});
     };
     if (rect && object.GetComponent<Control>()) keep(rect->ScreenArea(), 1, false);
+    // A picture, such as a map's portal or a box on sale, is what the player looks at too; a box or a backdrop is not.
+    if (const Ref<Image> image = object.GetComponent<Image>(); rect && image) {
+        if (const Area picture = image->PictureIn(rect->ScreenArea()); !picture.IsEmpty()) keep(picture, 1, false);
+    }
     if (rect && label && !label->Text().empty()) {
         // A title matters more than a line of body text.
         for (const Area& line : label->ScreenLines()) keep(line, std::max(1.0f, line.height / sight.bodyLine), true);
@@ -206,9 +214,15 @@ Area TutorialHighlight::Framed(const Rect& control) const {
     for (const Ref<Rect>& part : control.Owner().GetComponentsInChildren<Rect>()) {
         if (part.Get() == &control || !part->Owner().ActiveInHierarchy() || !part->Owner().GetComponent<Widget>())
             continue;
-        // A backdrop or a glow larger than the control is no part of what it shows.
+        // A picture is part of what it shows, as a chapter's island that stands out over its button; a backdrop or a
+        // glow larger than the control is not.
         const Area area = part->ScreenArea();
-        if (!area.IsEmpty() && area.width <= own.width && area.height <= own.height) framed = Union(framed, area);
+        const Ref<Image> image = part->Owner().GetComponent<Image>();
+        const Area picture = image ? image->PictureIn(area) : Area();
+        if (!picture.IsEmpty() && picture.width * picture.height <= kLargestShare * Screen::Size().x * Screen::Size().y)
+            framed = Union(framed, picture);
+        else if (!area.IsEmpty() && area.width <= own.width && area.height <= own.height)
+            framed = Union(framed, area);
     }
     return framed;
 }
@@ -284,7 +298,6 @@ TutorialHighlight::Placement TutorialHighlight::Place(const Rect& control, Area 
 
     std::vector<InSight> inSight;
     const float pixelsPerUnit = screen.Size().x / own.Size().x;
-    const Area framed = target.Inset(-kFrameMargin * pixelsPerUnit);
     const Sight sight{kLargestShare * screen.width * screen.height, kBodyLine * pixelsPerUnit};
     CollectInSight(Owner().Root(), Owner(), sight, screen, inSight);
     const float half = own.Size().y / 2;
@@ -304,26 +317,29 @@ TutorialHighlight::Placement TutorialHighlight::Place(const Rect& control, Area 
         for (const auto& [hintSize, sizeCost, isShrunk] : hintSizes) {
             // From beside the target, where the screen is crowded above and below it, and nearer than the hand's room,
             // where the hand has gone in over the target, outwards.
-            for (float offset = -(kHandRoom + size.y); offset <= kFarthest; offset += offset < 0 ? kDepthStep : kStep) {
+            for (float offset = -(kHandRoom + size.y); offset <= kFarthest;
+                 offset += offset < 0 ? kHintDepthStep : kStep) {
                 const float y = middle.y + side * (size.y / 2 + kHandRoom + offset + hintSize.y / 2);
                 if (y - hintSize.y / 2 < -half || y + hintSize.y / 2 > half) {
                     if (offset < 0) continue;
                     break;
                 }
                 if (!handPlace) handPlace = PlaceHand(size, isAbove, besideTarget);
-                // Aside too, as far as the screen's margins let it.
+                // Aside too, as far as the screen's margins let it, and right up to them.
                 const float farthestAside = std::max(0.0f, own.Size().x / 2 - kHintMargin - hintSize.x / 2);
-                for (float aside = 0; aside <= farthestAside; aside += kStep) {
+                for (float aside = 0; aside <= farthestAside;
+                     aside = aside < farthestAside ? std::min(aside + kStep, farthestAside) : aside + kStep) {
                     for (const float way : {1.0f, -1.0f}) {
                         if (aside == 0 && way < 0) continue;
                         const Vec2 at{way * aside, y};
                         const Area area = Area::Around(screen.Center() + at * pixelsPerUnit, hintSize * pixelsPerUnit);
                         // Nearer than the hand's room only beside a hand that has gone in, or beside the target, and
-                        // only where it hides nothing at all.
+                        // only where it hides nothing at all; there it may lie over the frame's margin, but not over
+                        // the target, so that it fits between a target at the bottom and a panel over it.
                         const auto onHand = [&](Area covered) { return !covered.Intersect(area).IsEmpty(); };
                         const float hidden = Hidden(area, inSight, kTouching * pixelsPerUnit);
                         if (offset < 0 && (hidden > 0 || std::ranges::any_of(handPlace->covers, onHand))) continue;
-                        if (offset < -kDeepest && !area.Intersect(framed).IsEmpty()) continue;
+                        if (offset < -kDeepest && !area.Intersect(target).IsEmpty()) continue;
                         const float cost = hidden + (std::max(offset, 0.0f) + aside) / kStep * kStepCost +
                                            (isAbove ? kAboveCost : 0.0f) + handPlace->cost + sizeCost;
                         if (cost < best) {

@@ -1,7 +1,16 @@
-// Following the lobby's tutorial.
+// Following the lobby's tutorial, and looking at the battle's hints.
 
+#include <span>
+
+#include "battle/tutorial/SceneBattleTutorials.h"
+#include "battleui/hud/BattleHints.h"
+#include "battleui/hud/UIPlayerHp.h"
 #include "engine/core/Scenes.h"
+#include "engine/nav/NavObstacle.h"
+#include "engine/nav/NavTile.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/widgets/Control.h"
 #include "engine/ui/widgets/Label.h"
@@ -9,6 +18,7 @@
 #include "playtest/Command.h"
 #include "playtest/Hand.h"
 #include "playtest/Sight.h"
+#include "units/monsters/Arena.h"
 
 namespace playtest {
 
@@ -36,14 +46,71 @@ bool Straddles(Area frame, Area shown) {
            (inside.width < whole.width - kTouching || inside.height < whole.height - kTouching);
 }
 
-/// Where an object shows: a text by its lines, a control by its rectangle.
+/// Where an object shows: a text by its lines, a control by its rectangle, a picture by its drawing.
 std::vector<Area> Showing(Object& object) {
     if (const auto label = object.GetComponent<Label>())
         return label->Text().empty() ? std::vector<Area>() : label->ScreenLines();
-    const Area area = Sight::RectOf(object).ScreenArea();
     const Area screen = Screen::Bounds();
-    if (area.width * area.height > kLargestShare * screen.width * screen.height) return {};
-    return object.GetComponent<Control>() ? std::vector{area} : std::vector<Area>();
+    const auto small = [&](Area area) {
+        return area.width * area.height <= kLargestShare * screen.width * screen.height;
+    };
+    if (object.GetComponent<Control>()) {
+        const Area area = Sight::RectOf(object).ScreenArea();
+        return small(area) ? std::vector{area} : std::vector<Area>();
+    }
+    const Area picture = Sight::PictureOf(object);
+    return !picture.IsEmpty() && small(picture) ? std::vector{picture} : std::vector<Area>();
+}
+
+/// The texts, controls and pictures that are shown, each once.
+std::vector<Ref<Object>> InSight() {
+    std::vector<Ref<Object>> all = Sight::LabelsAndControls();
+    for (const Ref<Object>& picture : Sight::Pictures()) {
+        if (std::ranges::find(all, picture) == all.end()) all.push_back(picture);
+    }
+    return all;
+}
+
+bool HidesAny(std::span<const Area> covers, std::span<const Area> showing) {
+    return std::ranges::any_of(covers, [&](Area cover) {
+        return std::ranges::any_of(showing, [&](Area shown) { return Hides(cover, shown); });
+    });
+}
+
+/// In a run: what the battle's hints that are shown hide of the player, the bar over it, the floor's obstacles, and the
+/// texts, controls and pictures over the fight. The bars and numbers over monsters come and go too fast to count.
+Answer BattleHintCovers() {
+    Answer hidden = Answer::array();
+    const Ref<SceneBattleTutorials> tutorials = FindComponent<SceneBattleTutorials>();
+    if (!tutorials) return hidden;
+    std::vector<Area> covers;
+    for (const Ref<Label>& hint : tutorials->Owner().GetComponentsInChildren<Label>()) {
+        if (!hint->Text().empty() && Sight::IsShown(&hint->Owner())) covers.push_back(hint->GetRect().ScreenArea());
+    }
+    if (covers.empty()) return hidden;
+    if (const Area player = BattleHints::PlayerArea(); HidesAny(covers, std::span(&player, 1)))
+        hidden.push_back("player");
+    const Sight::Names names;
+    if (const Ref<Camera> camera = Camera::Main()) {
+        for (const Ref<NavObstacle>& obstacle : Arena::Get().Obstacles()) {
+            const NavFootprint footprint = obstacle->Footprint();
+            const Area area = camera->WorldToScreen(footprint.center, footprint.Extent());
+            if (obstacle->ActiveInHierarchy() && HidesAny(covers, std::span(&area, 1)))
+                hidden.push_back(names.Of(obstacle->Owner()));
+        }
+    }
+    const Ref<UIPlayerHp> bar = UIPlayerHp::Instance();
+    const std::vector<Canvas*> overWorld = Canvas::All(CanvasSpace::World);
+    for (const Ref<Object>& object : InSight()) {
+        // The hints leave the tutorial's own pictures in sight too, such as the gate's arrow.
+        const bool isHint = object->IsUnder(tutorials->Owner()) && object->GetComponent<Label>();
+        if (isHint || !Sight::IsInView(*object)) continue;
+        const bool inWorld =
+            std::ranges::find(overWorld, object->GetComponentInParent<Canvas>().Get()) != overWorld.end();
+        if (inWorld && !(bar && object->IsUnder(bar->Owner()))) continue;
+        if (HidesAny(covers, Showing(*object))) hidden.push_back(names.Of(*object));
+    }
+    return hidden;
 }
 
 Ref<Rect> Pointed() {
@@ -58,28 +125,26 @@ COMMAND("highlight") {
     return Pointed() ? Answer(Pointed()->Name()) : Answer();
 }
 
-// hint covers: the texts and controls that the tutorial's hint or hand hides, but for what it points at.
+// hint covers: the texts, controls and pictures that the lobby tutorial's hint or hand hides, but for what it points
+// at; in a run, what the battle's hints hide.
 COMMAND("hint covers") {
     Answer hidden = Answer::array();
     const Ref<TutorialHighlight> highlight = FindComponent<TutorialHighlight>();
     const Ref<Rect> pointed = highlight ? highlight->Shown() : nullptr;
-    if (!pointed) return hidden;
+    if (!pointed) return highlight ? hidden : BattleHintCovers();
     std::vector<Area> covers;
     for (const Area& part : highlight->HandCovers()) covers.push_back(part);
     if (const Ref<Object> hint = Sight::Find("TutorialHighlight.hint"); Sight::IsShown(hint))
         covers.push_back(Sight::RectOf(*hint).ScreenArea());
     const Area frame = Sight::RectOf(*Sight::Find("TutorialHighlight.frame")).ScreenArea();
     const Sight::Names names;
-    for (const Ref<Object>& object : Sight::LabelsAndControls()) {
+    for (const Ref<Object>& object : InSight()) {
         if (object->IsUnder(highlight->Owner()) || !Sight::IsInView(*object)) continue;
         const std::vector<Area> showing = Showing(*object);
         // What the target shows must lie inside the frame, not under its edge.
-        const bool isHidden =
-            object->IsUnder(pointed->Owner())
-                ? std::ranges::any_of(showing, [&](Area shown) { return Straddles(frame, shown); })
-                : std::ranges::any_of(covers, [&](Area cover) {
-                      return std::ranges::any_of(showing, [&](Area shown) { return Hides(cover, shown); });
-                  });
+        const bool isHidden = object->IsUnder(pointed->Owner())
+                                  ? std::ranges::any_of(showing, [&](Area shown) { return Straddles(frame, shown); })
+                                  : HidesAny(covers, showing);
         if (isHidden) hidden.push_back(names.Of(*object));
     }
     return hidden;

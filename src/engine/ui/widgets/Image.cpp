@@ -17,6 +17,15 @@ void Image::OnLoaded(Loader&) {
     if (style) GetRect().SetDefaultSize(style->size);
 }
 
+Area Image::PictureIn(Area area) const {
+    // A faint one, such as a glow or rays behind goods, is a light rather than a picture; a locked talent's dimmed
+    // shape is still a picture.
+    constexpr float kFaint = 0.3f;
+    const Sprite* shown = sprite.Get();
+    if (!shown || stretch || slice > 0 || color.a < kFaint) return {};
+    return FitSprite(*shown, style ? style->padding.Inside(area) : area);
+}
+
 void Image::Paint(Painter& painter, Area area) const {
     const Color outer = painter.Tint();
     painter.SetTint(outer * color);

@@ -22,6 +22,10 @@ public:
     void SetFill(float share) { fill = Math::Clamp01(share); }
     void SetGray(bool isGray) { gray = isGray; }
 
+    /// Where its sprite shows inside `area` when it is a picture, drawn in its own shape; empty for a box alone, for a
+    /// sprite stretched or sliced to fill what it stands in, and for a faint one, such as a glow.
+    Area PictureIn(Area area) const;
+
     void Paint(Painter& painter, Area area) const override;
     bool Blocks() const override { return blocks.value_or(style && style->blocks); }
 

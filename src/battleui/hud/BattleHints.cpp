@@ -1,0 +1,149 @@
+#include "battleui/hud/BattleHints.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <span>
+
+#include "battleui/hud/UIPlayerHp.h"
+#include "engine/content/Register.h"
+#include "engine/nav/NavObstacle.h"
+#include "engine/nav/NavTile.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Rect.h"
+#include "engine/ui/widgets/Control.h"
+#include "engine/ui/widgets/Image.h"
+#include "engine/ui/widgets/Label.h"
+#include "units/monsters/Arena.h"
+#include "units/player/PlayerBase.h"
+
+namespace game {
+namespace {
+
+// In design units.
+/// What a hint keeps between itself and what it leaves in sight, so that a frame's walk does not bring them together.
+constexpr float kClearance = 8;
+/// How far below the player's feet its ring shows.
+constexpr float kRingBelow = 36;
+/// How far a hint may go from its own place, in what steps, and how near the screen's top and bottom.
+constexpr float kFarthest = 640, kStep = 24, kScreenMargin = 12;
+/// What a step away from the screen's edge by a hint's own place counts for, against a step towards it.
+constexpr float kAwayCost = 1.5f;
+/// How much farther from its own place than it need be a hint may stay, rather than move again.
+constexpr float kSettled = 2 * kStep;
+/// Backdrops larger than this share of the screen are what hints stand on, not what they hide.
+constexpr float kLargestShare = 0.2f;
+
+/// The texts, controls and pictures over the fight that a hint should leave in sight, such as the gate's arrow, but
+/// for the hints themselves.
+void CollectScreen(std::span<const Ref<Rect>> hints, float largest, std::vector<Area>& found) {
+    for (Canvas* canvas : Canvas::All(CanvasSpace::Screen)) {
+        for (const Ref<Rect>& rect : canvas->Owner().GetComponentsInChildren<Rect>()) {
+            if (std::ranges::find(hints, rect) != hints.end()) continue;
+            const Object& object = rect->Owner();
+            const Ref<Label> label = object.GetComponent<Label>();
+            const Ref<Image> image = object.GetComponent<Image>();
+            Area area;
+            if ((label && !label->Text().empty()) || object.GetComponent<Control>())
+                area = rect->ScreenArea();
+            else if (image)
+                area = image->PictureIn(rect->ScreenArea());
+            if (!area.IsEmpty() && area.width * area.height <= largest) found.push_back(area);
+        }
+    }
+}
+
+float Overlap(Area a, const std::vector<Area>& inSight) {
+    float overlap = 0;
+    for (const Area& shown : inSight) {
+        const Area both = a.Intersect(shown);
+        if (!both.IsEmpty()) overlap += both.width * both.height;
+    }
+    return overlap;
+}
+
+} // namespace
+
+REGISTER(BattleHints, hints);
+
+Area BattleHints::PlayerArea() {
+    const Ref<PlayerBase> player = PlayerBase::Main();
+    const Ref<UIPlayerHp> bar = UIPlayerHp::Instance();
+    const Ref<Camera> camera = Camera::Main();
+    if (!player || !player->ActiveInHierarchy() || !bar || !camera) return {};
+    const Area over = bar->GetComponent<Rect>()->ScreenArea();
+    const float pixelsPerUnit = Screen::Size().x / Screen::kDesignWidth;
+    const float feet = camera->WorldToScreen(player->Position()).y - kRingBelow * pixelsPerUnit;
+    return Area::Between({over.x, std::min(feet, over.y)}, over.Max());
+}
+
+std::vector<Area> BattleHints::ObstacleAreas() {
+    const Ref<Camera> camera = Camera::Main();
+    std::vector<Area> areas;
+    if (!camera) return areas;
+    for (const Ref<NavObstacle>& obstacle : Arena::Get().Obstacles()) {
+        if (!obstacle->ActiveInHierarchy()) continue;
+        const NavFootprint footprint = obstacle->Footprint();
+        areas.push_back(camera->WorldToScreen(footprint.center, footprint.Extent()));
+    }
+    return areas;
+}
+
+void BattleHints::OnAfterFrame() {
+    if (m_homes.size() != hints.size()) {
+        m_homes.clear();
+        for (const Ref<Rect>& hint : hints) m_homes.push_back(hint->AnchoredPosition());
+    }
+    const auto isShown = [](const Ref<Rect>& hint) { return hint->Owner().ActiveInHierarchy(); };
+    if (std::ranges::none_of(hints, isShown)) return;
+    const float pixelsPerUnit = Screen::Size().x / Screen::kDesignWidth;
+    const Area screen = Screen::Bounds();
+    std::vector<Area> inSight;
+    CollectScreen(hints, kLargestShare * screen.width * screen.height, inSight);
+    if (const Area player = PlayerArea(); !player.IsEmpty()) inSight.push_back(player);
+    for (const Area& obstacle : ObstacleAreas()) inSight.push_back(obstacle);
+    for (Area& shown : inSight) shown = shown.Inset(-kClearance * pixelsPerUnit);
+    for (size_t i = 0; i < hints.size(); ++i) {
+        if (isShown(hints[i])) Place(*hints[i], m_homes[i], inSight);
+    }
+}
+
+void BattleHints::Place(Rect& hint, Vec2 home, const std::vector<Area>& inSight) const {
+    const Area now = hint.ScreenArea();
+    const Vec2 at = hint.AnchoredPosition();
+    const float pixelsPerUnit = Screen::Size().x / Screen::kDesignWidth;
+    const Area screen = Screen::Bounds().Inset(kScreenMargin * pixelsPerUnit);
+    const auto areaAt = [&](Vec2 place) {
+        const Vec2 moved = (place - at) * pixelsPerUnit;
+        return Area{now.x + moved.x, now.y + moved.y, now.width, now.height};
+    };
+    // The nearest clear place, up or down, where a step away from the edge that its own place is nearer, where what it
+    // is about stands, counts for more than a step towards it; where none is clear, the one that hides least.
+    const float towards = now.Center().y + (home - at).y * pixelsPerUnit > screen.Center().y ? 1.0f : -1.0f;
+    Vec2 best = home;
+    float least = Overlap(areaAt(home), inSight), nearest = least > 0 ? std::numeric_limits<float>::max() : 0;
+    for (float away = kStep; away <= std::min(kFarthest, nearest); away += kStep) {
+        for (const float way : {towards, -towards}) {
+            const float far = way == towards ? away : away * kAwayCost;
+            const Vec2 place = home + Vec2{0, way * away};
+            const Area area = areaAt(place);
+            if (area.Intersect(screen) != area) continue;
+            const float hidden = Overlap(area, inSight);
+            if (hidden < least || (hidden <= 0 && far < nearest)) {
+                least = hidden;
+                best = place;
+                if (hidden <= 0) nearest = std::min(nearest, far);
+            }
+        }
+    }
+    // Back to its own place once that is clear; else it stays where it is while that is clear and not much farther off,
+    // so as not to follow every step the player takes.
+    const bool isClear = Overlap(now, inSight) <= 0 && now.Intersect(screen) == now;
+    if (isClear && least <= 0 && best != home && std::abs((at - home).y) <= std::abs((best - home).y) + kSettled)
+        return;
+    hint.SetAnchoredPosition(best);
+}
+
+} // namespace game
