@@ -150,20 +150,29 @@ TEST_F(HttpServerTest, MoreSlowClientsThanTheStartingFileLimitLeaveRoomForALogin
     EXPECT_THAT(result->body, testing::HasSubstr("ticket"));
 }
 
-TEST_F(HttpServerTest, AHeadThatTricklesInIsHungUpOnAtItsDeadline) {
-    const BackendProcess server(m_folder / "server", "--head-seconds 1");
-    Peer slow(PortOf(server));
-    slow.Send("POST /login HTTP/1.1\r\n");
-    // A line every tenth of a second keeps it from being idle, for up to 5 s.
-    const auto start = std::chrono::steady_clock::now();
-    bool hungUp = false;
-    for (int line = 0; line < 50 && !hungUp; ++line) {
-        slow.Send(fmt::format("X-Line-{}: still here\r\n", line));
-        hungUp = slow.HungUp(100ms);
+TEST_F(HttpServerTest, AHeadOrABodyThatTricklesInIsHungUpOnAtItsDeadline) {
+    const BackendProcess server(m_folder / "server", "--head-seconds 1 --request-seconds 2");
+    struct Case {
+        std::string start, piece;
+        std::chrono::milliseconds deadline;
+    };
+    const Case kCases[] = {
+        {"POST /login HTTP/1.1\r\n", "X-Line: still here\r\n", 1s},
+        {"POST /login HTTP/1.1\r\nContent-Length: 100000\r\n\r\n{", "          ", 2s},
+    };
+    for (const Case& given : kCases) {
+        Peer slow(PortOf(server));
+        slow.Send(given.start);
+        // A piece every tenth of a second keeps it from being idle, for up to 5 s.
+        const auto start = std::chrono::steady_clock::now();
+        bool hungUp = false;
+        for (int piece = 0; piece < 50 && !hungUp; ++piece) {
+            slow.Send(given.piece);
+            hungUp = slow.HungUp(100ms);
+        }
+        EXPECT_TRUE(hungUp) << given.start;
+        EXPECT_GE(std::chrono::steady_clock::now() - start, given.deadline - 100ms) << given.start;
     }
-    EXPECT_TRUE(hungUp);
-    EXPECT_GE(std::chrono::steady_clock::now() - start, 900ms);
-
     Peer prompt(PortOf(server));
     EXPECT_EQ(LogIn(prompt), "ticket");
 }
@@ -203,7 +212,10 @@ TEST_F(HttpServerTest, TheProtocolAndItsLimitsHold) {
         {"POST /login HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n" + chunked, "413", "RequestTooLarge"},
         {fmt::format("POST /time HTTP/1.1\r\nX-Long: {}\r\n\r\n", std::string(size_t{40} * 1024, 'x')), "431",
          "RequestTooLarge"},
+        // Those that the library answers itself, before a call begins: refused still.
         {fmt::format("POST /time HTTP/1.1\r\nX-Long: {}\r\n\r\n", std::string(size_t{64} * 1024, 'x')), "4", ""},
+        {"POST /time HTTP/1.1 and more\r\n\r\n", "400", ""},
+        {"POST /time HTTP/3.0\r\n\r\n", "505", ""},
     };
     for (const Case& given : kCases) {
         Peer peer(PortOf(server));

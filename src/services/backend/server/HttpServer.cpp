@@ -7,8 +7,10 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <limits>
+#include <optional>
 
 #include <microhttpd.h>
 
@@ -168,21 +170,31 @@ void Finish(void*, MHD_Connection*, void** state, MHD_RequestTerminationCode) {
 
 /// What the library calls, with the server.
 struct HttpServerCalls {
-    /// Notes each connection, by a number that it holds, until its head has come.
+    /// Notes each connection, by a number that it holds, until its request has come.
     static void Notify(void* cls, MHD_Connection* connection, void** number, MHD_ConnectionNotificationCode code) {
         auto& server = *static_cast<HttpServer*>(cls);
         if (code == MHD_CONNECTION_NOTIFY_CLOSED) {
-            HeadHasCome(server, *number);
+            Arrived(server.m_head, *number);
+            Arrived(server.m_request, *number);
             delete static_cast<uint64_t*>(*number);
-        } else if (server.m_headTime > HttpServer::Clock::duration::zero()) {
-            *number = new uint64_t(++server.m_arrivals);
-            server.m_waiting.emplace(server.m_arrivals,
-                                     HttpServer::Waiting{HttpServer::Clock::now() + server.m_headTime, connection});
+            return;
+        }
+        const auto now = HttpServer::Clock::now();
+        for (HttpServer::Deadline* deadline : {&server.m_head, &server.m_request}) {
+            if (deadline->time <= HttpServer::Clock::duration::zero()) continue;
+            if (!*number) *number = new uint64_t(++server.m_arrivals);
+            deadline->waiting.emplace(server.m_arrivals, HttpServer::Waiting{now + deadline->time, connection});
         }
     }
 
-    static void HeadHasCome(HttpServer& server, void* number) {
-        if (number) server.m_waiting.erase(*static_cast<uint64_t*>(number));
+    /// What `deadline` waited for has come.
+    static void Arrived(HttpServer::Deadline& deadline, void* number) {
+        if (number) deadline.waiting.erase(*static_cast<uint64_t*>(number));
+    }
+
+    static void* NumberOf(MHD_Connection* connection) {
+        const MHD_ConnectionInfo* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_SOCKET_CONTEXT);
+        return info ? info->socket_context : nullptr;
     }
 
     /// Called when the head has come, for each piece of the body, and once more at its end.
@@ -190,10 +202,10 @@ struct HttpServerCalls {
                              const char* bytes, size_t* count, void** state) {
         auto& server = *static_cast<HttpServer*>(cls);
         if (!*state) {
-            const MHD_ConnectionInfo* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_SOCKET_CONTEXT);
-            if (info) HeadHasCome(server, info->socket_context);
+            Arrived(server.m_head, NumberOf(connection));
             return Begin(connection, path, method, state);
         }
+        if (*count == 0) Arrived(server.m_request, NumberOf(connection));
         return Continue(server.m_backend, connection, bytes, count, *static_cast<Exchange*>(*state));
     }
 };
@@ -204,7 +216,8 @@ void HttpServer::Stopper::operator()(MHD_Daemon* daemon) const {
 
 HttpServer::HttpServer(BackendServer& backend, const Options& options)
     : m_backend(backend),
-      m_headTime(std::chrono::seconds(options.headSeconds)),
+      m_head{.time = std::chrono::seconds(options.headSeconds), .waiting = {}},
+      m_request{.time = std::chrono::seconds(options.requestSeconds), .waiting = {}},
       m_mostConnections(ConnectionsOf(RaiseFileLimit())) {
     const bool secure = !options.certificateFile.empty();
     if (secure) {
@@ -249,16 +262,20 @@ void HttpServer::Run() {
 
 int HttpServer::HangUpOnTheLate() {
     const Clock::time_point now = Clock::now();
-    while (!m_waiting.empty() && m_waiting.begin()->second.due <= now) {
-        // The library closes it when it sees the socket shut, and forgets it then.
-        const MHD_ConnectionInfo* info =
-            MHD_get_connection_info(m_waiting.begin()->second.connection, MHD_CONNECTION_INFO_CONNECTION_FD);
-        if (info) shutdown(info->connect_fd, SHUT_RDWR);
-        m_waiting.erase(m_waiting.begin());
+    std::optional<Clock::time_point> next;
+    for (Deadline* deadline : {&m_head, &m_request}) {
+        auto& waiting = deadline->waiting;
+        while (!waiting.empty() && waiting.begin()->second.due <= now) {
+            // The library closes it when it sees the socket shut, and forgets it then.
+            const MHD_ConnectionInfo* info =
+                MHD_get_connection_info(waiting.begin()->second.connection, MHD_CONNECTION_INFO_CONNECTION_FD);
+            if (info) shutdown(info->connect_fd, SHUT_RDWR);
+            waiting.erase(waiting.begin());
+        }
+        if (!waiting.empty()) next = std::min(next.value_or(waiting.begin()->second.due), waiting.begin()->second.due);
     }
-    if (m_waiting.empty()) return -1;
-    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(m_waiting.begin()->second.due - now);
-    return static_cast<int>(wait.count());
+    if (!next) return -1;
+    return static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(*next - now).count());
 }
 
 } // namespace services

@@ -14,7 +14,7 @@ class BackendServer;
 
 /// Serves a backend over HTTP: a call is a POST to "/operation", with the ticket as a bearer token. One thread waits on
 /// every connection at once, so a client that is slow to send its request holds nothing but its own socket, and that
-/// only until the head of its request is due.
+/// only until the head of its request, and then the whole request, is due.
 class HttpServer {
 public:
     struct Options {
@@ -27,6 +27,8 @@ public:
         unsigned connectionsPerAddress = 32;
         /// From its connection, the head of a request must have come whole within this. 0: it may take its time.
         unsigned headSeconds = 10;
+        /// From its connection, the whole request, its body too, must have come within this. 0: it may take its time.
+        unsigned requestSeconds = 60;
     };
 
     /// Takes the port, or throws a `std::runtime_error` that says why it cannot. Raises the process's limit of open
@@ -44,20 +46,24 @@ private:
     struct Stopper {
         void operator()(MHD_Daemon* daemon) const;
     };
-    /// A connection whose request has not shown its whole head yet.
+    /// A connection whose request has not come as far as it must yet.
     struct Waiting {
         Clock::time_point due;
         MHD_Connection* connection;
     };
+    /// The connections that must have sent something within the same time of connecting: by the order they came in,
+    /// which is that of their deadlines too.
+    struct Deadline {
+        Clock::duration time;
+        std::map<uint64_t, Waiting> waiting;
+    };
 
     friend struct HttpServerCalls;
-    /// Hangs up on those whose head is overdue, and gives how long until the next is due: -1 for never.
+    /// Hangs up on those whose head or request is overdue, and gives how long until the next is due: -1 for never.
     int HangUpOnTheLate();
 
     BackendServer& m_backend;
-    Clock::duration m_headTime;
-    /// By the order they came in, which is that of their deadlines too.
-    std::map<uint64_t, Waiting> m_waiting;
+    Deadline m_head, m_request;
     uint64_t m_arrivals = 0;
     unsigned m_mostConnections = 0;
     /// The library reads them from here while it serves.
