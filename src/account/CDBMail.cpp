@@ -3,13 +3,13 @@
 #include "account/CDBMail.h"
 
 #include "account/IndexList.h"
+#include "app/ServiceManager.h"
 #include "data/TableExtensions.h"
 #include "data/text/STR.h"
 #include "engine/json/Serialize.h"
 #include "engine/store/Store.h"
 #include "engine/text/Text.h"
 #include "engine/time/Clock.h"
-#include "online/ServiceManager.h"
 #include "online/SyncManager.h"
 
 namespace game {

@@ -7,10 +7,10 @@
 #include "account/passes/CDBPass.h"
 #include "account/passes/CDBSpecialPackage.h"
 #include "app/CChanceData.h"
+#include "app/NetworkBase.h"
 #include "app/popups/UIPopupMessage.h"
 #include "data/TableExtensions.h"
 #include "data/text/STR.h"
-#include "online/NetworkBase.h"
 
 namespace game {
 namespace {

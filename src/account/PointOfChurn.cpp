@@ -1,7 +1,7 @@
 #include "account/PointOfChurn.h"
 
 #include "account/Account.h"
-#include "online/ServiceManager.h"
+#include "app/ServiceManager.h"
 #include "online/SyncManager.h"
 
 namespace game::GameManager {

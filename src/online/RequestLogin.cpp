@@ -2,12 +2,12 @@
 
 #include "account/Account.h"
 #include "account/GameManager.h"
+#include "app/NetworkBase.h"
 #include "app/navigation/SceneLoadManager.h"
 #include "app/popups/PopupManager.h"
 #include "engine/crypto/Digest.h"
 #include "engine/store/Store.h"
 #include "online/LoopRequest.h"
-#include "online/NetworkBase.h"
 #include "online/Request.h"
 #include "services/Services.h"
 #include "services/backend/BackendClient.h"
@@ -148,7 +148,7 @@ void SendLink(eAccountType type, const std::string& code, bool force) {
         const bool conflict =
             error.code == ErrorCode::AccountAlreadyLinked || error.code == ErrorCode::LinkedAccountAlreadyClaimed;
         if (conflict && !force) return AskAboutConflict(type);
-        if (error.code == ErrorCode::InvalidTicket) NetworkBase::Disconnect();
+        if (error.code == ErrorCode::InvalidTicket) LoopRequest::Disconnect();
         NetworkBase::Get().cbLink(false, error.message);
     };
     Backend().Link(IdentityOf(type, code), force, onLinked, onError);

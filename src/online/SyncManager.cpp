@@ -1,8 +1,8 @@
 #include "online/SyncManager.h"
 
 #include "account/missions/CDBMission.h"
+#include "app/NetworkBase.h"
 #include "engine/content/Register.h"
-#include "online/NetworkBase.h"
 #include "online/Request.h"
 
 namespace game {

@@ -4,11 +4,11 @@
 #include "account/Chapter.h"
 #include "account/CheckedPrefs.h"
 #include "account/Hooks.h"
+#include "app/NetworkBase.h"
+#include "app/ServiceManager.h"
 #include "data/TableExtensions.h"
 #include "engine/json/Serialize.h"
 #include "engine/store/Store.h"
-#include "online/NetworkBase.h"
-#include "online/ServiceManager.h"
 #include "online/SyncManager.h"
 
 namespace game::CDBDron {

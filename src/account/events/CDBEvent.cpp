@@ -4,12 +4,12 @@
 #include "account/CDBItem.h"
 #include "account/CheckedPrefs.h"
 #include "account/Rewards.h"
+#include "app/NetworkBase.h"
+#include "app/ServiceManager.h"
 #include "data/TableExtensions.h"
 #include "data/text/STR.h"
 #include "engine/json/Serialize.h"
 #include "online/AnalyticsManager.h"
-#include "online/NetworkBase.h"
-#include "online/ServiceManager.h"
 #include "online/SyncManager.h"
 
 namespace game::CDBEvent {

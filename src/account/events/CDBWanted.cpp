@@ -4,13 +4,13 @@
 #include "account/CheckedPrefs.h"
 #include "account/Selection.h"
 #include "app/ClockText.h"
+#include "app/ServiceManager.h"
 #include "app/popups/UIPopupMessage.h"
 #include "data/TableManager.h"
 #include "data/text/STR.h"
 #include "engine/json/Serialize.h"
 #include "engine/store/Store.h"
 #include "engine/time/Clock.h"
-#include "online/ServiceManager.h"
 #include "online/SyncManager.h"
 
 namespace game {

@@ -1,9 +1,9 @@
 #include "account/events/EventDungeon.h"
 
+#include "app/ServiceManager.h"
 #include "data/TableManager.h"
 #include "data/text/STR.h"
 #include "engine/text/Text.h"
-#include "online/ServiceManager.h"
 #include "online/SyncManager.h"
 
 namespace game::GameManager {

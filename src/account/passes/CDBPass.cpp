@@ -1,10 +1,10 @@
 #include "account/passes/CDBPass.h"
 
 #include "account/CheckedPrefs.h"
+#include "app/NetworkBase.h"
+#include "app/ServiceManager.h"
 #include "data/TableManager.h"
 #include "engine/json/Serialize.h"
-#include "online/NetworkBase.h"
-#include "online/ServiceManager.h"
 #include "online/SyncManager.h"
 
 namespace game::CDBPass {

@@ -3,10 +3,10 @@
 #include "account/CheckedPrefs.h"
 #include "account/Rewards.h"
 #include "account/passes/CDBPass.h"
+#include "app/NetworkBase.h"
+#include "app/ServiceManager.h"
 #include "data/TableManager.h"
 #include "engine/json/Serialize.h"
-#include "online/NetworkBase.h"
-#include "online/ServiceManager.h"
 #include "online/SyncManager.h"
 
 namespace game::CDBSpecialPackage {

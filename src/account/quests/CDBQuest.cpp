@@ -5,11 +5,11 @@
 #include "account/PointOfChurn.h"
 #include "account/Talent.h"
 #include "account/passes/CDBPass.h"
+#include "app/ServiceManager.h"
 #include "data/TableExtensions.h"
 #include "data/text/STR.h"
 #include "engine/json/Serialize.h"
 #include "engine/store/Store.h"
-#include "online/ServiceManager.h"
 #include "online/SyncManager.h"
 
 namespace game {

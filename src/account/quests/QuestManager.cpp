@@ -2,12 +2,12 @@
 
 #include "account/Rewards.h"
 #include "account/Selection.h"
+#include "app/NetworkBase.h"
 #include "app/Reached.h"
+#include "app/ServiceManager.h"
 #include "data/TableManager.h"
 #include "engine/content/Register.h"
 #include "engine/store/Store.h"
-#include "online/NetworkBase.h"
-#include "online/ServiceManager.h"
 #include "online/SyncManager.h"
 
 namespace game {
