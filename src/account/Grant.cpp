@@ -4,11 +4,11 @@
 #include "account/CDBItem.h"
 #include "account/CDBMail.h"
 #include "account/Energy.h"
+#include "account/RecordEvents.h"
 #include "app/popups/UIPopupMessage.h"
 #include "data/TableExtensions.h"
 #include "data/text/STR.h"
 #include "engine/time/Clock.h"
-#include "online/Request.h"
 
 namespace game::GameManager {
 namespace {
@@ -36,7 +36,7 @@ bool GrantItems(const Data_ItemRow& item, int count, bool skipFullNotice) {
 TotalItem AddItem(int itemId, int count, bool skipFullNotice) {
     const auto* grant = TableManager::_DATA_TOTALINDEX().GetRow(itemId);
     if (!grant) {
-        Request::ApplyItemInfo();
+        RecordChanged(SYNC_TYPE::ITEM);
         return {};
     }
 

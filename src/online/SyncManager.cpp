@@ -12,6 +12,20 @@ namespace {
 constexpr float kThrottleSeconds = 2.7f;
 constexpr float kDelaySeconds = 3;
 
+/// A mission goes up at once, and alone; every other kind through the queue.
+void OnChanged(SYNC_TYPE type, int stageGroup) {
+    if (type != SYNC_TYPE::MISSION) return SyncManager::Instance().Sync(type);
+    CDBMission mission(stageGroup);
+    mission.Load();
+    Request::ApplyMissionInfo(mission);
+}
+
+const bool kListening = [] {
+    RecordEvents::Changed().Add(OnChanged);
+    RecordEvents::Forgotten().Add([] { SyncManager::Instance().CancelAll(); });
+    return true;
+}();
+
 } // namespace
 
 REGISTER(SyncManager);

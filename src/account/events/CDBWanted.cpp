@@ -2,6 +2,7 @@
 
 #include "account/CDBMail.h"
 #include "account/CheckedPrefs.h"
+#include "account/RecordEvents.h"
 #include "account/Selection.h"
 #include "app/ClockText.h"
 #include "app/ServiceManager.h"
@@ -11,7 +12,6 @@
 #include "engine/json/Serialize.h"
 #include "engine/store/Store.h"
 #include "engine/time/Clock.h"
-#include "online/SyncManager.h"
 
 namespace game {
 namespace {
@@ -29,7 +29,7 @@ std::string KeyOf(int index) {
 }
 
 void Upload() {
-    SyncManager::Instance().Sync(SYNC_TYPE::WANTED);
+    RecordChanged(SYNC_TYPE::WANTED);
 }
 
 Rows<Data_Stage_WantedRow> UnlockedRows() {
