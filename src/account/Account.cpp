@@ -165,7 +165,6 @@ int Cash() {
 
 void SetCash(int value) {
     Store::SetInt("ACCOUNT_Cash", value);
-    if (SceneLoadManager::Instance().strCurrent == SCENE_BATTLE) Upload();
     Events()._EventChangeCash.Fire(value);
 }
 

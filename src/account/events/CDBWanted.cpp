@@ -6,7 +6,6 @@
 #include "account/Selection.h"
 #include "app/ClockText.h"
 #include "app/ServiceManager.h"
-#include "app/popups/UIPopupMessage.h"
 #include "data/TableManager.h"
 #include "data/text/STR.h"
 #include "engine/json/Serialize.h"
@@ -124,9 +123,9 @@ void CDBWanted::ClearChapter(int _chapter) {
     Upload();
 }
 
-void CDBWanted::GetReward(int _index) {
+bool CDBWanted::GetReward(int _index) {
     const auto hunt = GetData(_index);
-    if (isLock() || !hunt || !hunt->isClear() || hunt->isReward() || !hunt->Row()) return;
+    if (isLock() || !hunt || !hunt->isClear() || hunt->isReward() || !hunt->Row()) return false;
     hunt->data.isReward = true;
     hunt->Save();
 
@@ -135,8 +134,8 @@ void CDBWanted::GetReward(int _index) {
     const std::string body = Format(STR::TXT_WANTED_REWARD_MAIL_DESC(), _index);
     const std::string expiry = Clock::Uptime().AddMonths(1).ToString();
     for (const int item : prizes) CDBMail::SetData(title, body, expiry, item, 1, true);
-    if (!prizes.empty()) UIPopupMessage::ShowOK(STR::TXT_ITEM_TO_MAIL());
     Upload();
+    return !prizes.empty();
 }
 
 std::string CDBWanted::GetRemainTime() {
