@@ -32,7 +32,8 @@ enum class SYNC_TYPE {
     POINT_OF_CHURN,
     QUEST_DAY,
     WANTED,
-    EVENT_DUNGEON
+    EVENT_DUNGEON,
+    TUTORIAL
 };
 
 /// What the records tell the folders above them that keep the backend's copy and count what players do. Nobody
