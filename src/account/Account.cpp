@@ -3,6 +3,7 @@
 #include "account/CheckedPrefs.h"
 #include "account/GameManager.h"
 #include "account/LogItem.h"
+#include "account/RecordEvents.h"
 #include "account/quests/QuestManager.h"
 #include "app/audio/Sound.h"
 #include "data/TableManager.h"
@@ -10,7 +11,6 @@
 #include "engine/store/Store.h"
 #include "engine/text/Text.h"
 #include "engine/time/Clock.h"
-#include "online/SyncManager.h"
 
 namespace game::GameManager::ACCOUNT {
 namespace {
@@ -20,7 +20,7 @@ constexpr std::string_view kPasswordFile = "ACCOUNT_PW";
 constexpr std::string_view kFirstStartKey = "DATE_FIRST_START";
 
 void Upload() {
-    SyncManager::Instance().Sync(SYNC_TYPE::ACCOUNT);
+    RecordChanged(SYNC_TYPE::ACCOUNT);
 }
 
 bool IsStoryRecorded(int story) {
@@ -165,7 +165,6 @@ int Cash() {
 
 void SetCash(int value) {
     Store::SetInt("ACCOUNT_Cash", value);
-    if (SceneLoadManager::Instance().strCurrent == SCENE_BATTLE) Upload();
     Events()._EventChangeCash.Fire(value);
 }
 

@@ -81,7 +81,8 @@ bool UseCoin(int value);
 int LastBattleCoin();
 void SetLastBattleCoin(int value);
 
-/// Free rubies. Outside a battle a change asks for no upload, and goes with the account's next one.
+/// Free rubies. A change asks for no upload: in a battle the run asks for it (`BattleReferee`), elsewhere it goes with
+/// the account's next one.
 int Cash();
 void SetCash(int value);
 void AddCash(int value);

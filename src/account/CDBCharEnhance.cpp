@@ -2,9 +2,9 @@
 
 #include "account/Chapter.h"
 #include "account/CheckedPrefs.h"
+#include "account/RecordEvents.h"
 #include "data/TableExtensions.h"
 #include "engine/json/Serialize.h"
-#include "online/SyncManager.h"
 
 namespace game {
 namespace {
@@ -53,7 +53,7 @@ void CDBCharEnhance::Load() {
 
 void CDBCharEnhance::Save() {
     CheckedPrefs::SetString(KEY, ToJson(GetData()));
-    SyncManager::Instance().Sync(SYNC_TYPE::CHAR_ENHANCE);
+    RecordChanged(SYNC_TYPE::CHAR_ENHANCE);
 }
 
 const CDBCharEnhance::JSONClass& CDBCharEnhance::GetData() {

@@ -3,10 +3,9 @@
 #include "account/CDBItem.h"
 
 #include "account/CheckedPrefs.h"
+#include "account/RecordEvents.h"
 #include "data/TableExtensions.h"
 #include "engine/json/Serialize.h"
-#include "online/AnalyticsManager.h"
-#include "online/SyncManager.h"
 
 namespace game {
 
@@ -30,7 +29,7 @@ void CDBItem::SetTableIdx(int tableIndex) {
 
 void CDBItem::Save() const {
     CheckedPrefs::SetString(RecordKey(m_uniqueIndex), ToJson(data));
-    SyncManager::Instance().Sync(SYNC_TYPE::ITEM);
+    RecordChanged(SYNC_TYPE::ITEM);
 }
 
 void CDBItem::Load() {
@@ -44,7 +43,7 @@ void CDBItem::EquipItem(eITEM_SLOT slot) {
     ReleaseSlotKey();
     data.equipSlot = slot;
     CheckedPrefs::SetInt(SlotKey(slot), m_uniqueIndex);
-    AnalyticsManager::SendCustom("item", "item_equip", std::to_string(data.tableIndex), true);
+    RecordEvents::Counted().Fire("item", "item_equip", std::to_string(data.tableIndex));
     Save();
 }
 

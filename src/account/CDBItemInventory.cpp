@@ -3,10 +3,10 @@
 #include "account/Account.h"
 #include "account/CDBItem.h"
 #include "account/IndexList.h"
+#include "account/RecordEvents.h"
 #include "data/TableManager.h"
 #include "engine/store/Store.h"
 #include "engine/text/Text.h"
-#include "online/SyncManager.h"
 
 namespace game {
 namespace {
@@ -105,7 +105,7 @@ bool CDBItem::IsFull() {
 
 void CDBItem::SaveItemListKey() {
     kIndexes.Save(Items());
-    SyncManager::Instance().Sync(SYNC_TYPE::ITEM);
+    RecordChanged(SYNC_TYPE::ITEM);
 }
 
 ItemPtr CDBItem::MakeNewItem(int tableIndex, int count, int enchant) {

@@ -3,14 +3,14 @@
 #include "account/CDBMail.h"
 
 #include "account/IndexList.h"
+#include "account/RecordEvents.h"
+#include "app/ServiceManager.h"
 #include "data/TableExtensions.h"
 #include "data/text/STR.h"
 #include "engine/json/Serialize.h"
 #include "engine/store/Store.h"
 #include "engine/text/Text.h"
 #include "engine/time/Clock.h"
-#include "online/ServiceManager.h"
-#include "online/SyncManager.h"
 
 namespace game {
 namespace {
@@ -96,7 +96,7 @@ const std::vector<MailPtr>& CDBMail::GetMails() {
 
 void CDBMail::SaveMailListKey() {
     kIndexes.Save(Mails());
-    SyncManager::Instance().Sync(SYNC_TYPE::MAIL);
+    RecordChanged(SYNC_TYPE::MAIL);
 }
 
 std::string CDBMail::RecordKey(int uniqueIndex) {
@@ -109,7 +109,7 @@ int CDBMail::SetData(std::string title, std::string body, std::string expireTime
     if (!mail) return 0;
     mail->Attach(itemIndex, itemCount);
     mail->Post();
-    if (isRequest) SyncManager::Instance().Sync(SYNC_TYPE::MAIL);
+    if (isRequest) RecordChanged(SYNC_TYPE::MAIL);
     return mail->m_uniqueIndex;
 }
 

@@ -63,6 +63,10 @@ public:
     /// Returns false, having paid nothing, for a mail that is already claimed or has to stay: a pass while offline, or
     /// a box with nothing to draw.
     bool GetReward(bool getAll);
+    /// Fires with a claimed costume's id, for the mail's screen to offer to wear it and answer with `WearCostume`.
+    static Event<int>& _EventCostumeClaimed();
+    /// Puts the costume on if `wear`; either way fires `_EventWearCostume`.
+    static void WearCostume(int id, bool wear);
     /// Fires with the player's answer when a claimed costume was offered to wear: true once it is worn.
     static Event<bool>& _EventWearCostume();
     /// Deletes it.

@@ -7,15 +7,15 @@
 #include "account/passes/CDBPass.h"
 #include "account/passes/CDBSpecialPackage.h"
 #include "app/CChanceData.h"
-#include "app/popups/UIPopupMessage.h"
+#include "app/NetworkBase.h"
 #include "data/TableExtensions.h"
 #include "data/text/STR.h"
-#include "online/NetworkBase.h"
 
 namespace game {
 namespace {
 
 struct WearEvent : Event<bool> {};
+struct CostumeEvent : Event<int> {};
 
 eTOTAL_TYPE KindOf(int id) {
     const auto* grant = TableManager::_DATA_TOTALINDEX().GetRow(id);
@@ -44,11 +44,7 @@ void ClaimItem(int id, int count) {
     const auto* item = TableManager::_DATA_ITEM().GetRow(id);
     if (!item) return;
     GameManager::AddItem(id, count);
-    if (item->m_Type != eITEM_TYPE::COSTUME) return;
-    UIPopupMessage::ShowYN(STR::TXT_POPUP_MESSAGE_TITLE(), STR::TXT_POPUP_SKIN_PURCHASE(), [id](bool wear) {
-        if (wear) CDBItem::EquipItem(id, eITEM_SLOT::COSTUME);
-        CDBMail::_EventWearCostume().Fire(wear);
-    });
+    if (item->m_Type == eITEM_TYPE::COSTUME) CDBMail::_EventCostumeClaimed().Fire(id);
 }
 
 void ClaimPackage(std::string_view product) {
@@ -59,6 +55,15 @@ void ClaimPackage(std::string_view product) {
 
 Event<bool>& CDBMail::_EventWearCostume() {
     return State<WearEvent>();
+}
+
+Event<int>& CDBMail::_EventCostumeClaimed() {
+    return State<CostumeEvent>();
+}
+
+void CDBMail::WearCostume(int id, bool wear) {
+    if (wear) CDBItem::EquipItem(id, eITEM_SLOT::COSTUME);
+    _EventWearCostume().Fire(wear);
 }
 
 bool CDBMail::GetReward(bool getAll) {

@@ -2,10 +2,10 @@
 
 #include "account/CDBMail.h"
 #include "account/CheckedPrefs.h"
+#include "account/RecordEvents.h"
 #include "account/Selection.h"
 #include "data/TableExtensions.h"
 #include "engine/json/Serialize.h"
-#include "online/SyncManager.h"
 
 namespace game::GameManager::CHAPTER {
 namespace {
@@ -51,7 +51,7 @@ void Load() {
 
 void Save() {
     CheckedPrefs::SetString(CHAP_SAVE_NAME, ToJson(Data()));
-    SyncManager::Instance().Sync(SYNC_TYPE::CHAPTER);
+    RecordChanged(SYNC_TYPE::CHAPTER);
 }
 
 void SetData(int chapterIndex, int floor, bool isClear, bool isHard) {

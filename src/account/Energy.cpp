@@ -1,9 +1,9 @@
 #include "account/Energy.h"
 
 #include "account/CheckedPrefs.h"
+#include "account/RecordEvents.h"
 #include "data/TableManager.h"
 #include "engine/time/Clock.h"
-#include "online/SyncManager.h"
 
 namespace game::GameManager::ENERGY {
 namespace {
@@ -25,7 +25,7 @@ int Energy() {
 
 void SetEnergy(int value) {
     CheckedPrefs::SetInt(kCountKey, value);
-    SyncManager::Instance().Sync(SYNC_TYPE::ENERGY);
+    RecordChanged(SYNC_TYPE::ENERGY);
 }
 
 int MAX_ENERGY() {

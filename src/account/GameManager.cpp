@@ -3,8 +3,8 @@
 #include "account/Account.h"
 #include "account/Chapter.h"
 #include "account/Hooks.h"
+#include "account/RecordEvents.h"
 #include "engine/store/Store.h"
-#include "online/SyncManager.h"
 
 namespace game::GameManager {
 namespace {
@@ -42,7 +42,7 @@ void ClearData() {
 }
 
 void WipeAccount() {
-    SyncManager::Instance().CancelAll();
+    RecordEvents::Forgotten().Fire();
     ACCOUNT::SetAccountPW({});
     Store::DeleteAll();
     DropProfileStates();

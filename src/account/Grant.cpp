@@ -4,11 +4,10 @@
 #include "account/CDBItem.h"
 #include "account/CDBMail.h"
 #include "account/Energy.h"
-#include "app/popups/UIPopupMessage.h"
+#include "account/RecordEvents.h"
 #include "data/TableExtensions.h"
 #include "data/text/STR.h"
 #include "engine/time/Clock.h"
-#include "online/Request.h"
 
 namespace game::GameManager {
 namespace {
@@ -24,7 +23,7 @@ bool GrantItems(const Data_ItemRow& item, int count, bool skipFullNotice) {
     if (CDBItem::IsFull()) {
         CDBMail::SetData(STR::TXT_INVENTORY_MAX_MAIL_TITLE(), STR::TXT_INVENTORY_MAX_MAIL_BODY(),
                          Clock::Uptime().AddDays(kOverflowMailDays).ToString(), item.m_UniqueIndex, count, true);
-        if (!skipFullNotice) UIPopupMessage::ShowOK(STR::TXT_INVENTORY_MAX_MAIL_SEND());
+        if (!skipFullNotice) _EventToMail().Fire(ToMail::InventoryFull);
         return false;
     }
     for (int i = 0; i < count; ++i) CDBItem::MakeNewItem(item.m_UniqueIndex, 1, 0);
@@ -36,7 +35,7 @@ bool GrantItems(const Data_ItemRow& item, int count, bool skipFullNotice) {
 TotalItem AddItem(int itemId, int count, bool skipFullNotice) {
     const auto* grant = TableManager::_DATA_TOTALINDEX().GetRow(itemId);
     if (!grant) {
-        Request::ApplyItemInfo();
+        RecordChanged(SYNC_TYPE::ITEM);
         return {};
     }
 
@@ -54,11 +53,17 @@ TotalItem AddItem(int itemId, int count, bool skipFullNotice) {
         case eTOTAL_TYPE::BOX:
             if (!item) return {};
             CDBMail::SendBoxes(*item, count);
-            UIPopupMessage::ShowOK(STR::TXT_ITEM_TO_MAIL());
+            _EventToMail().Fire(ToMail::Box);
             break;
         default: break;
     }
     return result;
+}
+
+Event<ToMail>& _EventToMail() {
+    // Heard by a listener added before main: nothing here belongs to an engine.
+    static Event<ToMail> toMail;
+    return toMail;
 }
 
 } // namespace game::GameManager

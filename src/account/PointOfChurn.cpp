@@ -1,8 +1,8 @@
 #include "account/PointOfChurn.h"
 
 #include "account/Account.h"
-#include "online/ServiceManager.h"
-#include "online/SyncManager.h"
+#include "account/RecordEvents.h"
+#include "app/ServiceManager.h"
 
 namespace game::GameManager {
 namespace {
@@ -73,7 +73,7 @@ void AddPointOfChurnAction(std::string _action) {
     if (!record) return;
     if (record->action.size() >= kActionsKept) record->action.erase(record->action.begin());
     record->action.push_back(std::move(_action));
-    SyncManager::Instance().Sync(SYNC_TYPE::POINT_OF_CHURN);
+    RecordChanged(SYNC_TYPE::POINT_OF_CHURN);
 }
 
 } // namespace game::GameManager

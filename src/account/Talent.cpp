@@ -1,7 +1,7 @@
 #include "account/Talent.h"
 
 #include "account/CheckedPrefs.h"
-#include "online/SyncManager.h"
+#include "account/RecordEvents.h"
 
 namespace game::GameManager::TALENT {
 namespace {
@@ -33,7 +33,7 @@ void SetLevel(int idx, int v) {
 void AddLevel(int idx) {
     SetLevel(idx, GetLevel(idx) + 1);
     SetLv(Lv() + 1);
-    SyncManager::Instance().Sync(SYNC_TYPE::TALENT);
+    RecordChanged(SYNC_TYPE::TALENT);
 }
 
 } // namespace game::GameManager::TALENT

@@ -6,7 +6,7 @@ namespace game {
 
 /// The part of the battle manager that runs in every frame, across the scenes of a run: it keeps the clock, notices
 /// the player's death once all units have moved, and has a finished run settled. While the window has lost the focus
-/// in the battle scene, it holds the fight still.
+/// in the battle scene, it holds the fight still, and there it has each change of the rubies uploaded at once.
 class BattleReferee final : public SingletonDontDestroyed<BattleReferee> {
     COMPONENT(BattleReferee, Singleton<BattleReferee>);
 
@@ -14,6 +14,7 @@ public:
     void KillLateMonsters();
 
 protected:
+    void OnWake() override;
     void OnFrame() override;
     void OnAfterFrame() override;
     void OnDestroyed() override;

@@ -1,8 +1,8 @@
 #include "lobby/Refusals.h"
 
+#include "app/NetworkBase.h"
 #include "app/popups/UIPopupMessage.h"
 #include "data/text/STR.h"
-#include "online/NetworkBase.h"
 
 namespace game {
 

@@ -1,6 +1,7 @@
 #include "online/AnalyticsManager.h"
 
 #include "account/Account.h"
+#include "account/RecordEvents.h"
 #include "app/Reached.h"
 #include "data/TableManager.h"
 #include "engine/content/Register.h"
@@ -47,6 +48,13 @@ std::vector<std::string> EntriesOfGrant(int id, int count) {
     if (single) return std::vector(std::max(count, 0), std::to_string(id));
     return {fmt::format("{}x{}", id, count)};
 }
+
+const bool kListening = [] {
+    RecordEvents::Counted().Add([](std::string_view name, std::string_view param, const std::string& value) {
+        AnalyticsManager::SendCustom(name, param, value, true);
+    });
+    return true;
+}();
 
 } // namespace
 

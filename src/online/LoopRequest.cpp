@@ -1,12 +1,24 @@
 #include "online/LoopRequest.h"
 
+#include "app/NetworkBase.h"
 #include "engine/content/Register.h"
-#include "online/NetworkBase.h"
+#include "online/Request.h"
 
 namespace game {
 namespace {
 
 constexpr float kSecondsBetweenTries = 3;
+
+/// True if online, else it starts the one request that is missing.
+bool IsConnect() {
+    if (NetworkBase::isConnect()) return true;
+    if (NetworkBase::Get().isLogin) {
+        Request::ServerTime();
+    } else {
+        Request::Reconnect();
+    }
+    return false;
+}
 
 } // namespace
 
@@ -19,8 +31,19 @@ void LoopRequest::Active(bool on) {
     if (on) loopRequest.m_loop = loopRequest.StartTask(loopRequest.coLoop());
 }
 
+void LoopRequest::Disconnect() {
+    NetworkBase& flags = NetworkBase::Get();
+    flags.isLogin = false;
+    flags.isGetServerTime = false;
+    flags.isLoginProcessEnd = false;
+    flags.isVerCheck = false;
+    flags.isVerSame = false;
+    flags.isUserData = false;
+    Active(true);
+}
+
 Task LoopRequest::coLoop() {
-    while (!NetworkBase::IsConnect()) co_await Wait::Seconds(kSecondsBetweenTries);
+    while (!IsConnect()) co_await Wait::Seconds(kSecondsBetweenTries);
 }
 
 } // namespace game

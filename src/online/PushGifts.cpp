@@ -1,10 +1,10 @@
 #include "online/PushGifts.h"
 
+#include "app/NetworkBase.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/json/Serialize.h"
 #include "engine/store/Store.h"
-#include "online/NetworkBase.h"
 #include "online/Request.h"
 
 namespace game::PushGifts {

@@ -1,10 +1,10 @@
 #include "online/Reply.h"
 
 #include "account/CDBMail.h"
+#include "app/NetworkBase.h"
 #include "data/text/KroString.h"
 #include "engine/json/Serialize.h"
 #include "engine/platform/Version.h"
-#include "online/NetworkBase.h"
 #include "online/PushGifts.h"
 #include "online/Request.h"
 #include "online/SyncManager.h"

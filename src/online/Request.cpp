@@ -1,12 +1,13 @@
 #include "online/Request.h"
 
 #include "account/Account.h"
+#include "app/NetworkBase.h"
+#include "app/ServiceManager.h"
 #include "app/popups/UIPopupLoading.h"
 #include "engine/platform/Version.h"
-#include "online/NetworkBase.h"
+#include "online/LoopRequest.h"
 #include "online/PushGifts.h"
 #include "online/Reply.h"
-#include "online/ServiceManager.h"
 #include "services/Services.h"
 #include "services/backend/BackendClient.h"
 
@@ -33,7 +34,7 @@ void Request::ServerTime() {
     };
     const auto onError = [](const BackendError& error) {
         // Asking again with the same ticket could never succeed.
-        if (error.code == ErrorCode::InvalidTicket) NetworkBase::Disconnect();
+        if (error.code == ErrorCode::InvalidTicket) LoopRequest::Disconnect();
         Failed().Fire("ServerTime", error.Number());
     };
     Services::Get().backend->GetTime(onTime, onError);
@@ -58,7 +59,7 @@ void Request::Error(std::string_view functionName, const BackendError& error) {
     Log::Error(fmt::format("{}::{}", functionName, error.Name()));
     Log::Error(fmt::format("{}::{}", functionName, error.message));
     if (error.Name().find("ServiceUnavailable") != std::string::npos || error.code == ErrorCode::InvalidTicket) {
-        NetworkBase::Disconnect();
+        LoopRequest::Disconnect();
         Reconnect();
     }
 }

@@ -2,17 +2,16 @@
 
 #include "account/Account.h"
 #include "account/GameManager.h"
+#include "app/NetworkBase.h"
 #include "app/navigation/SceneLoadManager.h"
-#include "app/popups/PopupManager.h"
 #include "engine/crypto/Digest.h"
 #include "engine/store/Store.h"
+#include "online/LinkConflict.h"
 #include "online/LoopRequest.h"
-#include "online/NetworkBase.h"
 #include "online/Request.h"
 #include "services/Services.h"
 #include "services/backend/BackendClient.h"
 #include "services/signin/SignIn.h"
-#include "title/UIPopupLinkAccount.h"
 
 namespace game {
 namespace {
@@ -128,15 +127,13 @@ private:
 void SendLink(eAccountType type, const std::string& code, bool force);
 
 void AskAboutConflict(eAccountType type) {
-    UIPopupLinkAccount::Params params;
-    params.action = [type](bool linkAnyway) {
+    LinkConflict::Get().Ask([type](bool linkAnyway) {
         if (linkAnyway) {
             Platform().AnotherServerCode([type](std::string code) { SendLink(type, code, true); });
         } else {
             State<AccountSwitch>().Begin(type);
         }
-    };
-    PopupManager::ActivePopup<UIPopupLinkAccount>(params);
+    });
 }
 
 void SendLink(eAccountType type, const std::string& code, bool force) {
@@ -148,7 +145,7 @@ void SendLink(eAccountType type, const std::string& code, bool force) {
         const bool conflict =
             error.code == ErrorCode::AccountAlreadyLinked || error.code == ErrorCode::LinkedAccountAlreadyClaimed;
         if (conflict && !force) return AskAboutConflict(type);
-        if (error.code == ErrorCode::InvalidTicket) NetworkBase::Disconnect();
+        if (error.code == ErrorCode::InvalidTicket) LoopRequest::Disconnect();
         NetworkBase::Get().cbLink(false, error.message);
     };
     Backend().Link(IdentityOf(type, code), force, onLinked, onError);

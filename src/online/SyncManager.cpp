@@ -1,8 +1,8 @@
 #include "online/SyncManager.h"
 
 #include "account/missions/CDBMission.h"
+#include "app/NetworkBase.h"
 #include "engine/content/Register.h"
-#include "online/NetworkBase.h"
 #include "online/Request.h"
 
 namespace game {
@@ -11,6 +11,20 @@ namespace {
 /// Shorter than the delay, so that a dropped request's change is always in the upload that is still to come.
 constexpr float kThrottleSeconds = 2.7f;
 constexpr float kDelaySeconds = 3;
+
+/// A mission goes up at once, and alone; every other kind through the queue.
+void OnChanged(SYNC_TYPE type, int stageGroup) {
+    if (type != SYNC_TYPE::MISSION) return SyncManager::Instance().Sync(type);
+    CDBMission mission(stageGroup);
+    mission.Load();
+    Request::ApplyMissionInfo(mission);
+}
+
+const bool kListening = [] {
+    RecordEvents::Changed().Add(OnChanged);
+    RecordEvents::Forgotten().Add([] { SyncManager::Instance().CancelAll(); });
+    return true;
+}();
 
 } // namespace
 

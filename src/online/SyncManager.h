@@ -4,41 +4,14 @@
 #include <map>
 #include <set>
 
+#include "account/RecordEvents.h"
 #include "app/Singleton.h"
 
 namespace game {
 
-/// The kinds of record of which the backend keeps a copy.
-enum class SYNC_TYPE {
-    ACCOUNT,
-    ITEM,
-    TALENT,
-    CHAPTER,
-    MISSION,
-    QUEST,
-    MAIL,
-    RECEIPT,
-    BOX,
-    PACKAGE,
-    SPECIAL_PACKAGE,
-    PASS,
-    DRON,
-    ENERGY,
-    SHOP_ITEM,
-    SHOP_MILEAGE_SUMMON,
-    SHOP_MILEAGE_ITEM,
-    EVENT,
-    CHAR_ENHANCE,
-    ATTEND,
-    POINT_OF_CHURN,
-    QUEST_DAY,
-    WANTED,
-    EVENT_DUNGEON,
-    TUTORIAL
-};
-
-/// The upload queue: it turns a burst of saves into one upload, which reads the record as it is by then. Nothing waits
-/// for an upload, and none is retried; the next start-up merge finds what was missed.
+/// The upload queue: it turns a burst of saves into one upload, which reads the record as it is by then. It hears of
+/// saves by `RecordEvents`, from before main. Nothing waits for an upload, and none is retried; the next start-up merge
+/// finds what was missed.
 class SyncManager final : public Singleton<SyncManager> {
     COMPONENT(SyncManager, Singleton<SyncManager>);
 

@@ -21,11 +21,11 @@
 #include "account/passes/CDBSpecialPackage.h"
 #include "account/quests/CDBQuest.h"
 #include "account/quests/QuestManager.h"
+#include "app/NetworkBase.h"
 #include "data/TableManager.h"
 #include "engine/json/Serialize.h"
 #include "engine/store/Store.h"
 #include "engine/text/Text.h"
-#include "online/NetworkBase.h"
 #include "online/PushGifts.h"
 
 namespace game {

@@ -101,18 +101,18 @@ TEST_F(WantedTest, AHuntIsOfferedBeatenPaidOnceAndOpenAgainTheNextDay) {
 
     Store::SetInt("STAGE_CLEAR_NORMAL", 2);
     CDBWanted::ClearChapter(2);
-    CDBWanted::GetReward(2);
+    EXPECT_FALSE(CDBWanted::GetReward(2));
     EXPECT_TRUE(CDBMail::GetMails().empty()) << "the first clear only offers it";
     CDBWanted::Build(true);
     EXPECT_EQ(CDBWanted::GetServerData().size(), 2u);
     CDBWanted::ClearChapter(2);
-    CDBWanted::GetReward(2);
+    EXPECT_TRUE(CDBWanted::GetReward(2));
 
     SaveAndRestart();
     GoOnline();
     CDBMail::Build(true);
     CDBWanted::Build(true);
-    CDBWanted::GetReward(2);
+    EXPECT_FALSE(CDBWanted::GetReward(2)) << "paid once";
     ASSERT_EQ(CDBMail::GetMails().size(), 1u);
     EXPECT_THAT(CDBMail::GetMails()[0]->ListItem(), ElementsAre(21));
     EXPECT_EQ(CheckedPrefs::GetString("WANTED2"), R"({"tableIndex":2,"isClear":true,"isReward":true})");

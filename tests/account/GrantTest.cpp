@@ -12,6 +12,11 @@ using namespace GameManager;
 using testing::ElementsAre;
 using GrantTest = InventoryTest;
 
+/// Notes what `_EventToMail` tells, for as long as the test's engine lives.
+void Hear(std::vector<ToMail>& told) {
+    _EventToMail().Add(Object::Create("ear"), [&told](ToMail why) { told.push_back(why); });
+}
+
 TEST_F(GrantTest, EachKindReachesItsOwnBalance) {
     const std::vector<std::pair<int, std::function<int()>>> balances{
         {kRuby, ACCOUNT::Cash},      {kPremiumRuby, ACCOUNT::PremiumCash},
@@ -29,6 +34,8 @@ TEST_F(GrantTest, EachKindReachesItsOwnBalance) {
 }
 
 TEST_F(GrantTest, AFullInventorySendsEquipmentByMailAndStillTakesMaterials) {
+    std::vector<ToMail> told;
+    Hear(told);
     AddItem(kBow, 179);
     EXPECT_EQ(AddItem(kBow, 3)._icon, "bow");
     EXPECT_EQ(Held(), 182);
@@ -41,15 +48,21 @@ TEST_F(GrantTest, AFullInventorySendsEquipmentByMailAndStillTakesMaterials) {
     EXPECT_THAT(mail.ListItem(), ElementsAre(kPet));
     EXPECT_THAT(mail.ListItemCount(), ElementsAre(3));
     EXPECT_EQ(mail.ExpireTime().ToString(), "2026-04-04 12:00:00");
+    AddItem(kPet, 1, true);
+    EXPECT_EQ(CDBMail::GetMails().size(), 2);
+    EXPECT_THAT(told, ElementsAre(ToMail::InventoryFull)) << "once, and not when asked to keep quiet";
 }
 
 TEST_F(GrantTest, EveryBoxIsAMailForAMonth) {
     GoOnline();
+    std::vector<ToMail> told;
+    Hear(told);
     AddItem(kBox, 2);
     EXPECT_EQ(Held(), 0);
     ASSERT_EQ(CDBMail::GetMails().size(), 2);
     EXPECT_THAT(CDBMail::GetMails()[1]->ListItemCount(), ElementsAre(1));
     EXPECT_EQ(CDBMail::GetMails()[1]->ExpireTime().ToString(), "2026-04-05 12:00:00");
+    EXPECT_THAT(told, ElementsAre(ToMail::Box));
 }
 
 TEST_F(GrantTest, ABoxIsNotLostWhenTheClocksDisagree) {

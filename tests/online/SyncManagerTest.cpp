@@ -1,5 +1,9 @@
 #include "online/SyncManager.h"
 
+#include "account/missions/CDBMission.h"
+#include "services/Services.h"
+#include "services/backend/BackendClient.h"
+#include "services/backend/Transport.h"
 #include "support/AccountTest.h"
 
 namespace game {
@@ -7,6 +11,22 @@ namespace {
 
 using enum SYNC_TYPE;
 using testing::ElementsAre;
+
+/// Notes each cloud function that it is sent, with its stage group if it has one, and acknowledges it.
+class NotingBackend final : public services::Transport {
+public:
+    explicit NotingBackend(std::vector<std::string>& sent) : m_sent(sent) {}
+
+    std::future<std::string> Send(services::Call call) override {
+        const Json body = *Json::Parse(call.body);
+        const Json* group = body.Find("arguments") ? body.Find("arguments")->Find("missionKey") : nullptr;
+        m_sent.push_back(body.Text("function") + (group ? " " + group->Dump() : ""));
+        return std::async(std::launch::deferred, [] { return std::string(R"({"data":{"value":{"result":"0"}}})"); });
+    }
+
+private:
+    std::vector<std::string>& m_sent;
+};
 
 class SyncManagerTest : public AccountTest {
 protected:
@@ -42,6 +62,22 @@ TEST_F(SyncManagerTest, AnOfflineRequestIsForgottenAndAPausedOneWaits) {
     Time::SetScale(1);
     RunSeconds(3.2);
     EXPECT_THAT(m_uploads, ElementsAre(MAIL));
+}
+
+TEST_F(SyncManagerTest, ASavedMissionGoesUpAtOnceAndAloneAndTheRestThroughTheQueue) {
+    std::vector<std::string> sent;
+    services::Services::Get().backend =
+        std::make_unique<services::BackendClient>(std::make_unique<NotingBackend>(sent));
+    CDBMission mission(102);
+    mission.Load();
+    mission.Save();
+    RecordChanged(TALENT);
+    RecordChanged(MISSION, 102);
+    RunFrames();
+    EXPECT_THAT(sent, ElementsAre("ApplyMissionInfo2 102"));
+    RunSeconds(4);
+    EXPECT_THAT(sent, ElementsAre("ApplyMissionInfo2 102", "ApplyTalentInfo"));
+    EXPECT_THAT(m_uploads, ElementsAre(TALENT));
 }
 
 TEST_F(SyncManagerTest, QueuedKindsGoInOrderOnceStarted) {

@@ -2,10 +2,10 @@
 
 #include <fstream>
 
+#include "app/NetworkBase.h"
+#include "app/ServiceManager.h"
 #include "engine/content/Resources.h"
 #include "engine/text/Text.h"
-#include "online/NetworkBase.h"
-#include "online/ServiceManager.h"
 #include "services/Services.h"
 #include "services/backend/BackendClient.h"
 #include "services/backend/Transport.h"

@@ -4,12 +4,12 @@
 #include "account/Chapter.h"
 #include "account/CheckedPrefs.h"
 #include "account/Hooks.h"
+#include "account/RecordEvents.h"
+#include "app/NetworkBase.h"
+#include "app/ServiceManager.h"
 #include "data/TableExtensions.h"
 #include "engine/json/Serialize.h"
 #include "engine/store/Store.h"
-#include "online/NetworkBase.h"
-#include "online/ServiceManager.h"
-#include "online/SyncManager.h"
 
 namespace game::CDBDron {
 namespace {
@@ -68,7 +68,7 @@ bool Load() {
 
 void Save() {
     CheckedPrefs::SetString(KEY, GetData() ? ToJson(*GetData()) : std::string());
-    SyncManager::Instance().Sync(SYNC_TYPE::DRON);
+    RecordChanged(SYNC_TYPE::DRON);
 }
 
 JSONClass* GetData() {

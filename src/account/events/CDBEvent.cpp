@@ -3,14 +3,13 @@
 #include "account/Account.h"
 #include "account/CDBItem.h"
 #include "account/CheckedPrefs.h"
+#include "account/RecordEvents.h"
 #include "account/Rewards.h"
+#include "app/NetworkBase.h"
+#include "app/ServiceManager.h"
 #include "data/TableExtensions.h"
 #include "data/text/STR.h"
 #include "engine/json/Serialize.h"
-#include "online/AnalyticsManager.h"
-#include "online/NetworkBase.h"
-#include "online/ServiceManager.h"
-#include "online/SyncManager.h"
 
 namespace game::CDBEvent {
 namespace {
@@ -98,7 +97,7 @@ constexpr Collection kCollections[] = {
 void ReportEnd(std::string_view analyticsEvent, Reward held, const Rewards& paid) {
     std::string value = fmt::format("{}_{}/Coin_{}/", held.index, held.count, GameManager::ACCOUNT::Coin());
     for (const Reward& reward : paid) value += fmt::format("item{}_{},", reward.index, reward.count);
-    AnalyticsManager::SendCustom(analyticsEvent, "evt_end", value, true);
+    RecordEvents::Counted().Fire(analyticsEvent, "evt_end", value);
 }
 
 void SettleCollection(const Data_EventRow& row, const Collection& collection, int heldCount) {
@@ -163,7 +162,7 @@ Event<Kind>& _EventEndCollection() {
 
 void Save(const JSONClass& data) {
     CheckedPrefs::SetString(KeyOf(data.Index), ToJson(data));
-    SyncManager::Instance().Sync(SYNC_TYPE::EVENT);
+    RecordChanged(SYNC_TYPE::EVENT);
 }
 
 const std::deque<JSONClass>& GetData() {

@@ -2,16 +2,15 @@
 
 #include "account/CDBMail.h"
 #include "account/CheckedPrefs.h"
+#include "account/RecordEvents.h"
 #include "account/Selection.h"
 #include "app/ClockText.h"
-#include "app/popups/UIPopupMessage.h"
+#include "app/ServiceManager.h"
 #include "data/TableManager.h"
 #include "data/text/STR.h"
 #include "engine/json/Serialize.h"
 #include "engine/store/Store.h"
 #include "engine/time/Clock.h"
-#include "online/ServiceManager.h"
-#include "online/SyncManager.h"
 
 namespace game {
 namespace {
@@ -29,7 +28,7 @@ std::string KeyOf(int index) {
 }
 
 void Upload() {
-    SyncManager::Instance().Sync(SYNC_TYPE::WANTED);
+    RecordChanged(SYNC_TYPE::WANTED);
 }
 
 Rows<Data_Stage_WantedRow> UnlockedRows() {
@@ -124,9 +123,9 @@ void CDBWanted::ClearChapter(int _chapter) {
     Upload();
 }
 
-void CDBWanted::GetReward(int _index) {
+bool CDBWanted::GetReward(int _index) {
     const auto hunt = GetData(_index);
-    if (isLock() || !hunt || !hunt->isClear() || hunt->isReward() || !hunt->Row()) return;
+    if (isLock() || !hunt || !hunt->isClear() || hunt->isReward() || !hunt->Row()) return false;
     hunt->data.isReward = true;
     hunt->Save();
 
@@ -135,8 +134,8 @@ void CDBWanted::GetReward(int _index) {
     const std::string body = Format(STR::TXT_WANTED_REWARD_MAIL_DESC(), _index);
     const std::string expiry = Clock::Uptime().AddMonths(1).ToString();
     for (const int item : prizes) CDBMail::SetData(title, body, expiry, item, 1, true);
-    if (!prizes.empty()) UIPopupMessage::ShowOK(STR::TXT_ITEM_TO_MAIL());
     Upload();
+    return !prizes.empty();
 }
 
 std::string CDBWanted::GetRemainTime() {

@@ -44,8 +44,9 @@ public:
     static void Reset();
     /// Reports a cleared run. The first clear of a chapter only puts its hunt on offer.
     static void ClearChapter(int _chapter);
-    /// Rolls a beaten hunt's prizes, once a day, and mails those that are won.
-    static void GetReward(int _index);
+    /// Rolls a beaten hunt's prizes, once a day, and mails those that are won. True if any went to the mail, which the
+    /// caller tells the player.
+    static bool GetReward(int _index);
     /// Until midnight, as "5:7:3".
     static std::string GetRemainTime();
 

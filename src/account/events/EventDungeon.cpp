@@ -1,10 +1,10 @@
 #include "account/events/EventDungeon.h"
 
+#include "account/RecordEvents.h"
+#include "app/ServiceManager.h"
 #include "data/TableManager.h"
 #include "data/text/STR.h"
 #include "engine/text/Text.h"
-#include "online/ServiceManager.h"
-#include "online/SyncManager.h"
 
 namespace game::GameManager {
 namespace {
@@ -92,7 +92,7 @@ void PlayEventDungeon(int _idx) {
     } else {
         Add(_idx, Today());
     }
-    SyncManager::Instance().Sync(SYNC_TYPE::EVENT_DUNGEON);
+    RecordChanged(SYNC_TYPE::EVENT_DUNGEON);
 }
 
 bool checkDayOfWeek(std::string_view _data) {

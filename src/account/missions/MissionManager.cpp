@@ -5,11 +5,11 @@
 #include "account/CDBItem.h"
 #include "account/Hooks.h"
 #include "account/Record.h"
+#include "account/RecordEvents.h"
 #include "account/Selection.h"
 #include "data/TableExtensions.h"
 #include "data/text/STR.h"
 #include "engine/content/Register.h"
-#include "online/Request.h"
 
 namespace game {
 
@@ -193,7 +193,7 @@ void MissionManager::SaveData() {
     if (!mission) return;
     battleData().SetClearData(*mission);
     mission->Save();
-    Request::ApplyMissionInfo(*mission);
+    RecordChanged(SYNC_TYPE::MISSION, mission->stageGroup());
 }
 
 void MissionManager::SetBattleMission(const MissionRow& row) {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "account/RecordEvents.h"
 #include "account/passes/LoginTrack.h"
-#include "online/SyncManager.h"
 
 namespace game {
 
@@ -10,7 +10,7 @@ struct AttendanceRecord : LoginDays {
     FIELDS(step, lastAttendance, listGet)
 
     bool IsOpen() const { return true; }
-    static void Upload() { SyncManager::Instance().Sync(SYNC_TYPE::ATTEND); }
+    static void Upload() { RecordChanged(SYNC_TYPE::ATTEND); }
 };
 
 /// The rewards for the first days on which the game is started.

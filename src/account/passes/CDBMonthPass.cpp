@@ -1,7 +1,7 @@
 #include "account/passes/CDBMonthPass.h"
 
 #include "account/passes/CDBPass.h"
-#include "online/ServiceManager.h"
+#include "app/ServiceManager.h"
 
 namespace game {
 

@@ -1,11 +1,11 @@
 #include "account/passes/CDBPass.h"
 
 #include "account/CheckedPrefs.h"
+#include "account/RecordEvents.h"
+#include "app/NetworkBase.h"
+#include "app/ServiceManager.h"
 #include "data/TableManager.h"
 #include "engine/json/Serialize.h"
-#include "online/NetworkBase.h"
-#include "online/ServiceManager.h"
-#include "online/SyncManager.h"
 
 namespace game::CDBPass {
 namespace {
@@ -53,7 +53,7 @@ bool Load() {
 void Save() {
     if (!GetData()) return;
     CheckedPrefs::SetString(KEY, ToJson(*GetData()));
-    SyncManager::Instance().Sync(SYNC_TYPE::PASS);
+    RecordChanged(SYNC_TYPE::PASS);
 }
 
 JSONClass* GetData() {

@@ -1,13 +1,13 @@
 #include "account/passes/CDBSpecialPackage.h"
 
 #include "account/CheckedPrefs.h"
+#include "account/RecordEvents.h"
 #include "account/Rewards.h"
 #include "account/passes/CDBPass.h"
+#include "app/NetworkBase.h"
+#include "app/ServiceManager.h"
 #include "data/TableManager.h"
 #include "engine/json/Serialize.h"
-#include "online/NetworkBase.h"
-#include "online/ServiceManager.h"
-#include "online/SyncManager.h"
 
 namespace game::CDBSpecialPackage {
 namespace {
@@ -40,7 +40,7 @@ bool Load() {
 void Save() {
     if (!data()) return;
     CheckedPrefs::SetString(KEY, ToJson(*data()));
-    SyncManager::Instance().Sync(SYNC_TYPE::SPECIAL_PACKAGE);
+    RecordChanged(SYNC_TYPE::SPECIAL_PACKAGE);
 }
 
 JSONClass* data() {

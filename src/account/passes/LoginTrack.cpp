@@ -4,10 +4,10 @@
 #include "account/Rewards.h"
 #include "account/passes/CDBAttendance.h"
 #include "account/passes/CDBMonthPass.h"
+#include "app/NetworkBase.h"
+#include "app/ServiceManager.h"
 #include "data/TableManager.h"
 #include "engine/json/Serialize.h"
-#include "online/NetworkBase.h"
-#include "online/ServiceManager.h"
 
 namespace game {
 namespace {

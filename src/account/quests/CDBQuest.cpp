@@ -3,14 +3,14 @@
 #include "account/Account.h"
 #include "account/Grant.h"
 #include "account/PointOfChurn.h"
+#include "account/RecordEvents.h"
 #include "account/Talent.h"
 #include "account/passes/CDBPass.h"
+#include "app/ServiceManager.h"
 #include "data/TableExtensions.h"
 #include "data/text/STR.h"
 #include "engine/json/Serialize.h"
 #include "engine/store/Store.h"
-#include "online/ServiceManager.h"
-#include "online/SyncManager.h"
 
 namespace game {
 namespace {
@@ -149,7 +149,7 @@ bool CDBQuest::GetReward() {
 
 void CDBQuest::Save() const {
     Store::SetString(KeyOf(tableIdx()), ToJson(data));
-    SyncManager::Instance().Sync(SYNC_TYPE::QUEST);
+    RecordChanged(SYNC_TYPE::QUEST);
 }
 
 void CDBQuest::Load() {
@@ -181,7 +181,7 @@ void CDBQuest::Open(int Index) {
 void CDBQuest::SaveBox(bool isClear) {
     if (isClear) dataBox() = {};
     Store::SetString(KEY_BOX, ToJson(dataBox()));
-    SyncManager::Instance().Sync(SYNC_TYPE::BOX);
+    RecordChanged(SYNC_TYPE::BOX);
 }
 
 void CDBQuest::LoadBox() {

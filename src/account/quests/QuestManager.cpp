@@ -1,14 +1,14 @@
 #include "account/quests/QuestManager.h"
 
+#include "account/RecordEvents.h"
 #include "account/Rewards.h"
 #include "account/Selection.h"
+#include "app/NetworkBase.h"
 #include "app/Reached.h"
+#include "app/ServiceManager.h"
 #include "data/TableManager.h"
 #include "engine/content/Register.h"
 #include "engine/store/Store.h"
-#include "online/NetworkBase.h"
-#include "online/ServiceManager.h"
-#include "online/SyncManager.h"
 
 namespace game {
 
@@ -106,7 +106,7 @@ void QuestManager::UpdateDailyQuest() {
     CDBQuest::SaveBox(true);
     SetLastDay(today);
     Store::SetString(KEY_DATE, date);
-    SyncManager::Instance().Sync(SYNC_TYPE::QUEST_DAY);
+    RecordChanged(SYNC_TYPE::QUEST_DAY);
     for (QuestPtr& quest : registry.dicData) {
         if (!quest->isDaily()) continue;
         quest = std::make_shared<CDBQuest>(quest->tableIdx());

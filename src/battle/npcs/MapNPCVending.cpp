@@ -1,7 +1,7 @@
 #include "battle/npcs/MapNPCVending.h"
 
+#include "app/NetworkBase.h"
 #include "engine/content/Register.h"
-#include "online/NetworkBase.h"
 
 namespace game {
 

@@ -1,4 +1,5 @@
 #include "account/Talent.h"
+#include "app/NetworkBase.h"
 #include "app/audio/Sound.h"
 #include "battle/BattleManager.h"
 #include "battle/BattleRewards.h"
@@ -8,7 +9,6 @@
 #include "battle/zones/MapZone.h"
 #include "data/rows/StageRows.h"
 #include "engine/animation/Timeline.h"
-#include "online/NetworkBase.h"
 #include "units/monsters/MonsterBase.h"
 #include "units/player/PlayerBase.h"
 #include "units/player/abilities/AbilityManager.h"

@@ -2,6 +2,7 @@
 
 #include "account/JSONDate.h"
 #include "app/EngineExtensions.h"
+#include "app/ServiceManager.h"
 #include "app/audio/Sound.h"
 #include "battle/BattleManager.h"
 #include "battle/BattleRewards.h"
@@ -13,7 +14,6 @@
 #include "engine/ui/widgets/Button.h"
 #include "lobby/Refusals.h"
 #include "online/AnalyticsManager.h"
-#include "online/ServiceManager.h"
 #include "online/ads/RewardedAdService.h"
 #include "online/ads/SDKManager.h"
 #include "units/player/abilities/AbilityManager.h"

@@ -4,6 +4,7 @@
 #include "account/quests/QuestManager.h"
 #include "app/ClockText.h"
 #include "app/EngineExtensions.h"
+#include "app/ServiceManager.h"
 #include "app/navigation/PanelManager.h"
 #include "app/popups/PopupManager.h"
 #include "app/popups/UIPopupMessage.h"
@@ -15,7 +16,6 @@
 #include "lobby/drone/PanelDronTicketInfo.h"
 #include "lobby/drone/PopupDronResult.h"
 #include "online/AnalyticsManager.h"
-#include "online/ServiceManager.h"
 #include "online/ads/SDKManager.h"
 #include "shop/energy/UIPopupShopBuyEnergy2.h"
 

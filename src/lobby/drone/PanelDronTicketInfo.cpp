@@ -4,6 +4,7 @@
 #include "account/CDBItem.h"
 #include "account/Grant.h"
 #include "app/EngineExtensions.h"
+#include "app/ServiceManager.h"
 #include "app/popups/PopupManager.h"
 #include "data/TableManager.h"
 #include "data/text/STR.h"
@@ -14,7 +15,6 @@
 #include "equipment/items/UIPopupItemNavigation.h"
 #include "lobby/drone/PanelDronChange.h"
 #include "lobby/drone/UIPopupDronReturn.h"
-#include "online/ServiceManager.h"
 
 namespace game {
 namespace {

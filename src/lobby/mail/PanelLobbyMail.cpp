@@ -17,6 +17,10 @@ namespace game {
 REGISTER(PanelLobbyMail, btnReturn, btnGetAll, btnRefresh, gridMail, goMailList, goEmpty);
 
 void PanelLobbyMail::OnWake() {
+    CDBMail::_EventCostumeClaimed().Add(this, [](int id) {
+        UIPopupMessage::ShowYN(STR::TXT_POPUP_MESSAGE_TITLE(), STR::TXT_POPUP_SKIN_PURCHASE(),
+                               [id](bool wear) { CDBMail::WearCostume(id, wear); });
+    });
     CDBMail::_EventWearCostume().Add(this, [this](bool worn) {
         if (!worn) ShowMessage(STR::TXT_POPUP_SKIN_NOTICE());
     });

@@ -2,6 +2,8 @@
 
 #include "account/quests/QuestManager.h"
 #include "app/EngineExtensions.h"
+#include "app/NetworkBase.h"
+#include "app/ServiceManager.h"
 #include "data/text/STR.h"
 #include "engine/content/Register.h"
 #include "engine/text/Text.h"
@@ -14,8 +16,6 @@
 #include "lobby/SceneLobby.h"
 #include "lobby/quests/UILobbyQuestItem.h"
 #include "lobby/quests/UILobbyQuestReward.h"
-#include "online/NetworkBase.h"
-#include "online/ServiceManager.h"
 
 namespace game {
 namespace {

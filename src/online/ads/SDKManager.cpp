@@ -1,12 +1,12 @@
 #include "online/ads/SDKManager.h"
 
 #include "account/Account.h"
+#include "app/NetworkBase.h"
 #include "app/SaveGuard.h"
 #include "app/popups/UIPopupMessage.h"
 #include "data/text/STR.h"
 #include "engine/content/Register.h"
 #include "engine/platform/Device.h"
-#include "online/NetworkBase.h"
 #include "online/ads/InterstitialAdService.h"
 #include "online/ads/MediationAdService.h"
 #include "online/ads/RewardedAdService.h"

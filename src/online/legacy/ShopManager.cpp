@@ -1,7 +1,7 @@
 #include "online/legacy/ShopManager.h"
 
+#include "app/ServiceManager.h"
 #include "engine/content/Register.h"
-#include "online/ServiceManager.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #include "shop/cards/AdsCycle.h"
 
-#include "online/ServiceManager.h"
+#include "app/ServiceManager.h"
 #include "shop/Till.h"
 
 namespace game {

@@ -2,10 +2,10 @@
 
 #include "account/Account.h"
 #include "app/CChanceData.h"
+#include "app/ServiceManager.h"
 #include "data/TableExtensions.h"
 #include "data/TableManager.h"
 #include "engine/store/Store.h"
-#include "online/ServiceManager.h"
 #include "online/SyncManager.h"
 #include "shop/Till.h"
 

@@ -7,6 +7,7 @@
 #include "account/Selection.h"
 #include "account/quests/QuestManager.h"
 #include "app/EngineExtensions.h"
+#include "app/ServiceManager.h"
 #include "app/popups/UIPopupMessage.h"
 #include "data/TableManager.h"
 #include "data/text/STR.h"
@@ -16,7 +17,6 @@
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Label.h"
 #include "online/AnalyticsManager.h"
-#include "online/ServiceManager.h"
 #include "online/ads/SDKManager.h"
 
 namespace game {

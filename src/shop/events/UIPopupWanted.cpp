@@ -5,6 +5,7 @@
 #include "app/EngineExtensions.h"
 #include "app/navigation/PANEL.h"
 #include "app/navigation/PanelManager.h"
+#include "app/popups/UIPopupMessage.h"
 #include "data/TableManager.h"
 #include "data/text/STR.h"
 #include "engine/content/Register.h"
@@ -70,7 +71,7 @@ void UIPopupWanted::Claim() {
     if (m_data.empty()) return;
     const std::shared_ptr<CDBWanted> bounty = m_data[m_curNumber];
     if (bounty->isReward() || !bounty->isClear()) return;
-    CDBWanted::GetReward(bounty->tableIdx());
+    if (CDBWanted::GetReward(bounty->tableIdx())) UIPopupMessage::ShowOK(STR::TXT_ITEM_TO_MAIL());
     SetInfo(*bounty);
 }
 

@@ -1,13 +1,13 @@
 #include "shop/packages/PanelLobbyShop_Package_Group_Week.h"
 
 #include "app/GlobalUtil.h"
+#include "app/ServiceManager.h"
 #include "data/rows/ShopRows.h"
 #include "data/text/STR.h"
 #include "engine/content/Register.h"
 #include "engine/text/Format.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Label.h"
-#include "online/ServiceManager.h"
 #include "shop/packages/PanelLobbyShop_Package.h"
 
 namespace game {

@@ -2,12 +2,12 @@
 
 #include "account/CheckedPrefs.h"
 #include "app/EngineExtensions.h"
+#include "app/NetworkBase.h"
+#include "app/ServiceManager.h"
 #include "app/navigation/PanelManager.h"
 #include "engine/content/Register.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Label.h"
-#include "online/NetworkBase.h"
-#include "online/ServiceManager.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #include "online/legacy/ShopManager.h"
 
-#include "online/ServiceManager.h"
+#include "app/ServiceManager.h"
 #include "support/AccountTest.h"
 
 namespace game {

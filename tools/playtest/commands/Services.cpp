@@ -3,9 +3,9 @@
 #include "services/Services.h"
 
 #include "account/Account.h"
+#include "app/NetworkBase.h"
 #include "engine/crypto/Digest.h"
 #include "engine/json/Serialize.h"
-#include "online/NetworkBase.h"
 #include "online/Request.h"
 #include "playtest/Command.h"
 #include "services/ads/HouseAds.h"

@@ -1,4 +1,4 @@
-#include "online/ServiceManager.h"
+#include "app/ServiceManager.h"
 
 #include "app/popups/UIPopupMessage.h"
 #include "engine/content/Register.h"

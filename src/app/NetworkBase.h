@@ -22,12 +22,8 @@ struct NetworkBase {
     static NetworkBase& Get() { return State<NetworkBase>(); }
     static const std::string& BACKEND_TITLE_ID();
 
-    /// The online gate: logged in, and the server's time known. It only looks.
+    /// The online gate: logged in, and the server's time known. It only looks; `LoopRequest` opens it again.
     static bool isConnect() { return Get().isLogin && Get().isGetServerTime; }
-    /// The reconnect step: true if online, else it starts the one request that is missing.
-    static bool IsConnect();
-    /// Goes offline, and starts the loop that logs in again.
-    static void Disconnect();
 };
 
 } // namespace game
