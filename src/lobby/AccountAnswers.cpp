@@ -2,7 +2,7 @@
 
 #include "account/Hooks.h"
 #include "app/popups/PopupManager.h"
-#include "battleui/rewards/UIPopupRewardItem.h"
+#include "common/rewards/UIPopupRewardItem.h"
 #include "lobby/tutorial/SceneLobbyTutorials.h"
 
 namespace game {

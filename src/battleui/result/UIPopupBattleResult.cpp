@@ -11,9 +11,12 @@
 #include "app/popups/UIPopupLoading.h"
 #include "battle/BattleManager.h"
 #include "battle/BattleRewards.h"
-#include "battleui/result/RunFigures.h"
 #include "battleui/result/RunReport.h"
 #include "battleui/result/UIPopupBattleResultEnhance.h"
+#include "common/RunFigures.h"
+#include "common/icons/UIIconAssets.h"
+#include "common/icons/UIIconItem.h"
+#include "common/icons/UIIconMaterials.h"
 #include "data/TableManager.h"
 #include "data/text/STR.h"
 #include "engine/content/Register.h"
@@ -22,9 +25,6 @@
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Label.h"
 #include "engine/ui/widgets/Slider.h"
-#include "equipment/icons/UIIconAssets.h"
-#include "equipment/icons/UIIconItem.h"
-#include "equipment/icons/UIIconMaterials.h"
 #include "online/ads/RewardedAdService.h"
 
 namespace game {

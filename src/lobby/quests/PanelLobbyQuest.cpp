@@ -2,6 +2,7 @@
 
 #include "account/quests/QuestManager.h"
 #include "app/EngineExtensions.h"
+#include "common/icons/UIIconMove.h"
 #include "data/text/STR.h"
 #include "engine/content/Register.h"
 #include "engine/text/Text.h"
@@ -10,7 +11,6 @@
 #include "engine/ui/widgets/Label.h"
 #include "engine/ui/widgets/Slider.h"
 #include "engine/ui/widgets/Toggle.h"
-#include "equipment/icons/UIIconMove.h"
 #include "lobby/SceneLobby.h"
 #include "lobby/quests/UILobbyQuestItem.h"
 #include "lobby/quests/UILobbyQuestReward.h"

@@ -8,7 +8,6 @@
 #include "app/navigation/PANEL.h"
 #include "app/navigation/PanelManager.h"
 #include "app/popups/PopupManager.h"
-#include "battleui/missions/UIPopupStageInfo.h"
 #include "data/TableManager.h"
 #include "data/text/STR.h"
 #include "engine/content/Register.h"
@@ -19,6 +18,7 @@
 #include "lobby/StartRun.h"
 #include "lobby/stages/PanelStageGroup.h"
 #include "lobby/stages/PanelStageRewardBox.h"
+#include "lobby/stages/UIPopupStageInfo.h"
 
 namespace game {
 namespace {

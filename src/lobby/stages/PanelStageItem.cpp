@@ -6,8 +6,7 @@
 #include "app/EngineExtensions.h"
 #include "app/audio/Sound.h"
 #include "app/popups/PopupManager.h"
-#include "battleui/missions/UIPopupBattleRecentRecord.h"
-#include "battleui/rewards/UIPopupRewardListFirst.h"
+#include "common/rewards/UIPopupRewardListFirst.h"
 #include "data/TableManager.h"
 #include "engine/content/Register.h"
 #include "engine/text/Format.h"
@@ -15,6 +14,7 @@
 #include "engine/ui/widgets/Label.h"
 #include "lobby/ShowOnly.h"
 #include "lobby/stages/PanelStage.h"
+#include "lobby/stages/UIPopupBattleRecentRecord.h"
 
 namespace game {
 namespace {

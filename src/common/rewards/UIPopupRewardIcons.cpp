@@ -1,11 +1,11 @@
-#include "battleui/rewards/UIPopupRewardIcons.h"
+#include "common/rewards/UIPopupRewardIcons.h"
 
 #include "app/EngineExtensions.h"
+#include "common/icons/UIIconAssets.h"
+#include "common/icons/UIIconItem.h"
 #include "engine/content/Register.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Label.h"
-#include "equipment/icons/UIIconAssets.h"
-#include "equipment/icons/UIIconItem.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "common/icons/UIIcon.h"
 #include "data/TableEnums.h"
-#include "equipment/icons/UIIcon.h"
 
 namespace engine {
 class Image;

@@ -1,4 +1,4 @@
-#include "battleui/rewards/UIPopupRewardGroup.h"
+#include "common/rewards/UIPopupRewardGroup.h"
 
 #include "app/EngineExtensions.h"
 #include "data/TableExtensions.h"

@@ -1,4 +1,4 @@
-#include "equipment/icons/UIIconMaterials.h"
+#include "common/icons/UIIconMaterials.h"
 
 #include "account/CDBItem.h"
 #include "data/TableManager.h"

@@ -1,4 +1,4 @@
-#include "battleui/result/RunFigures.h"
+#include "common/RunFigures.h"
 
 #include "data/text/STR.h"
 #include "engine/text/Format.h"

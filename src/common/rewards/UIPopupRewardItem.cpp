@@ -1,4 +1,4 @@
-#include "battleui/rewards/UIPopupRewardItem.h"
+#include "common/rewards/UIPopupRewardItem.h"
 
 #include "account/CDBMail.h"
 #include "app/EngineExtensions.h"

@@ -1,4 +1,4 @@
-#include "battleui/missions/UIPopupWithMissions.h"
+#include "common/missions/UIPopupWithMissions.h"
 
 #include "account/Selection.h"
 #include "account/missions/CDBMission.h"

@@ -1,4 +1,4 @@
-#include "battleui/rewards/UIPopupRewardListFirst.h"
+#include "common/rewards/UIPopupRewardListFirst.h"
 
 #include "account/missions/CDBMission.h"
 #include "account/missions/MissionManager.h"

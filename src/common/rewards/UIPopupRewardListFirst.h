@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battleui/rewards/UIPopupRewardGroup.h"
+#include "common/rewards/UIPopupRewardGroup.h"
 
 namespace engine {
 class Label;

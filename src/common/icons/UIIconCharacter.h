@@ -1,6 +1,6 @@
 #pragma once
 
-#include "equipment/icons/UIIcon.h"
+#include "common/icons/UIIcon.h"
 
 namespace engine {
 class Button;

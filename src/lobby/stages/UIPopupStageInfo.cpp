@@ -1,4 +1,4 @@
-#include "battleui/missions/UIPopupStageInfo.h"
+#include "lobby/stages/UIPopupStageInfo.h"
 
 #include "account/Selection.h"
 #include "account/missions/CDBMission.h"

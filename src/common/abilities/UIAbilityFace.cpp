@@ -1,7 +1,7 @@
-#include "battleui/abilities/UIAbilityFace.h"
+#include "common/abilities/UIAbilityFace.h"
 
 #include "app/EngineExtensions.h"
-#include "battleui/abilities/AbilityDraw.h"
+#include "common/abilities/AbilityDraw.h"
 #include "data/TableManager.h"
 #include "data/text/STR.h"
 #include "engine/content/Register.h"

@@ -1,4 +1,4 @@
-#include "battleui/result/UIPopupLobbyBattleReward.h"
+#include "lobby/stages/UIPopupLobbyBattleReward.h"
 
 #include "app/audio/Sound.h"
 #include "battle/BattleManager.h"

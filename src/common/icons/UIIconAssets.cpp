@@ -1,10 +1,10 @@
-#include "equipment/icons/UIIconAssets.h"
+#include "common/icons/UIIconAssets.h"
 
+#include "common/icons/UIIconCharacter.h"
+#include "common/icons/UIIconItem.h"
+#include "common/icons/UIIconMaterials.h"
 #include "engine/content/Register.h"
 #include "engine/ui/UiCodecs.h"
-#include "equipment/icons/UIIconCharacter.h"
-#include "equipment/icons/UIIconItem.h"
-#include "equipment/icons/UIIconMaterials.h"
 
 namespace game {
 

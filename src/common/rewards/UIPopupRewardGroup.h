@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battleui/rewards/UIPopupRewardIcons.h"
+#include "common/rewards/UIPopupRewardIcons.h"
 
 namespace engine {
 class Button;

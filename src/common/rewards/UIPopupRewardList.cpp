@@ -1,8 +1,8 @@
-#include "battleui/rewards/UIPopupRewardList.h"
+#include "common/rewards/UIPopupRewardList.h"
 
 #include "account/CDBMail.h"
 #include "app/popups/PopupManager.h"
-#include "battleui/rewards/UIPopupRewardItem.h"
+#include "common/rewards/UIPopupRewardItem.h"
 #include "data/TableManager.h"
 #include "data/text/STR.h"
 #include "engine/content/Register.h"

@@ -1,4 +1,4 @@
-#include "equipment/icons/UIIconCharacter.h"
+#include "common/icons/UIIconCharacter.h"
 
 #include "app/EngineExtensions.h"
 #include "data/TableManager.h"

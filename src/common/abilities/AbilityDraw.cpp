@@ -1,4 +1,4 @@
-#include "battleui/abilities/AbilityDraw.h"
+#include "common/abilities/AbilityDraw.h"
 
 #include "account/Chapter.h"
 #include "app/CChanceData.h"

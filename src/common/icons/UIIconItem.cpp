@@ -1,6 +1,7 @@
-#include "equipment/icons/UIIconItem.h"
+#include "common/icons/UIIconItem.h"
 
 #include "account/CDBItem.h"
+#include "common/icons/UIIconAssets.h"
 #include "data/TableExtensions.h"
 #include "data/TableManager.h"
 #include "engine/content/Register.h"
@@ -8,7 +9,6 @@
 #include "engine/text/Format.h"
 #include "engine/ui/widgets/Image.h"
 #include "engine/ui/widgets/Label.h"
-#include "equipment/icons/UIIconAssets.h"
 
 namespace game {
 namespace {

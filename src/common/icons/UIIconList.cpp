@@ -1,8 +1,8 @@
-#include "equipment/icons/UIIconList.h"
+#include "common/icons/UIIconList.h"
 
+#include "common/icons/UIIconAssets.h"
+#include "common/icons/UIIconItem.h"
 #include "engine/content/Register.h"
-#include "equipment/icons/UIIconAssets.h"
-#include "equipment/icons/UIIconItem.h"
 
 namespace game {
 

@@ -1,10 +1,10 @@
-#include "equipment/icons/UIIcon.h"
+#include "common/icons/UIIcon.h"
 
 #include "account/CDBItem.h"
+#include "common/icons/UIIconAssets.h"
 #include "engine/content/Register.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/layout/Group.h"
-#include "equipment/icons/UIIconAssets.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "equipment/icons/UIIconMove.h"
+#include "common/icons/UIIconMove.h"
 
 #include "app/audio/Sound.h"
 #include "engine/content/Register.h"

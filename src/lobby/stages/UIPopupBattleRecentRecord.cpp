@@ -1,11 +1,11 @@
-#include "battleui/missions/UIPopupBattleRecentRecord.h"
+#include "lobby/stages/UIPopupBattleRecentRecord.h"
 
 #include "account/Record.h"
 #include "account/Selection.h"
 #include "account/missions/CDBMission.h"
 #include "account/missions/MissionManager.h"
 #include "app/EngineExtensions.h"
-#include "battleui/result/RunFigures.h"
+#include "common/RunFigures.h"
 #include "data/TableManager.h"
 #include "data/text/STR.h"
 #include "engine/content/Register.h"
