@@ -4,7 +4,6 @@
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
 
-#include "app/Boot.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/ErrorBox.h"
@@ -16,6 +15,7 @@
 #include "engine/store/Store.h"
 #include "services/Services.h"
 #include "services/storefront/DesktopStoreFront.h"
+#include "title/Boot.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "online/LoopRequest.h"
 
+#include "app/navigation/SceneLoadManager.h"
 #include "engine/content/Register.h"
 #include "online/NetworkBase.h"
 
@@ -7,6 +8,15 @@ namespace game {
 namespace {
 
 constexpr float kSecondsBetweenTries = 3;
+
+// The lobby tries to get the connection back; a fight leaves it be.
+[[maybe_unused]] const bool kFollowsScenes = [] {
+    SceneLoadManager::Switching().Add([](const std::string& scene) {
+        if (scene == SceneNames::kLobby) LoopRequest::Active(true);
+        if (scene == SceneNames::kBattle) LoopRequest::Active(false);
+    });
+    return true;
+}();
 
 } // namespace
 

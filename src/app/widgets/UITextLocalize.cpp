@@ -1,4 +1,4 @@
-#include "data/text/UITextLocalize.h"
+#include "app/widgets/UITextLocalize.h"
 
 #include "data/text/STR.h"
 #include "engine/content/Register.h"

@@ -1,4 +1,4 @@
-#include "app/Boot.h"
+#include "title/Boot.h"
 
 #include "account/GameManager.h"
 #include "app/Prelude.h"
