@@ -1,12 +1,19 @@
-// What the lobby answers when the account asks (account/Hooks.h).
+// What the lobby answers when the account asks about its tutorial (account/events/DroneTutorial.h), and how it shows
+// the rewards that the account grants.
 
-#include "account/Hooks.h"
+#include "account/Rewards.h"
+#include "account/events/DroneTutorial.h"
 #include "app/popups/PopupManager.h"
 #include "common/rewards/UIPopupRewardItem.h"
 #include "lobby/tutorial/SceneLobbyTutorials.h"
 
 namespace game {
 namespace {
+
+class LobbyAnswers final : public DroneTutorial {
+public:
+    bool IsAtDroneStep() override { return SceneLobbyTutorials::IsProceedingAt(SceneLobbyTutorials::eSTEP::DRON); }
+};
 
 /// Only the lobby's scene has the popup.
 void ShowRewards(const Rewards& rewards, const std::string& title) {
@@ -16,14 +23,10 @@ void ShowRewards(const Rewards& rewards, const std::string& title) {
     popup->Show();
 }
 
-bool IsDroneTutorial() {
-    return SceneLobbyTutorials::IsProceedingAt(SceneLobbyTutorials::eSTEP::DRON);
-}
-
 [[maybe_unused]] const bool kAnswered = [] {
-    AccountHooks::Hooks& hooks = AccountHooks::Get();
-    hooks.showRewards = ShowRewards;
-    hooks.isDroneTutorial = IsDroneTutorial;
+    static LobbyAnswers answers;
+    DroneTutorial::Set(answers);
+    RewardsToShow().Add(ShowRewards);
     return true;
 }();
 
