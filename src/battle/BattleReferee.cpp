@@ -27,9 +27,9 @@ REGISTER(BattleReferee);
 
 void BattleReferee::OnFrame() {
     HoldWhileAway();
-    if (BattleState() != BATTLE || !Run().isCheck) return;
-    BattleData().fClearTime += Time::Delta();
-    if (Run().m_isMisisonCount) MissionManager::battleData().AddTime(Time::Delta());
+    if (RunRecord::BattleState() != BATTLE || !RunRecord::Run().isCheck) return;
+    RunRecord::BattleData().fClearTime += Time::Delta();
+    if (RunRecord::Run().m_isMisisonCount) MissionManager::battleData().AddTime(Time::Delta());
 }
 
 void BattleReferee::OnDestroyed() {
@@ -46,7 +46,7 @@ void BattleReferee::HoldWhileAway() {
 
 void BattleReferee::OnAfterFrame() {
     if (!PlayerBase::Main()) return;
-    const eBATTLE_STATE state = BattleState();
+    const eBATTLE_STATE state = RunRecord::BattleState();
     if (state == BATTLE) WatchPlayer();
     if (state == REVIVE) AwaitFreeRevive();
     // A run that ends while the save cannot be written waits for it, so that nothing is paid that a closed window

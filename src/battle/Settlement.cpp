@@ -25,7 +25,7 @@ using Tally = std::map<int, int>;
 
 /// Dungeons and survival have keys above the chapters', and must not count as having cleared those.
 bool IsOrdinaryChapter() {
-    return Run().dataChapter && Run().dataChapter->m_ChapterType == 0;
+    return RunRecord::Run().dataChapter && RunRecord::Run().dataChapter->m_ChapterType == 0;
 }
 
 void GrantItems() {
@@ -56,21 +56,21 @@ void ReportFirstClear(int chapter, bool isHard) {
 } // namespace
 
 void ClearBattle() {
-    if (IsOver()) return;
+    if (RunRecord::IsOver()) return;
     SetState(eBATTLE_STATE::CLEAR);
-    const CDBBattle& record = BattleData();
-    if (IsOrdinaryChapter() && !IsClearStage(record.playChapter, record.isHardMode)) {
+    const CDBBattle& record = RunRecord::BattleData();
+    if (IsOrdinaryChapter() && !Selection::IsClearStage(record.playChapter, record.isHardMode)) {
         ReportFirstClear(record.playChapter, record.isHardMode);
-        ClearStage(record.playChapter, record.isHardMode);
+        Selection::ClearStage(record.playChapter, record.isHardMode);
     }
     CDBWanted::ClearChapter(record.playChapter);
 }
 
 void Settle() {
-    const bool cleared = BattleState() == eBATTLE_STATE::CLEAR;
+    const bool cleared = RunRecord::BattleState() == eBATTLE_STATE::CLEAR;
     // First, so that a fault further down cannot have the run paid again in the next frame.
     SetState(eBATTLE_STATE::EXIT);
-    CDBBattle& record = BattleData();
+    CDBBattle& record = RunRecord::BattleData();
     record.isBattle = false;
     record.Save();
 

@@ -153,8 +153,8 @@ Task SceneLobby::coCheckNewChapterOpen() {
         co_await Wait::Frame();
         co_return;
     }
-    BattleManager::SetIsHard(false);
-    BattleManager::SetSelectChapter(newChapter);
+    Selection::SetIsHard(false);
+    Selection::SetSelectChapter(newChapter);
     PanelManager::Instance().ChangePanel(PANEL::CHAPTER);
     PanelManager::Instance().GetPanel<PanelChapter>()->UpdateChapter();
 

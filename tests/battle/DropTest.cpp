@@ -43,7 +43,7 @@ TEST_F(DropTest, CrystalsShareTheirExperienceAndLieUntilTheyAreCalled) {
     }
 
     CollectAll();
-    EXPECT_EQ(BattleManager::BattleData().currentExp, 0) << "the zone's end pays, not the pick-up";
+    EXPECT_EQ(RunRecord::BattleData().currentExp, 0) << "the zone's end pays, not the pick-up";
     const size_t pooled = Drops().DropQueue().size();
     IngameDropManager::DropCristal(kSpot, 3, stage, false);
     EXPECT_EQ(Drops().DropQueue().size(), pooled);

@@ -116,7 +116,7 @@ int MissionManager::GetEveryStarCount(int nStageGroup) const {
 
 CDBMission* MissionManager::currentMission() const {
     CDBMission*& current = State<Missions>().m_currentMission;
-    if (!current) current = GetData(BattleManager::SelectStageGroup());
+    if (!current) current = GetData(Selection::SelectStageGroup());
     return current;
 }
 

@@ -61,7 +61,7 @@ void PanelBattleHud::OnActivated() {
     BattleManager::_EventChangeCoin().Add(this, &PanelBattleHud::SetCrystal);
     AbilityManager::_EventLvupAbility().Add(this, &PanelBattleHud::EventAbilityLvUp);
     isActivatableBtnPause = true;
-    SetLv(BattleManager::BattleData().playerLevel);
+    SetLv(RunRecord::BattleData().playerLevel);
     UpdateStar();
     SetMission(MissionManager::Instance().listActiveMisison());
 }
@@ -72,7 +72,7 @@ void PanelBattleHud::OnDeactivated() {
 }
 
 void PanelBattleHud::EventTabPause() {
-    if (goFadeCanvas->ActiveSelf() || !isActivatableBtnPause || BattleManager::IsOver()) return;
+    if (goFadeCanvas->ActiveSelf() || !isActivatableBtnPause || RunRecord::IsOver()) return;
     PopupManager::ActivePopup<UIPopupPause>();
 }
 
@@ -175,10 +175,6 @@ Task PanelBattleHud::coWatchHits(Ref<PlayerBase> player) {
         co_await Wait::Seconds(kHitFlashSeconds);
         goDeathEffect->SetActive(false);
     }
-}
-
-Ref<PanelBattleHud> BattleManager::BattleHud() {
-    return PanelBattleHud::Instance();
 }
 
 } // namespace game

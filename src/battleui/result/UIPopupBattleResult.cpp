@@ -94,7 +94,8 @@ Task UIPopupBattleResult::coPresent() {
     const bool isClear = m_params.state == eBATTLE_STATE::CLEAR;
     goRoot->SetActive(true);
     RewardedAdService::Instance().ShowBanner(AdPosition::Top, true);
-    GameManager::AddPointOfChurnAction(Format("{0}_{1}_{2}", IsHard() ? "H" : "N", SelectChapter(), SelectStage()));
+    GameManager::AddPointOfChurnAction(
+        Format("{0}_{1}_{2}", Selection::IsHard() ? "H" : "N", Selection::SelectChapter(), Selection::SelectStage()));
     ShowRun(isClear);
     ShowRewardIcons();
     GameManager::PlayFX("Eff_Roulette");
@@ -106,12 +107,12 @@ Task UIPopupBattleResult::coPresent() {
 }
 
 void UIPopupBattleResult::ShowRun(bool isClear) {
-    const CDBBattle& run = BattleData();
+    const CDBBattle& run = RunRecord::BattleData();
     txtClearResult->SetText(STR::To(isClear ? "TXT_POPUP_BATTLE_RESULT_CLEAR" : "TXT_POPUP_BATTLE_RESULT_TITLE"));
     btnEnhance->SetActive(!isClear);
-    goHard->SetActive(IsHard());
+    goHard->SetActive(Selection::IsHard());
     txtChapter->SetText(STR::To("TXT_CHAPTER_NAME_", run.playChapter));
-    txtFloor->SetActive(!IsSurvival());
+    txtFloor->SetActive(!RunRecord::IsSurvival());
     txtFloor->SetText(RunFigures::Floor(run.playZoneIndex));
     txtRecordValue->SetText(RunFigures::Lines(run.fClearTime, static_cast<float>(run.playerLevel), run.fContinue,
                                               run.fTotalDamage, run.fTotalDamaged, run.fTotalHeal));
@@ -133,9 +134,9 @@ void UIPopupBattleResult::ShowRewardIcons() {
 }
 
 Task UIPopupBattleResult::coCountExperience() {
-    int level = BattleData().startAccountLv;
-    auto from = static_cast<float>(BattleData().startAccountExp);
-    float target = from + static_cast<float>(BattleData().get_accountExp);
+    int level = RunRecord::BattleData().startAccountLv;
+    auto from = static_cast<float>(RunRecord::BattleData().startAccountExp);
+    float target = from + static_cast<float>(RunRecord::BattleData().get_accountExp);
     ShowExperience(level, from);
     co_await Wait::Seconds(kCountDelaySeconds);
 

@@ -26,7 +26,7 @@ REGISTER(UIPopupBattleResurrection, btnClose, btnCash, btnADs, txtCountDown, txt
 
 void UIPopupBattleResurrection::Show(const IParams*) {
     CallAfter(kDelaySeconds, [this] {
-        if (BattleManager::BattleState() == eBATTLE_STATE::DIE) UIPopupBase::Show();
+        if (RunRecord::BattleState() == eBATTLE_STATE::DIE) UIPopupBase::Show();
     });
 }
 

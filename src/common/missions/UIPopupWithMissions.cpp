@@ -42,7 +42,7 @@ std::string UIPopupWithMissions::StageName(int missionIndex) {
     // The stage map names a checkpoint by its last floor, so every popup does too: "1-25", not "1-5".
     const CDBMission* record = MissionManager::Instance().currentMission();
     const Data_Stage_MissionRow* row = record ? record->GetMissionRow(missionIndex) : nullptr;
-    return Format("{0}-{1}", BattleManager::SelectChapter(), row ? row->m_endfloor : missionIndex);
+    return Format("{0}-{1}", Selection::SelectChapter(), row ? row->m_endfloor : missionIndex);
 }
 
 } // namespace game

@@ -38,7 +38,7 @@ void PanelStageItem::Set(const Data_Stage_MissionRow& row, int topFloor, const C
     m_row = &row;
     const auto record = MissionManager::Instance().currentMission();
     const bool reached = topFloor >= row.m_endfloor;
-    txtStage->SetText(Format("{0}-{1}", BattleManager::SelectChapter(), row.m_endfloor));
+    txtStage->SetText(Format("{0}-{1}", Selection::SelectChapter(), row.m_endfloor));
     txtStage->SetColor(reached ? colorEnable : colorDisable);
     for (const Ref<Object> art : listLastBox) art->SetActive(row.m_missionIndex == kLastStage);
     for (int i = 0; i < std::ssize(listStar); ++i) listStar[i]->SetActive(record->IsClear(row.m_missionIndex, i));

@@ -25,11 +25,11 @@ void UIPopupBattleRecentRecord::OnStart() {
 }
 
 bool UIPopupBattleRecentRecord::Set(int missionIndex) {
-    const auto run = GameManager::RECORD::Load(BattleManager::SelectStageGroup(), missionIndex);
+    const auto run = GameManager::RECORD::Load(Selection::SelectStageGroup(), missionIndex);
     const CDBMission* missions = MissionManager::Instance().currentMission();
     if (!run || run->stageGroup == 0 || !missions || !missions->GetMissionData(missionIndex)) return false;
 
-    const Data_ChapterRow& chapter = BattleManager::OrdinaryChapter();
+    const Data_ChapterRow& chapter = Selection::OrdinaryChapter();
     m_Stage = run->floor;
     txtChapter->SetText(STR::To("TXT_CHAPTER_NAME_", chapter.m_UniqueIndex));
     txtFloor->SetText(RunFigures::Floor(run->floor));
@@ -46,7 +46,7 @@ bool UIPopupBattleRecentRecord::Set(int missionIndex) {
 }
 
 void UIPopupBattleRecentRecord::StartFromHere() {
-    if (m_Stage > 0) StartRun(BattleManager::OrdinaryChapter(), true, m_Stage);
+    if (m_Stage > 0) StartRun(Selection::OrdinaryChapter(), true, m_Stage);
 }
 
 } // namespace game

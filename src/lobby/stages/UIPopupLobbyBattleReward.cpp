@@ -20,7 +20,7 @@ Vec2 UIPopupLobbyBattleReward::BezierData::GetPointAtTime(float t) const {
 }
 
 void UIPopupLobbyBattleReward::OnActivated() {
-    BattleManager::CheckTime(false);
+    RunRecord::CheckTime(false);
     const Vec3 target = targetPosition->LocalPosition() - itemList->LocalPosition();
     for (const Ref<Image> coin : itemList->GetComponentsInChildren<Image>()) {
         // It first falls away, mostly to one side, and is then drawn to the target.

@@ -23,7 +23,7 @@ void UIPopupStageInfo::OnStart() {
 
 void UIPopupStageInfo::Set(int nMissionIndex) {
     const auto pages = static_cast<int>(MissionManager::Instance().currentMission()->GetRowMissionList().size());
-    const Data_ChapterRow& chapter = BattleManager::OrdinaryChapter();
+    const Data_ChapterRow& chapter = Selection::OrdinaryChapter();
     m_nMisisonIndex = Math::Clamp(nMissionIndex, 1, pages);
     btnPrev->SetActive(m_nMisisonIndex > 1);
     btnNext->SetActive(m_nMisisonIndex < pages);

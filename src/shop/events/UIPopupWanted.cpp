@@ -61,7 +61,7 @@ void UIPopupWanted::TurnPage(int step) {
 
 void UIPopupWanted::Enter() {
     if (m_data.empty()) return;
-    BattleManager::SetSelectChapter(m_data[m_curNumber]->tableIdx());
+    Selection::SetSelectChapter(m_data[m_curNumber]->tableIdx());
     PanelManager::Instance().ChangePanel(PANEL::STAGE);
     Hide();
 }

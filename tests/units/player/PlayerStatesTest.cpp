@@ -242,7 +242,7 @@ TEST_F(PlayerRunEndTest, AWonRunTurnsTheHeroToTheCameraForACheer) {
     SceneLoadManager::Instance().LoadLobby(PANEL::MAIN);
     RunFrames(3);
     StartBattle(1, true, 50, false, false, false);
-    ASSERT_TRUE(RunUntil([] { return BattleState() == eBATTLE_STATE::BATTLE; }));
+    ASSERT_TRUE(RunUntil([] { return RunRecord::BattleState() == eBATTLE_STATE::BATTLE; }));
     GameEdit::Get().isInvincibility = true;
     ASSERT_TRUE(RunUntil([] { return !MonsterBase::MonsterList().empty(); }, 10));
     RunSeconds(3);
@@ -262,7 +262,7 @@ TEST_F(PlayerRunEndTest, AWonRunTurnsTheHeroToTheCameraForACheer) {
     RunSeconds(1);
     EXPECT_EQ(State(), "rest");
     EXPECT_EQ(Player().GetAnimator()->StateName(), "idle");
-    EXPECT_EQ(BattleState(), eBATTLE_STATE::EXIT);
+    EXPECT_EQ(RunRecord::BattleState(), eBATTLE_STATE::EXIT);
 }
 
 } // namespace
