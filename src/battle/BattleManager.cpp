@@ -95,9 +95,9 @@ bool FindRows(bool isContinue) {
 void GrantSkippedExperience(int firstStage) {
     int sum = 0;
     for (const Data_StageRow* row : StagesOfRun()) {
-        if (row->m_StageNum < firstStage) sum += ClearExp(*row);
+        if (row->m_StageNum < firstStage) sum += BattleRewards::ClearExp(*row);
     }
-    AddExp(static_cast<float>(sum));
+    BattleRewards::AddExp(static_cast<float>(sum));
 }
 
 } // namespace
@@ -149,7 +149,7 @@ void ContinueBattle(bool tf) {
 
 void StartBattle() {
     RunRecord::Run().isCheck = true;
-    if (RunRecord::BattleState() == eBATTLE_STATE::READY) SetState(eBATTLE_STATE::BATTLE);
+    if (RunRecord::BattleState() == eBATTLE_STATE::READY) BattleState::SetState(eBATTLE_STATE::BATTLE);
 }
 
 bool NextBattle() {

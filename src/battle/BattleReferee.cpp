@@ -51,7 +51,7 @@ void BattleReferee::OnAfterFrame() {
     if (state == REVIVE) AwaitFreeRevive();
     // A run that ends while the save cannot be written waits for it, so that nothing is paid that a closed window
     // would lose; the stored run then offers to go on, as after a kill.
-    if ((state == DEFEAT || state == DEFEAT2 || state == CLEAR) && SaveGuard::Ready()) Settle();
+    if ((state == DEFEAT || state == DEFEAT2 || state == CLEAR) && SaveGuard::Ready()) BattleRewards::Settle();
 }
 
 void BattleReferee::WatchPlayer() {
@@ -59,16 +59,18 @@ void BattleReferee::WatchPlayer() {
     const PlayerBase& player = *PlayerBase::Main();
     if (!player.isReady) return;
     if (!player.IsAlive())
-        return SetState(AbilityManager::IsLearned(eABILITY_TYPE::REVIVE) && HasFreeRevive() ? REVIVE : DIE);
-    if (AbilityManager::IsLearned(eABILITY_TYPE::PET_DOUBLE) && !HasSummonsPet()) SummonsPet();
+        return BattleState::SetState(
+            AbilityManager::IsLearned(eABILITY_TYPE::REVIVE) && BattleState::HasFreeRevive() ? REVIVE : DIE);
+    if (AbilityManager::IsLearned(eABILITY_TYPE::PET_DOUBLE) && !BattleState::HasSummonsPet())
+        BattleState::SummonsPet();
 }
 
 void BattleReferee::AwaitFreeRevive() {
     m_reviveDelayTime += Time::Delta();
     if (m_reviveDelayTime <= kFreeReviveDelay) return;
     GameManager::PlayFX("Eff_skill_revive");
-    UseFreeRevive();
-    Revive(eREVIVE_TYPE::ABILITY);
+    BattleState::UseFreeRevive();
+    BattleState::Revive(eREVIVE_TYPE::ABILITY);
     m_reviveDelayTime = 0;
 }
 

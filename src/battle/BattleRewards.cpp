@@ -8,7 +8,7 @@
 #include "units/player/PlayerBase.h"
 #include "units/player/abilities/AbilityManager.h"
 
-namespace game::BattleManager {
+namespace game::BattleRewards {
 namespace {
 
 using namespace TableManager;
@@ -179,4 +179,4 @@ const bool kListens = [] {
 
 } // namespace
 
-} // namespace game::BattleManager
+} // namespace game::BattleRewards

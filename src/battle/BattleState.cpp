@@ -8,7 +8,7 @@
 #include "units/pets/PetBase.h"
 #include "units/player/PlayerBase.h"
 
-namespace game::BattleManager {
+namespace game::BattleState {
 namespace {
 
 using enum eBATTLE_STATE;
@@ -86,4 +86,4 @@ void KillMonsterProcess() {
     BattleReferee::Instance().KillLateMonsters();
 }
 
-} // namespace game::BattleManager
+} // namespace game::BattleState

@@ -8,7 +8,7 @@
 #include "units/monsters/MonsterBase.h"
 #include "units/player/PlayerBase.h"
 
-namespace game::BattleManager {
+namespace game::BattleRewards {
 namespace {
 
 constexpr float kBonusDistance = 40;
@@ -64,4 +64,4 @@ bool IsBonusExp(const MonsterBase& mon) {
     return PlayerBase::Main() && Vec3::Distance(PlayerBase::Main()->Position(), mon.Position()) <= kBonusDistance;
 }
 
-} // namespace game::BattleManager
+} // namespace game::BattleRewards

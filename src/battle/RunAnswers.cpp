@@ -20,7 +20,7 @@ public:
 /// In the order that the start of the lobby has always forgotten them.
 void ForgetRun() {
     PlayerBase::ClearData();
-    BattleManager::ClearData();
+    BattleState::ClearData();
     MonsterBase::ReturnAll();
 }
 

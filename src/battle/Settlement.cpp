@@ -13,7 +13,7 @@
 #include "engine/time/Clock.h"
 #include "online/AnalyticsManager.h"
 
-namespace game::BattleManager {
+namespace game::BattleRewards {
 namespace {
 
 using namespace GameManager;
@@ -45,7 +45,7 @@ void GrantItems() {
 void ReportFirstClear(int chapter, bool isHard) {
     const int level = isHard ? 2 : 1;
     const double hours = (Clock::Uptime() - ACCOUNT::DateFirstStart()).TotalHours();
-    const int tries = GetStageCount(chapter, level);
+    const int tries = BattleManager::GetStageCount(chapter, level);
     AnalyticsManager::SendCustom(fmt::format("clear_ch_{}_{}", chapter, level),
                                  {{"hour_since_install", ToText(hours, "N2")},
                                   {"try_count", ToText(tries)},
@@ -57,7 +57,7 @@ void ReportFirstClear(int chapter, bool isHard) {
 
 void ClearBattle() {
     if (RunRecord::IsOver()) return;
-    SetState(eBATTLE_STATE::CLEAR);
+    BattleState::SetState(eBATTLE_STATE::CLEAR);
     const CDBBattle& record = RunRecord::BattleData();
     if (IsOrdinaryChapter() && !Selection::IsClearStage(record.playChapter, record.isHardMode)) {
         ReportFirstClear(record.playChapter, record.isHardMode);
@@ -69,7 +69,7 @@ void ClearBattle() {
 void Settle() {
     const bool cleared = RunRecord::BattleState() == eBATTLE_STATE::CLEAR;
     // First, so that a fault further down cannot have the run paid again in the next frame.
-    SetState(eBATTLE_STATE::EXIT);
+    BattleState::SetState(eBATTLE_STATE::EXIT);
     CDBBattle& record = RunRecord::BattleData();
     record.isBattle = false;
     record.Save();
@@ -106,4 +106,4 @@ void SaveLuckyBagItems(const Rows<Data_Event_LuckyBag_RewardRow>& rows) {
         Store::SetString(fmt::format("luckybag_{}", item), std::to_string(Math::SaturatingAdd(before[item], count)));
 }
 
-} // namespace game::BattleManager
+} // namespace game::BattleRewards

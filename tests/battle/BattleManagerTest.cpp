@@ -64,9 +64,9 @@ TEST_F(BattleManagerTest, ALaterStartGrantsTheSkippedExperienceAndTheTableEndsLe
     EXPECT_EQ(ENERGY::Energy(), 15);
     EXPECT_EQ(RunRecord::BattleData().playerLevel, 3);
     EXPECT_EQ(RunRecord::BattleData().currentExp, 5);
-    AddExp(500);
+    BattleRewards::AddExp(500);
     EXPECT_EQ(RunRecord::BattleData().playerLevel, 4);
-    EXPECT_EQ(NeedExp(), 1000000);
+    EXPECT_EQ(BattleRewards::NeedExp(), 1000000);
 }
 
 TEST_F(BattleManagerTest, ARecordThatTheTablesDoNotFitIsNotContinued) {
@@ -90,12 +90,12 @@ TEST_F(BattleManagerTest, TheSettlementPaysWhatWasDrawnAndSkipsRowsThatAreGone) 
     Start(1);
     const int goldBefore = ACCOUNT::Coin();
     RunRecord::BattleData().AddRewardData({99});
-    EXPECT_EQ(GetRewardIndex(1), 1);
-    EXPECT_EQ(GetRewardIndex(2), 2);
-    EXPECT_EQ(GetRewardIndex(3), 0);
-    EXPECT_EQ(GetAdsRewardIndex(1), 1);
-    SetState(eBATTLE_STATE::DEFEAT2);
-    Settle();
+    EXPECT_EQ(BattleRewards::GetRewardIndex(1), 1);
+    EXPECT_EQ(BattleRewards::GetRewardIndex(2), 2);
+    EXPECT_EQ(BattleRewards::GetRewardIndex(3), 0);
+    EXPECT_EQ(BattleRewards::GetAdsRewardIndex(1), 1);
+    BattleState::SetState(eBATTLE_STATE::DEFEAT2);
+    BattleRewards::Settle();
     EXPECT_EQ(ACCOUNT::Coin(), goldBefore + 70);
     EXPECT_EQ(CDBItem::GetItemCount(1001), 3);
     EXPECT_FALSE(CHAPTER::IsClearNormal(1));
@@ -105,13 +105,13 @@ TEST_F(BattleManagerTest, TheSettlementPaysWhatWasDrawnAndSkipsRowsThatAreGone) 
 
 TEST_F(BattleManagerTest, ClearingADungeonCostsNoEnergyAndOpensNoChapter) {
     Start(10);
-    ClearBattle();
-    Settle();
+    BattleRewards::ClearBattle();
+    BattleRewards::Settle();
     EXPECT_TRUE(RunRecord::IsCleared()) << "a settled run still knows that it was won";
     EXPECT_EQ(ENERGY::Energy(), 20);
     EXPECT_FALSE(Selection::IsClearStage(1, false));
     EXPECT_EQ(CHAPTER::UNLOCK_LV(), 0);
-    SetState(eBATTLE_STATE::READY);
+    BattleState::SetState(eBATTLE_STATE::READY);
     EXPECT_FALSE(RunRecord::IsCleared());
 }
 
@@ -125,8 +125,8 @@ TEST_F(BattleManagerTest, ADungeonEarnsTheStarsAndRecordsOfItsOwnGroupAndNotOfTh
         MissionCheck(true);
         MissionCheck(false);
     }
-    ClearBattle();
-    Settle();
+    BattleRewards::ClearBattle();
+    BattleRewards::Settle();
 
     EXPECT_TRUE(missions.GetData(3)->IsClear(1, 0));
     EXPECT_FALSE(missions.GetData(1)->IsClear(1, 0));
@@ -139,7 +139,7 @@ TEST_F(BattleManagerTest, ADungeonEarnsTheStarsAndRecordsOfItsOwnGroupAndNotOfTh
 TEST_F(BattleManagerTest, AnAbilityAtItsTopLevelIsNeitherDrawnNorSold) {
     EXPECT_THAT(DrawDroneProducts(1), ElementsAre(1, 1));
     AbilityManager::Lvup(eABILITY_TYPE::PIERCING);
-    EXPECT_EQ(GetAdsRewardIndex(1), 0);
+    EXPECT_EQ(BattleRewards::GetAdsRewardIndex(1), 0);
     // The key lies beyond the last share, so no draw reaches it.
     EXPECT_THAT(DrawDroneProducts(1), IsEmpty());
 }

@@ -104,8 +104,8 @@ TEST_F(RunTest, EveryFloorOfTheChapterEndsAndTheClearIsPaidOnce) {
     EXPECT_EQ(passed.size(), 7);
     EXPECT_EQ(RunRecord::BattleData().playZoneIndex, 50);
     EXPECT_GT(RunRecord::BattleData().playerLevel, 10);
-    EXPECT_GT(GetCoinCount(), 2000);
-    EXPECT_EQ(ACCOUNT::Coin(), goldBefore + GetCoinCount());
+    EXPECT_GT(BattleRewards::GetCoinCount(), 2000);
+    EXPECT_EQ(ACCOUNT::Coin(), goldBefore + BattleRewards::GetCoinCount());
     EXPECT_TRUE(CHAPTER::IsClearNormal(1));
     EXPECT_EQ(CHAPTER::NewChapter(), 2);
     EXPECT_TRUE(Selection::IsClearStage(1, false));
@@ -192,7 +192,7 @@ TEST_F(RunTest, EachOfTheThreeRevivesWorksOnceAndTheFourthDeathIsTheLast) {
         EXPECT_EQ(Player().Hp(), Player().MaxHp());
         Die();
         EXPECT_EQ(RunRecord::BattleState(), DIE);
-        Revive(paid);
+        BattleState::Revive(paid);
     }
     Die();
     RunFrames();
@@ -203,13 +203,13 @@ TEST_F(RunTest, EachOfTheThreeRevivesWorksOnceAndTheFourthDeathIsTheLast) {
 TEST_F(RunTest, GivingUpAsTheBossFallsPaysOnceAndClearsNothing) {
     Start(50);
     const int goldBefore = ACCOUNT::Coin();
-    SetCoinCount(100);
+    BattleRewards::SetCoinCount(100);
     ASSERT_TRUE(PlayUntil([] { return MapZoneManager::PlayZone()->GetState() == ZoneState::BATTLE_END; }));
     RunSeconds(2);
-    SetState(DEFEAT2);
+    BattleState::SetState(DEFEAT2);
     RunSeconds(20);
-    Revive(eREVIVE_TYPE::CASH);
-    SetState(DEFEAT2);
+    BattleState::Revive(eREVIVE_TYPE::CASH);
+    BattleState::SetState(DEFEAT2);
     RunFrames(2);
     EXPECT_EQ(RunRecord::BattleState(), EXIT);
     EXPECT_EQ(ACCOUNT::Coin(), goldBefore + 100);
@@ -263,7 +263,7 @@ TEST_F(RunTest, NothingOpensOverARunThatIsGivenUpBeforeItsFirstPick) {
     StartBattle(1, true, 11, true, false, true);
     AwaitFight();
     ASSERT_GT(RunRecord::BattleData().playerLevel, 1);
-    SetState(DEFEAT2);
+    BattleState::SetState(DEFEAT2);
     RunSeconds(5);
     EXPECT_FALSE(PopupManager::IsActive<UIPopupLvup>());
 }
@@ -301,20 +301,20 @@ TEST_F(SurvivalTest, ItShowsNoMissionsOfTheRunBefore) {
 TEST_F(SurvivalTest, ARunThatWasSavedByItsReviveContinuesAlive) {
     StartSurvival();
     Die();
-    Revive(eREVIVE_TYPE::CASH);
+    BattleState::Revive(eREVIVE_TYPE::CASH);
     Continue();
     EXPECT_EQ(Player().Hp(), Player().MaxHp());
 }
 
 TEST_F(SurvivalTest, ALevelStopsTheGameForItsPickUnlessTheRunIsOver) {
     StartSurvival();
-    AddExp(static_cast<float>(NeedExp()));
+    BattleRewards::AddExp(static_cast<float>(BattleRewards::NeedExp()));
     EXPECT_EQ(Time::Scale(), 0);
     ClosePopups();
     EXPECT_EQ(Time::Scale(), 1);
 
-    SetState(DEFEAT2);
-    AddExp(static_cast<float>(NeedExp()));
+    BattleState::SetState(DEFEAT2);
+    BattleRewards::AddExp(static_cast<float>(BattleRewards::NeedExp()));
     EXPECT_FALSE(PopupManager::IsActive<UIPopupLvup>());
 }
 

@@ -23,7 +23,7 @@ void DropCrystal::OnCreate() {
 
 void DropCrystal::OnItemGet() {
     GameManager::PlayFX("Eff_get_soul");
-    if (RunRecord::IsSurvival()) BattleManager::AddExp(kSurvivalExp);
+    if (RunRecord::IsSurvival()) BattleRewards::AddExp(kSurvivalExp);
 }
 
 } // namespace game

@@ -30,7 +30,7 @@ void DropGold::OnItemGet() {
     if (RunRecord::IsOver()) return;
     GameManager::PlayFX("Eff_get_soul");
     RunScreens::Get().AddCoins(cnt);
-    if (!isBoss) BattleManager::SetCoinCount(Math::SaturatingAdd(BattleManager::GetCoinCount(), cnt));
+    if (!isBoss) BattleRewards::SetCoinCount(Math::SaturatingAdd(BattleRewards::GetCoinCount(), cnt));
     const Ref<MapZone> zone = MapZoneManager::PlayZone();
     if (isFromLuckyBag && zone && zone->LuckyBagManager()) zone->LuckyBagManager()->SaveTotalGold(false);
 }

@@ -111,7 +111,7 @@ Task MapZoneSurvival::coBattleStart() {
         const Ref<UIPopupBase> popup = RunScreens::Get().OfferLevelUp(RunScreens::Reroll::None);
         while (popup && popup->IsShow()) co_await Wait::Frame();
     }
-    BattleManager::ZoneClear();
+    BattleRewards::ZoneClear();
 }
 
 Task MapZoneSurvival::coUpdateExp(std::vector<Ref<IngameDropObject>> drops) {

@@ -56,8 +56,8 @@ void MapLoader::ActiveZone() {
 void MapLoader::FillHud() {
     RunScreens& screens = RunScreens::Get();
     screens.HideBossBar();
-    screens.SetCoins(GetCoinCount());
-    screens.SetExp(0, static_cast<float>(NeedExp()), RunRecord::BattleData().currentExp);
+    screens.SetCoins(BattleRewards::GetCoinCount());
+    screens.SetExp(0, static_cast<float>(BattleRewards::NeedExp()), RunRecord::BattleData().currentExp);
     screens.SetLevel(RunRecord::BattleData().playerLevel);
 }
 

@@ -47,8 +47,8 @@ Task MapZone::coUpdateExp() {
 
 Task MapZone::coGainExp(float gained, float barsPerSecond) {
     const int prevLv = RunRecord::BattleData().playerLevel;
-    float shown = RunRecord::BattleData().currentExp / static_cast<float>(std::max(NeedExp(), 1));
-    AddExp(gained);
+    float shown = RunRecord::BattleData().currentExp / static_cast<float>(std::max(BattleRewards::NeedExp(), 1));
+    BattleRewards::AddExp(gained);
     const int nextLv = RunRecord::BattleData().playerLevel;
     RunScreens::Get().HideBossBar();
 
@@ -68,7 +68,7 @@ Task MapZone::coGainExp(float gained, float barsPerSecond) {
         co_await coLevelUpChoice(true);
     }
 
-    const auto need = static_cast<float>(NeedExp());
+    const auto need = static_cast<float>(BattleRewards::NeedExp());
     co_await coFillExpBar(shown * need, RunRecord::BattleData().currentExp, need, need > 0 ? gained / need : 0);
     co_await Wait::Seconds(0.2f);
 }
@@ -111,9 +111,10 @@ Task MapZone::coClearReward(bool nomiss) {
     co_await Wait::Frame();
     co_await coDroneArrives(nomiss);
     KillAllMonster();
-    if (IsReward() && !RunRecord::IsOver()) {
-        const Data_Stage_RewardRow* noMissRow = nomiss ? GetgStageRewardRow(NomissReward()) : nullptr;
-        co_await coAwait(RunScreens::Get().OpenSupplies(nomiss, noMissRow, GetgStageRewardRowList()));
+    if (BattleRewards::IsReward() && !RunRecord::IsOver()) {
+        const Data_Stage_RewardRow* noMissRow =
+            nomiss ? BattleRewards::GetgStageRewardRow(BattleRewards::NomissReward()) : nullptr;
+        co_await coAwait(RunScreens::Get().OpenSupplies(nomiss, noMissRow, BattleRewards::GetgStageRewardRowList()));
     }
     co_await coDroneLeaves();
 }
@@ -171,7 +172,7 @@ Task MapZone::coHealDrone() {
 Task MapZone::coClearChapter() {
     MissionCheck(false);
     const Ref<MonsterBase> boss = FirstBoss();
-    const int coin = DrawClearCoins();
+    const int coin = BattleRewards::DrawClearCoins();
     if (boss) IngameDropManager::DropGold(boss->Position(), kBossGoldPieces, boss->stageTableIdx, coin, true);
     while (boss && boss->IsColorDeath()) co_await Wait::Frame();
     co_await Wait::PhysicsStep();
@@ -179,13 +180,13 @@ Task MapZone::coClearChapter() {
     const Ref<IngameDropManager> drops = IngameDropManager::Instance();
     while (drops && !drops->IsGetCompleteAll()) co_await Wait::Frame();
     if (RunRecord::IsOver()) co_return;
-    ZoneClear(coin);
-    ClearBattle();
+    BattleRewards::ZoneClear(coin);
+    BattleRewards::ClearBattle();
 }
 
 void MapZone::OpenWay() {
     if (RunRecord::IsOver()) return;
-    ZoneClear();
+    BattleRewards::ZoneClear();
     StartTask(coHidePotal());
 }
 

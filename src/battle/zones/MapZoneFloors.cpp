@@ -68,7 +68,7 @@ Task MapZone::coBattleStart() {
         co_await coAwait(RunScreens::Get().MileageOffer());
         co_await Wait::Seconds(0.2f);
     }
-    ZoneClear();
+    BattleRewards::ZoneClear();
     co_await coHidePotal();
     if (!RunRecord::IsOver()) RunScreens::Get().ShowStart();
 }
@@ -157,7 +157,7 @@ Task MapZone::coUpdateBossZone() {
     RespawnMonster();
     co_await coCheckAliveBoss();
     co_await coCheckAlivePlayer();
-    KillMonsterProcess();
+    BattleState::KillMonsterProcess();
     co_await coEndCutScene();
     co_await coClearChapter();
 }

@@ -58,7 +58,7 @@ void PanelBattleHud::OnWake() {
 }
 
 void PanelBattleHud::OnActivated() {
-    BattleManager::_EventChangeCoin().Add(this, &PanelBattleHud::SetCrystal);
+    BattleRewards::_EventChangeCoin().Add(this, &PanelBattleHud::SetCrystal);
     AbilityManager::_EventLvupAbility().Add(this, &PanelBattleHud::EventAbilityLvUp);
     isActivatableBtnPause = true;
     SetLv(RunRecord::BattleData().playerLevel);
@@ -67,7 +67,7 @@ void PanelBattleHud::OnActivated() {
 }
 
 void PanelBattleHud::OnDeactivated() {
-    BattleManager::_EventChangeCoin().Remove(this);
+    BattleRewards::_EventChangeCoin().Remove(this);
     AbilityManager::_EventLvupAbility().Remove(this);
 }
 

@@ -46,11 +46,11 @@ int ExpToLeave(int level) {
 
 Rewards ItemsWon() {
     Rewards won;
-    for (const auto* row : GetReward()) AddReward(won, {row->m_ItemIndex, row->m_Count});
-    for (const auto* row : GetAdsReward()) {
+    for (const auto* row : BattleRewards::GetReward()) AddReward(won, {row->m_ItemIndex, row->m_Count});
+    for (const auto* row : BattleRewards::GetAdsReward()) {
         if (row->m_itemtype == kItemAdReward) AddReward(won, {row->m_ItemIndex, row->m_Count});
     }
-    for (const auto* row : GetLuckyBagReward()) AddReward(won, {row->m_Reward, row->m_Count});
+    for (const auto* row : BattleRewards::GetLuckyBagReward()) AddReward(won, {row->m_Reward, row->m_Count});
     return won;
 }
 
@@ -124,8 +124,8 @@ void UIPopupBattleResult::ShowRun(bool isClear) {
 void UIPopupBattleResult::ShowRewardIcons() {
     grid->DestroyChildren();
     const Rewards won = ItemsWon();
-    const bool isCoinWon = GetCoinCount() > 0;
-    if (isCoinWon) iconAssets->GetMaterial(grid)->SetData(eTOTAL_INDEX::COIN, GetCoinCount());
+    const bool isCoinWon = BattleRewards::GetCoinCount() > 0;
+    if (isCoinWon) iconAssets->GetMaterial(grid)->SetData(eTOTAL_INDEX::COIN, BattleRewards::GetCoinCount());
     for (const Reward& item : won) iconAssets->GetItem(grid)->SetData(item.index, item.count);
     // An empty well looks broken, so a run without loot says so instead.
     const bool isAnythingWon = isCoinWon || !won.empty();

@@ -101,7 +101,7 @@ void UIPopupBattleSupplies::GrantAdReward() {
     btnExit->SetInteractable(true);
 
     const auto* row =
-        BattleManager::GetgStageAdsRewardRow(BattleManager::GetAdsRewardIndex(RunRecord::Run().dataStage->m_AdsReward));
+        BattleRewards::GetgStageAdsRewardRow(BattleRewards::GetAdsRewardIndex(RunRecord::Run().dataStage->m_AdsReward));
     if (!row) return;
     if (row->m_itemtype == kItemReward) rewardItemList[INDEX_ADS]->ShowItem(row->m_ItemIndex, row->m_Count);
     if (row->m_itemtype == kAbilityReward) {

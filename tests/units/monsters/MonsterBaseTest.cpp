@@ -79,7 +79,7 @@ TEST_F(MonsterBaseTest, HeadShotsSpareElitesAndNothingHurtsOutsideTheFight) {
     EXPECT_EQ(RunRecord::BattleData().fTotalDamage, 1010);
     EXPECT_EQ(MissionManager::battleData().nMonsterKill, 1);
 
-    BattleManager::ClearData();
+    BattleState::ClearData();
     Hit(*elite, {.dmg = 10});
     elite->OnTakeDamage(MonsterBase::DamageParam{10});
     EXPECT_EQ(Lost(elite), 10);
