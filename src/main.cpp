@@ -6,6 +6,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/platform/ErrorBox.h"
 #include "engine/platform/MainLoop.h"
 #include "engine/platform/Settings.h"
@@ -68,7 +69,7 @@ void Play(CommandLine given) {
     Audio::OpenDevice();
 
     if (const std::string notice = Store::RecoveryNotice(); !notice.empty()) {
-        fmt::print(stderr, "{}\n", notice);
+        Log::Print(notice);
         ShowNotice(notice);
     }
     game::Boot(given.scene);
@@ -87,7 +88,7 @@ int main(int argc, char** argv) {
     } catch (const CLI::ParseError& error) {
         return app.exit(error) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const std::exception& error) {
-        fmt::print(stderr, "{}\n", error.what());
+        Log::Print(error.what());
         ShowErrorBox(error.what());
         return EXIT_FAILURE;
     }

@@ -10,6 +10,9 @@ namespace game {
 /// The day's offers.
 struct ShopItemRecord {
     static constexpr std::string_view KEY = "PanelLobbyShop_Item2";
+    /// The day of the year on which the offers were drawn, and its whole date, "2026-03-05", so that the same day of a
+    /// later year draws anew. A save without the date keeps to the day alone. Plain ints and texts beside the record.
+    static constexpr std::string_view KEY_RESET_DAY = "SHOP_ITEM_RESET_DAY", KEY_RESET_DATE = "SHOP_ITEM_RESET_DATE";
 
     struct Slot {
         int tableIndex = 0;

@@ -1,7 +1,7 @@
 #include "online/PushGifts.h"
 
 #include "engine/core/Engine.h"
-#include "engine/core/Fields.h"
+#include "engine/core/Time.h"
 #include "engine/json/Serialize.h"
 #include "engine/store/Store.h"
 #include "online/NetworkBase.h"
@@ -10,23 +10,33 @@
 namespace game::PushGifts {
 namespace {
 
+constexpr double kSecondsBetweenTries = 3;
+
 /// Waits for the commit of what is held. A frame's writes are on the disk once nothing is left unsaved at the start of
-/// a later one.
+/// a later one. A confirmation may fail, or its reply be lost: it goes again at once when the game is back online, and
+/// every few seconds while it stays so, until nothing is held.
 struct Confirmation {
     Confirmation() {
-        Engine::Current().AddStep(Phase::Replies, [this] {
-            if (!due || Store::HasUnsavedChanges()) return;
+        Engine::Current().AddStep(Phase::Replies, [this] { Step(); });
+    }
+
+    void Step() {
+        if (!due) return;
+        if (!NetworkBase::isConnect()) {
+            nextTry = 0;
+            return;
+        }
+        if (Store::HasUnsavedChanges() || Time::Real() < nextTry) return;
+        if (Held().empty()) {
             due = false;
-            Request::ConfirmPushData();
-        });
+            return;
+        }
+        nextTry = Time::Real() + kSecondsBetweenTries;
+        Request::ConfirmPushData();
     }
 
     bool due = false;
-};
-
-struct Record {
-    std::vector<std::string> listUniqueIndex;
-    FIELDS(listUniqueIndex);
+    double nextTry = 0;
 };
 
 void Save(std::vector<std::string> ids) {
@@ -61,7 +71,10 @@ void Release(const std::vector<std::string>& ids) {
 }
 
 void ConfirmWhenSaved() {
-    if (!Held().empty()) State<Confirmation>().due = true;
+    if (Held().empty()) return;
+    Confirmation& confirmation = State<Confirmation>();
+    confirmation.due = true;
+    confirmation.nextTry = 0;
 }
 
 } // namespace game::PushGifts

@@ -65,34 +65,11 @@ void GetServerVersion();
 
 // Uploads (RequestUploads.cpp). Each sends its record as it is stored. Savers go through `SyncManager`.
 
-/// Makes the call for a kind of record, if it has one.
+/// Makes the call for a kind of record, if it has one and may go up now.
 void Upload(SYNC_TYPE type);
-
-void ApplyAccountInfo();
-void ApplyItemInfo();
-void ApplyTalentInfo();
-void ApplyChapterInfo();
+/// One stage group's stars, which go up singly: `Upload(MISSION)` sends nothing.
 void ApplyMissionInfo(const CDBMission& cdb);
-/// Missions are sent singly, so this has nothing to do.
-inline void ApplyMissionInfo() {}
-void ApplyQuestInfo();
-void ApplyQuestDay();
-void ApplyBox();
-void ApplyShopItem();
-void ApplyShopMileage_Summon();
-void ApplyShopMileage_Item();
-void ApplyMail();
-void ApplySpecialPackage();
-void ApplyPackage();
-void ApplyPass();
-void ApplyEnergy();
-void ApplyAttend();
-void ApplyDron();
-void ApplyEvent();
-void ApplyCharEnhance();
-/// Not while the hunts are locked.
-void ApplyWanted();
-void ApplyEventDungeon();
-void ApplyPointOfChurnData();
+/// `Upload(ITEM)`, at once.
+void ApplyItemInfo();
 
 } // namespace game::Request

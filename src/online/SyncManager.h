@@ -33,7 +33,8 @@ enum class SYNC_TYPE {
     POINT_OF_CHURN,
     QUEST_DAY,
     WANTED,
-    EVENT_DUNGEON
+    EVENT_DUNGEON,
+    TUTORIAL
 };
 
 /// The upload queue: it turns a burst of saves into one upload, which reads the record as it is by then. Nothing waits

@@ -1,27 +1,21 @@
 #include "online/UserDataMerge.h"
 
-#include "account/CDBCharEnhance.h"
 #include "account/CDBItem.h"
 #include "account/CDBMail.h"
-#include "account/Chapter.h"
 #include "account/CheckedPrefs.h"
 #include "account/PointOfChurn.h"
-#include "account/ShopRecords.h"
-#include "account/events/CDBDron.h"
 #include "account/events/CDBEvent.h"
 #include "account/events/CDBWanted.h"
 #include "account/events/EventDungeon.h"
 #include "account/missions/CDBMission.h"
-#include "account/passes/CDBAttendance.h"
-#include "account/passes/CDBPass.h"
-#include "account/passes/CDBSpecialPackage.h"
 #include "account/quests/CDBQuest.h"
-#include "account/quests/QuestManager.h"
 #include "data/TableManager.h"
 #include "engine/json/Serialize.h"
 #include "engine/store/Store.h"
 #include "engine/text/Text.h"
+#include "online/PushGifts.h"
 #include "online/SyncManager.h"
+#include "online/SyncedRecords.h"
 
 namespace game {
 namespace {
@@ -84,6 +78,14 @@ public:
     template <class Record>
     RemoteRecord Copy(std::string_view name) const {
         return {Text(name), RecordText<Record>(name)};
+    }
+
+    RemoteRecord Copy(const SyncedEntry& entry) const {
+        const auto text = Text(entry.name);
+        if (!text || *text == "null") return {text, std::nullopt};
+        auto record = entry.normalise(*text);
+        if (!record) Log::Info(fmt::format("The backend's {} holds no record.", entry.name));
+        return {text, std::move(record)};
     }
 
 private:
@@ -174,13 +176,37 @@ std::string Numbered(std::string_view prefix, int number) {
     return fmt::format("{}{}", prefix, number);
 }
 
-void MergeAccount(const Entries& entries) {
-    Plain(ACCOUNT, "ACCOUNT_Lv", entries.Int("lv"));
-    Plain(ACCOUNT, "ACCOUNT_Exp", entries.Int("exp"));
-    Plain(ACCOUNT, "ACCOUNT_Coin", entries.Int("coin"));
-    Plain(ACCOUNT, "ACCOUNT_Cash", entries.Int("cash"));
-    Plain(ACCOUNT, "ACCOUNT_PremiumCash", entries.Int("premiumCash"));
-    Plain(ACCOUNT, "ACCOUNT_OpenStory", entries.NonEmptyText("openStory"));
+/// The entry of that kind, as the declaration names it.
+const SyncedEntry& Entry(SYNC_TYPE type, std::string_view keyOrName) {
+    return Synced(type).Entry(keyOrName);
+}
+
+/// A declared entry that its kind's own code does not handle.
+void MergeEntry(SYNC_TYPE type, const SyncedEntry& entry, const Entries& entries) {
+    const bool checked = entry.kept == Kept::Checked;
+    if (!entry.sent) {
+        // No upload carries it: it is only taken.
+        const auto remote = entries.Int(entry.name);
+        const auto local = checked ? CheckedPrefs::FindInt(entry.key) : PlainInt(entry.key);
+        if (Judge(local, remote) == Verdict::Take)
+            checked ? CheckedPrefs::SetInt(entry.key, *remote) : Store::SetInt(entry.key, *remote);
+        return;
+    }
+    switch (entry.form) {
+        case Form::Int:
+            return checked ? Checked(type, entry.key, entries.Int(entry.name))
+                           : Plain(type, entry.key, entries.Int(entry.name));
+        case Form::Text: {
+            auto remote = entries.NonEmptyText(entry.name);
+            if (remote && entry.normalise) remote = entry.normalise(*remote);
+            return checked ? Checked(type, entry.key, remote) : Plain(type, entry.key, remote);
+        }
+        case Form::Record: {
+            const RemoteRecord remote = entries.Copy(entry);
+            return checked ? Checked(type, entry.key, remote) : Plain(type, entry.key, remote);
+        }
+        case Form::Own: return;
+    }
 }
 
 /// Whether an item goes up as the backend holds it. The backend knows no slots and no new-item marks.
@@ -189,11 +215,11 @@ bool SameItem(const NItemData& a, const NItemData& b) {
 }
 
 void MergeItems(const Entries& entries) {
-    const auto quoted = entries.Text("itemKeyList");
+    const auto quoted = entries.Text(Entry(ITEM, CDBItem::TOTAL_LIST_KEY).name);
     Checked(ITEM, CDBItem::TOTAL_LIST_KEY,
             quoted && quoted->size() >= 2 ? std::optional(quoted->substr(1, quoted->size() - 2)) : std::nullopt);
 
-    const std::vector<NItemData> items = entries.List<NItemData>("listItemInfo");
+    const std::vector<NItemData> items = entries.List<NItemData>(Entry(ITEM, "item_").name);
     for (const NItemData& item : items) {
         const std::string key = CDBItem::RecordKey(item.key);
         if (!CheckedText(key)) {
@@ -219,22 +245,18 @@ void MergeItems(const Entries& entries) {
 }
 
 void MergeTalents(const Entries& entries) {
-    Checked(TALENT, "talenLevel", entries.Int("talentLevel"));
+    const SyncedEntry& levels = Entry(TALENT, "lv_t");
     int talent = 0;
-    for (const int level : entries.List<int>("listTalent")) Checked(TALENT, Numbered("lv_t", ++talent), level);
+    for (const int level : entries.List<int>(levels.name)) Checked(TALENT, Numbered(levels.key, ++talent), level);
 }
 
-void MergeChapters(const Entries& entries) {
-    using GameManager::CHAPTER::JSONList;
-    Checked(CHAPTER, GameManager::CHAPTER::CHAP_SAVE_NAME, entries.Copy<JSONList>("chatperData"));
-    Plain(CHAPTER, "STAGE_CLEAR_NORMAL", entries.Int("chapterNormal"));
-    Plain(CHAPTER, "STAGE_CLEAR_HARD", entries.Int("chapterHard"));
-
-    // Each stage group's record goes up on its own.
+/// Each stage group's record goes up on its own.
+void MergeMissions(const Entries& entries) {
+    const SyncedEntry& missions = Entry(MISSION, CDBMission::KEY);
     for (const auto& chapter : TableManager::_DATA_CHAPTER()) {
         for (const int group : {chapter.m_LinkStageGroup, chapter.m_HardModGroup}) {
-            const std::string key = Numbered(CDBMission::KEY, group);
-            const RemoteRecord remote = entries.Copy<CDBMission::JSONClass>(Numbered("missionData_", group));
+            const std::string key = Numbered(missions.key, group);
+            const RemoteRecord remote = entries.Copy<CDBMission::JSONClass>(fmt::format("{}_{}", missions.name, group));
             switch (Judge(PlainText(key), remote)) {
                 case Verdict::Take: Store::SetString(key, *remote.record); break;
                 case Verdict::Upload: SyncManager::Instance().AddMissionUpdate(group); break;
@@ -245,27 +267,15 @@ void MergeChapters(const Entries& entries) {
 }
 
 void MergeQuests(const Entries& entries) {
-    const auto quests = entries.List<CDBQuest::JSONClass>("questData");
-    for (const auto& quest : quests) Plain(QUEST, Numbered(CDBQuest::KEY, quest.tableIndex), ToJson(quest));
+    const SyncedEntry& entry = Entry(QUEST, CDBQuest::KEY);
+    const auto quests = entries.List<CDBQuest::JSONClass>(entry.name);
+    for (const auto& quest : quests) Plain(QUEST, Numbered(entry.key, quest.tableIndex), ToJson(quest));
     // The upload sends every quest of the table.
     for (const auto& row : TableManager::_DATA_QUEST()) {
-        if (PlainText(Numbered(CDBQuest::KEY, row.m_UniqueIndex)) &&
+        if (PlainText(Numbered(entry.key, row.m_UniqueIndex)) &&
             std::ranges::count(quests, row.m_UniqueIndex, &CDBQuest::JSONClass::tableIndex) == 0)
             SyncManager::Instance().AddUpdate(QUEST);
     }
-    Plain(QUEST_DAY, QuestManager::KEY_DAY, entries.Int("questDay"));
-    Plain(BOX, CDBQuest::KEY_BOX, entries.Copy<CDBQuest::JSONBoxList>("boxData"));
-}
-
-template <class Record>
-void MergeShopRecord(SYNC_TYPE type, const Entries& entries, std::string_view name) {
-    Plain(type, Record::KEY, entries.Copy<Record>(name));
-}
-
-void MergeShop(const Entries& entries) {
-    MergeShopRecord<ShopItemRecord>(SHOP_ITEM, entries, "shopItemData");
-    MergeShopRecord<ShopSummonMileageRecord>(SHOP_MILEAGE_SUMMON, entries, "shopSummonMileageData");
-    MergeShopRecord<ShopItemMileageRecord>(SHOP_MILEAGE_ITEM, entries, "shopItemMileageData");
 }
 
 /// Whether a mail goes up as the backend holds it: the backend keeps the texts as they were shown, and no marks.
@@ -278,13 +288,18 @@ bool SameMail(const CDBMail::JSONClass& remote) {
 }
 
 void MergeMail(const Entries& entries) {
+    // A device that has no mailbox of its own takes the gifts that the account has mailed with the backend's, so that
+    // the backend's next offer of one makes no second mail. One that keeps its own mailbox keeps its own list: the
+    // backend's may name a gift whose mail went up from memory and never reached this disk.
+    if (!CheckedText(CDBMail::TOTAL_LIST_KEY))
+        Plain(MAIL, PushGifts::KEY, entries.Copy<PushGifts::Record>(Entry(MAIL, PushGifts::KEY).name));
     // An empty list goes up as it is, but is not taken.
-    const auto remote = entries.Text("mailKey");
+    const auto remote = entries.Text(Entry(MAIL, CDBMail::TOTAL_LIST_KEY).name);
     if (Compare(MAIL, CheckedText(CDBMail::TOTAL_LIST_KEY), remote) && !remote->empty())
         CheckedPrefs::SetString(CDBMail::TOTAL_LIST_KEY, *remote);
     // A mail that the device's list does not name has been claimed.
     const std::vector<int> listed = ParseInts(CheckedPrefs::GetString(CDBMail::TOTAL_LIST_KEY), ',');
-    for (CDBMail::JSONClass& mail : entries.List<CDBMail::JSONClass>("mailData")) {
+    for (CDBMail::JSONClass& mail : entries.List<CDBMail::JSONClass>(Entry(MAIL, "mail_data_").name)) {
         mail.key = mail.uniqueIndex;
         const std::string key = CDBMail::RecordKey(mail.key);
         if (std::ranges::count(listed, mail.key) == 0) continue;
@@ -296,72 +311,83 @@ void MergeMail(const Entries& entries) {
     }
 }
 
-void MergePurchases(const Entries& entries) {
-    // Only the backend's operators set this: no upload carries it.
-    if (const auto ads = entries.Int("ads"); Judge(CheckedPrefs::FindInt("ABS"), ads) == Verdict::Take)
-        CheckedPrefs::SetInt("ABS", *ads);
-    Checked(SPECIAL_PACKAGE, CDBSpecialPackage::KEY, entries.Copy<CDBSpecialPackage::JSONClass>("specialPackageData"));
-    MergeShopRecord<ShopPackageRecord>(PACKAGE, entries, "packageData");
-    Checked(PASS, CDBPass::KEY, entries.Copy<CDBPass::JSONClass>("passData"));
-}
-
-void MergeEnergy(const Entries& entries) {
-    Checked(ENERGY, "SYSTEM_ENERGY_COUNT", entries.Int("energy"));
-    const auto time = entries.Text("energyTime");
-    Checked(ENERGY, "SYSTEM_ENERGY",
-            time ? std::optional(Date::Parse(*time).value_or(Date()).ToString()) : std::nullopt);
-}
-
-void MergeActivities(const Entries& entries) {
-    Checked(ATTEND, CDBAttendance::KEY, entries.Copy<CDBAttendance::JSONClass>("attendData"));
-    Checked(DRON, CDBDron::KEY, entries.Copy<CDBDron::JSONClass>("dronData"));
-
-    const auto events = entries.List<CDBEvent::JSONClass>("eventData");
-    for (const auto& event : events) Checked(EVENT, Numbered(CDBEvent::KEY, event.Index), ToJson(event));
+void MergeEvents(const Entries& entries) {
+    const SyncedEntry& entry = Entry(EVENT, CDBEvent::KEY);
+    const auto events = entries.List<CDBEvent::JSONClass>(entry.name);
+    for (const auto& event : events) Checked(EVENT, Numbered(entry.key, event.Index), ToJson(event));
     // The upload sends each event whose record reads.
     for (const auto& row : TableManager::_DATA_EVENT()) {
-        if (FromJson<CDBEvent::JSONClass>(CheckedPrefs::GetString(Numbered(CDBEvent::KEY, row.m_UniqueIndex))) &&
+        if (FromJson<CDBEvent::JSONClass>(CheckedPrefs::GetString(Numbered(entry.key, row.m_UniqueIndex))) &&
             std::ranges::count(events, row.m_UniqueIndex, &CDBEvent::JSONClass::Index) == 0)
             SyncManager::Instance().AddUpdate(EVENT);
     }
+}
 
-    Checked(CHAR_ENHANCE, CDBCharEnhance::KEY, entries.Copy<CDBCharEnhance::JSONClass>("charEnhanceData"));
-
-    const auto hunts = entries.List<CDBWanted::JSONClass>("wantedData");
-    for (const auto& hunt : hunts) Checked(WANTED, Numbered(CDBWanted::KEY, hunt.tableIndex), ToJson(hunt));
+void MergeHunts(const Entries& entries) {
+    const SyncedEntry& entry = Entry(WANTED, CDBWanted::KEY);
+    const auto hunts = entries.List<CDBWanted::JSONClass>(entry.name);
+    for (const auto& hunt : hunts) Checked(WANTED, Numbered(entry.key, hunt.tableIndex), ToJson(hunt));
     // Nothing goes up while the hunts are locked.
     for (const auto& row : TableManager::_DATA_STAGE_WANTED()) {
-        if (!CDBWanted::isLock() && CheckedText(Numbered(CDBWanted::KEY, row.m_UniqueIndex)) &&
+        if (!CDBWanted::isLock() && CheckedText(Numbered(entry.key, row.m_UniqueIndex)) &&
             std::ranges::count(hunts, row.m_UniqueIndex, &CDBWanted::JSONClass::tableIndex) == 0)
             SyncManager::Instance().AddUpdate(WANTED);
     }
-    Plain(WANTED, CDBWanted::KEY_DAY, entries.Int("wantedDay"));
 }
 
 /// Only the backend keeps these between two starts.
-void TakeUnsavedRecords(const Entries& entries) {
+void TakeChurn(const Entries& entries) {
     GameManager::initPointOfChurn();
-    if (const auto churn = entries.Read<GameManager::PointOfChurn>("pointOfChurn"))
+    if (const auto churn = entries.Read<GameManager::PointOfChurn>(Entry(POINT_OF_CHURN, "pointOfChurn").name))
         GameManager::LoadPointOfChurn(*churn);
-    if (const auto plays = entries.Read<std::vector<GameManager::EventDungeon>>("eventDungeonData"))
+}
+
+void TakeDungeonPlays(const Entries& entries) {
+    const auto& name = Entry(EVENT_DUNGEON, "eventDungeonData").name;
+    if (const auto plays = entries.Read<std::vector<GameManager::EventDungeon>>(name))
         GameManager::LoadEventDungeonData(*plays);
+}
+
+/// The entries that a kind's own code reads. Every kind is named, so that a new one is not left out of the declaration
+/// unnoticed.
+void MergeOwn(SYNC_TYPE type, const Entries& entries) {
+    switch (type) {
+        case ITEM: return MergeItems(entries);
+        case TALENT: return MergeTalents(entries);
+        case MISSION: return MergeMissions(entries);
+        case QUEST: return MergeQuests(entries);
+        case MAIL: return MergeMail(entries);
+        case EVENT: return MergeEvents(entries);
+        case WANTED: return MergeHunts(entries);
+        case POINT_OF_CHURN: return TakeChurn(entries);
+        case EVENT_DUNGEON: return TakeDungeonPlays(entries);
+        case ACCOUNT:
+        case CHAPTER:
+        case QUEST_DAY:
+        case BOX:
+        case SHOP_ITEM:
+        case SHOP_MILEAGE_SUMMON:
+        case SHOP_MILEAGE_ITEM:
+        case RECEIPT:
+        case SPECIAL_PACKAGE:
+        case PACKAGE:
+        case PASS:
+        case ENERGY:
+        case ATTEND:
+        case DRON:
+        case CHAR_ENHANCE:
+        case TUTORIAL: return;
+    }
 }
 
 } // namespace
 
 void MergeUserData(const Json& data) {
     const Entries entries(data);
-    MergeAccount(entries);
-    MergeItems(entries);
-    MergeTalents(entries);
-    MergeChapters(entries);
-    MergeQuests(entries);
-    MergeShop(entries);
-    MergeMail(entries);
-    MergePurchases(entries);
-    MergeEnergy(entries);
-    MergeActivities(entries);
-    TakeUnsavedRecords(entries);
+    for (const SyncedKind& kind : SyncedKinds()) {
+        for (const SyncedEntry& entry : kind.entries) MergeEntry(kind.type, entry, entries);
+        MergeOwn(kind.type, entries);
+    }
 }
 
 } // namespace game

@@ -2,6 +2,7 @@
 #include "data/TableExtensions.h"
 #include "data/text/STR.h"
 #include "data/text/ShownNumber.h"
+#include "data/text/Spacing.h"
 #include "engine/store/Store.h"
 #include "engine/ui/widgets/Label.h"
 #include "support/EngineTest.h"
@@ -99,6 +100,32 @@ TEST_F(KroStringTest, KeyedLabelsFollowAtOnceAndLocalizedOnesWhenShownAgain) {
     screen->SetActive(false);
     screen->SetActive(true);
     EXPECT_EQ(text("txtBody"), "FRA");
+}
+
+TEST(SpacingTest, ColonsAndBracketsAreSpacedAsEachLanguageWrites) {
+    const struct {
+        eLocalize language;
+        std::string_view text;
+        bool sound;
+    } cases[] = {
+        {eLocalize::ESP, "Equipo: 2", true},
+        {eLocalize::ESP, "Equipo : 2", false},
+        {eLocalize::DEU, "Gesamt\u00a0: 3 / 180", false},
+        {eLocalize::ESP, "Ataque +30 (<color=#00ff00ff>33</color>)", true},
+        {eLocalize::ESP, "Ataque +30(<color=#00ff00ff>33</color>)", false},
+        {eLocalize::RUS, "Атака(+3)", false},
+        {eLocalize::ENG, "Time left 00:12:30", true},
+        {eLocalize::FRA, "Équipement\u00a0: 2\u00a0! Et\u00a0?", true},
+        {eLocalize::FRA, "Équipement : 2", false},
+        {eLocalize::FRA, "Équipement: 2", false},
+        {eLocalize::FRA, "Bravo!", false},
+        {eLocalize::FRA, "Reste 00:12", true},
+        // Written without spaces: a bracket or a colon follows the word directly.
+        {eLocalize::JPN, "日替わり商品を購入(3回)：", true},
+        {eLocalize::THA, "ซื้อ(3)", true},
+    };
+    for (const auto& [language, text, sound] : cases)
+        EXPECT_EQ(KroString::SpacingFault(language, text).empty(), sound) << text;
 }
 
 using ShippedTextTest = EngineTest;

@@ -10,6 +10,7 @@ using namespace engine;
 using ::testing::AllOf;
 using ::testing::Contains;
 using ::testing::HasSubstr;
+using ::testing::Not;
 using ::testing::StartsWith;
 using ::testing::UnorderedElementsAre;
 
@@ -39,6 +40,19 @@ constexpr Mistake kMistakes[] = {
     {"ProgressTables", "Data_Event_RewardGroup", "777,1,11,5000,200,1", "consecutive keys"},
     {"Texts", "String_System", "X|{0}|{0}|{0}|{0}|{0}|{1}|{0}|{0}|{0}|{0}|{0}|{0}|{0}", "m_Deu is \"{1}\""},
     {"Texts", "String_System", "X|a|a|a|a|a|a|a|a|a|a|a|ยิงไปด้านหลังเพิ่มหนึ่งนัด|a", "between its words"},
+    {"Texts", "String_System", "X|a|a|a|a|a|a|a|a|Equipo : {0}|a|a|a|a",
+     "m_Esp is \"Equipo : {0}\"; it has a space before"},
+    {"Texts", "String_System", "X|a|a|a|a|a|a|Total : {0}|a|a|a|a|a|a", "plain space where French puts a no-break one"},
+    {"Texts", "String_System", "X|a|a|a|a|a|a|a|a|Ataque +3(4)|a|a|a|a", "no space before a \"(\""},
+    // The texts of what the player received say it in one way in each language.
+    {"Texts", "String_System", "X|[#A] 획득!|You received: [#A]|a|a|a|a|a|a|a|a|a|a|a",
+     "m_Eng says what the player received"},
+    {"Texts", "String_System", "X|[#A]을(를) 받았습니다.|You received [#A]|a|a|a|a|a|a|a|a|a|a|a",
+     "the mark that the others"},
+    {"Texts", "String_System", "X|[#A]을(를) 받았습니다.|You received: [#A].|a|a|a|a|a|a|a|a|a|a|a",
+     "a colon beside those words"},
+    {"Texts", "String_System", "X|[#A] 획득.|You received [#A].|a|a|a|a|a|a|a|a|a|a|a",
+     "m_Kor says what the player received unlike"},
 };
 
 class TableCheckTest : public EngineTest {};
@@ -73,6 +87,22 @@ TEST_F(TableCheckTest, AMonsterMoveThatAFreezeCannotSlowOrThatNothingEndsIsFound
                              AllOf(StartsWith("Graphs/Monsters/Typo.xml:4: _Speed of AgentMoveToTransformTimeExit"),
                                    HasSubstr("take it from $moveSpeed")),
                              StartsWith("Graphs/Monsters/Typo.xml:5: give BtreeRush a _TimeLimit")));
+}
+
+TEST_F(TableCheckTest, AnObstacleThatBlocksOtherThanItIsDrawnIsFoundInEachChapterThatShowsIt) {
+    // The pond as it was: its feet's square left its bank and the edge of its water free.
+    WriteResource("Prefabs/Map/Pool.xml", R"(<Template><NavObstacle size="16"/><Scenery piece="Pool"/></Template>)");
+    // One chapter's crates, drawn wider than the block that every chapter shares.
+    WriteResource("Models/Map/Fortress/Block.xml", R"(<Model><Box at="0 3 0" size="10.6 6 10.6"/></Model>)");
+    Restart();
+    const check::Problems problems = check::Run("Obstacles");
+    EXPECT_THAT(problems, Contains(AllOf(StartsWith("Scenes/Map_Meadow: map/zones/Pond/Pool: its NavObstacle"),
+                                         HasSubstr("x -8.00 to 8.00, z -8.00 to 8.00 about its place, but it is "
+                                                   "drawn on x -9.30 to 9.47"))));
+    EXPECT_THAT(problems, Contains(AllOf(StartsWith("Scenes/Map_Fortress: map/zones/Barricade/Block: its collider"),
+                                         HasSubstr("x -4.30 to 4.30, z -4.30 to 4.30 about its place, but it is "
+                                                   "drawn on x -5.30 to 5.30"))));
+    EXPECT_THAT(problems, Not(Contains(HasSubstr("Scenes/Map_Snow: map/zones/Barricade/Block"))));
 }
 
 } // namespace

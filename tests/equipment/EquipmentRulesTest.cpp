@@ -68,7 +68,7 @@ TEST_F(EquipmentRulesTest, StatTextsMarkWhatRises) {
     now.m_damage = next.m_damage = 30;
     next.m_attSpeed = 2;
     next.m_cri = 1.5f;
-    EXPECT_EQ(ItemFacts::StatText(&now, &next), "Attack +30\nCritical chance +0(<color=#00ff00ff>1.5</color>)%\n");
+    EXPECT_EQ(ItemFacts::StatText(&now, &next), "Attack +30\nCritical chance +0 (<color=#00ff00ff>1.5</color>)%\n");
     EXPECT_EQ(ItemFacts::StatText(&now, nullptr), "Attack +30\n");
     EXPECT_EQ(ItemFacts::IncreaseText(&now, &next), "Fire rate +2\nCritical chance +1.5%\n");
     EXPECT_EQ(ItemFacts::IncreaseText(&now, nullptr), "");

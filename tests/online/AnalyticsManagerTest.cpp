@@ -1,5 +1,8 @@
 #include "online/AnalyticsManager.h"
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <fstream>
 
 #include "account/Account.h"
@@ -59,6 +62,30 @@ TEST_F(AnalyticsManagerTest, TheFilesStayWithinTheirCap) {
     for (int i = 0; i < 50; ++i) AnalyticsManager::SendCustom("big", "text", std::string(10'000, 'x'), false);
     for (const char* file : {AnalyticsFile::kFile, AnalyticsFile::kOlderFile})
         EXPECT_LE(std::filesystem::file_size(m_options.dataDir / file), AnalyticsFile::kMostBytes);
+}
+
+TEST_F(AnalyticsManagerTest, AnEventThatTheDiskHasNoRoomForLeavesNoHalfLine) {
+    AnalyticsManager::SendCustom("run", "first", 1);
+    const std::filesystem::path file = m_options.dataDir / AnalyticsFile::kFile;
+    // A file size limit a few bytes past the file's end lets a write start and not finish, as a full disk does.
+    rlimit roomy{};
+    getrlimit(RLIMIT_FSIZE, &roomy);
+    const rlimit full{std::filesystem::file_size(file) + 8, roomy.rlim_max};
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
+    AnalyticsManager::SendCustom("run", "lost", 2);
+    setrlimit(RLIMIT_FSIZE, &roomy);
+    std::signal(SIGXFSZ, handler);
+    AnalyticsManager::SendCustom("run", "third", 3);
+
+    std::ifstream written(file);
+    std::vector<std::string> events;
+    for (std::string line; std::getline(written, line);) {
+        const std::optional<Json> event = Json::Parse(line);
+        ASSERT_TRUE(event) << line;
+        if (event->Text("service") == "engine") events.push_back(event->Find("parameters")->Dump());
+    }
+    EXPECT_THAT(events, ElementsAre(R"({"first":1})", R"({"third":3})"));
 }
 
 } // namespace

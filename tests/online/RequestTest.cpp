@@ -12,6 +12,7 @@
 #include "account/PointOfChurn.h"
 #include "account/ShopRecords.h"
 #include "account/Talent.h"
+#include "account/TutorialRecord.h"
 #include "account/events/CDBDron.h"
 #include "account/events/CDBEvent.h"
 #include "account/events/CDBWanted.h"
@@ -35,6 +36,7 @@
 #include "online/PushGifts.h"
 #include "online/ServiceManager.h"
 #include "online/SyncManager.h"
+#include "online/SyncedRecords.h"
 #include "services/Services.h"
 #include "services/backend/BackendClient.h"
 #include "services/backend/server/PlayerDatabase.h"
@@ -88,6 +90,20 @@ protected:
         Settle();
         SyncManager::Instance().onUpload.Clear();
         return uploads;
+    }
+
+    /// Queues a gift of 777 gold for the player on the game's own backend, asks for it, and runs the frame of the
+    /// reply: the gift's mail is made and held, and reaches the disk. Its confirmation would go in the next frame.
+    void MailAGift() {
+        const std::string gift = "gift --title Sorry --item 200 777 --player " + ACCOUNT::BackendPlayerID();
+        ASSERT_TRUE(BackendProcess::RunCommand(m_options.dataDir, gift));
+        Request::GetPushData();
+        Backend().WaitForReplies();
+        RunFrames();
+    }
+
+    PlayerDatabase::Entries GiftsOnBackend() const {
+        return PlayerDatabase(m_options.dataDir, Durability::AgainstKills).ReadGifts(ACCOUNT::BackendPlayerID());
     }
 
     void StartOn(const std::string& device, const std::string& url) {
@@ -147,7 +163,7 @@ TEST_F(RequestTest, ALostConnectionComesBackToTheSameAccount) {
     Connect(Request::Login);
     const std::string player = ACCOUNT::BackendPlayerID();
     Backend().SetReachable(false);
-    Request::ApplyAccountInfo();
+    Request::Upload(SYNC_TYPE::ACCOUNT);
     RunSeconds(10);
     EXPECT_FALSE(NetworkBase::isConnect());
 
@@ -163,7 +179,7 @@ TEST_F(RequestTest, ALostConnectionComesBackToTheSameAccount) {
 TEST_F(RequestTest, TheLobbyTriesToGetTheConnectionBackAndAFightLeavesItBe) {
     Connect(Request::Login);
     Backend().SetReachable(false);
-    Request::ApplyAccountInfo();
+    Request::Upload(SYNC_TYPE::ACCOUNT);
     RunSeconds(10);
     ASSERT_FALSE(NetworkBase::isConnect());
 
@@ -179,10 +195,10 @@ TEST_F(RequestTest, AnExpiredTicketLeadsToANewLogin) {
     std::vector<int> failures;
     Request::Failed().Add([&](std::string_view, int code) { failures.push_back(code); });
     Skip(Tickets::kLifetime);
-    Request::ApplyAccountInfo();
+    Request::Upload(SYNC_TYPE::ACCOUNT);
     RunSeconds(4);
     EXPECT_TRUE(NetworkBase::isConnect());
-    Request::ApplyAccountInfo();
+    Request::Upload(SYNC_TYPE::ACCOUNT);
     Settle();
     EXPECT_THAT(failures, testing::ElementsAre(static_cast<int>(ErrorCode::InvalidTicket)));
 }
@@ -220,60 +236,218 @@ TEST_F(RequestTest, AQueuedGiftBecomesOneMail) {
     EXPECT_EQ(mail.ExpireTime().Midnight(), *Date::From(2026, 4, 5));
     // Confirmed once the mail was saved, the gift is gone from the backend.
     EXPECT_THAT(PushGifts::Held(), testing::IsEmpty());
-    EXPECT_THAT(PlayerDatabase(m_options.dataDir, Durability::AgainstKills).ReadGifts(ACCOUNT::BackendPlayerID()),
-                testing::IsEmpty());
+    EXPECT_THAT(GiftsOnBackend(), testing::IsEmpty());
 }
 
-/// Gives every kind of record something to hold, and returns the keys that must come back as they are.
+TEST_F(RequestTest, AHeldGiftIsConfirmedAsSoonAsTheBackendAnswersAgain) {
+    Connect();
+    MailAGift();
+    ASSERT_THAT(PushGifts::Held(), testing::SizeIs(1));
+    Backend().SetReachable(false);
+    RunSeconds(1);
+    ASSERT_FALSE(NetworkBase::isConnect());
+    EXPECT_THAT(PushGifts::Held(), testing::SizeIs(1));
+    EXPECT_THAT(GiftsOnBackend(), testing::SizeIs(1));
+
+    Backend().SetReachable(true);
+    ASSERT_TRUE(RunUntil(NetworkBase::isConnect, 10));
+    Settle();
+    EXPECT_THAT(PushGifts::Held(), testing::IsEmpty());
+    EXPECT_THAT(GiftsOnBackend(), testing::IsEmpty());
+    EXPECT_EQ(CDBMail::GetMails().size(), 1);
+}
+
+TEST_F(RequestTest, ANewDeviceMakesNoSecondMailOfAGiftThatTheAccountMailed) {
+    Connect();
+    MailAGift();
+    // The mailbox goes up with the gift held; the confirmation never arrives, and the device is lost.
+    Request::Upload(SYNC_TYPE::MAIL);
+    Backend().SetReachable(false);
+    Settle();
+    const std::string account = ACCOUNT::AccountID();
+    Restart();
+    Store::DeleteAll();
+    ACCOUNT::SetAccountID(account);
+
+    Connect();
+    // As the lobby does.
+    CDBMail::Build(true);
+    Request::GetPushData();
+    Settle();
+    ASSERT_EQ(CDBMail::GetMails().size(), 1);
+    EXPECT_THAT(CDBMail::GetMails().front()->ListItemCount(), testing::ElementsAre(777));
+    // This device confirms what it took.
+    EXPECT_THAT(PushGifts::Held(), testing::IsEmpty());
+    EXPECT_THAT(GiftsOnBackend(), testing::IsEmpty());
+}
+
+/// Gives each kind of record something to hold, and returns the stored keys of its own that must come back as they
+/// are: those of numbered records, which the declaration names only by their prefix.
+using Fill = std::vector<std::string> (*)();
+
+const std::map<SYNC_TYPE, Fill>& Fills() {
+    static const std::map<SYNC_TYPE, Fill> fills{
+        {SYNC_TYPE::ACCOUNT,
+         [] {
+             ACCOUNT::SetLv(7);
+             ACCOUNT::SetExp(31);
+             ACCOUNT::SetCoin(1234);
+             ACCOUNT::SetCash(56);
+             ACCOUNT::SetPremiumCash(78);
+             ACCOUNT::AddOpenStory(2);
+             return std::vector<std::string>();
+         }},
+        {SYNC_TYPE::ITEM,
+         [] {
+             const int item = CDBItem::MakeNewItem(CDBItem::kStartingWeapon, 1, 3)->UniqueIndex();
+             // The backend is not told what is new.
+             CDBItem::GetItemList().front()->CheckNew();
+             return std::vector<std::string>{std::string(CDBItem::TOTAL_LIST_KEY), "item_" + ToText(item)};
+         }},
+        {SYNC_TYPE::TALENT,
+         [] {
+             TALENT::AddLevel(12);
+             return std::vector<std::string>{"lv_t12"};
+         }},
+        {SYNC_TYPE::CHAPTER,
+         [] {
+             CHAPTER::SetData(1, 11, true, false);
+             CHAPTER::SetStageData(1, 11, true);
+             Store::SetInt("STAGE_CLEAR_NORMAL", 9);
+             Store::SetInt("STAGE_CLEAR_HARD", 1);
+             return std::vector<std::string>();
+         }},
+        {SYNC_TYPE::MISSION,
+         [] {
+             CDBMission mission(101);
+             mission.Load();
+             mission.Setclear(1, 2);
+             mission.Save();
+             return std::vector<std::string>{"mission_data_101"};
+         }},
+        {SYNC_TYPE::QUEST,
+         [] {
+             CDBQuest quest((*TableManager::_DATA_QUEST().begin()).m_UniqueIndex);
+             quest.data.stack = 1;
+             quest.Save();
+             return std::vector<std::string>{"quest_data_" + ToText(quest.tableIdx())};
+         }},
+        {SYNC_TYPE::QUEST_DAY,
+         [] {
+             Store::SetInt(QuestManager::KEY_DAY, 5);
+             return std::vector<std::string>();
+         }},
+        {SYNC_TYPE::BOX,
+         [] {
+             Store::SetString(CDBQuest::KEY_BOX, ToJson(CDBQuest::JSONBoxList{.point = 40}));
+             return std::vector<std::string>();
+         }},
+        {SYNC_TYPE::SHOP_ITEM,
+         [] {
+             Store::SetString(ShopItemRecord::KEY, ToJson(ShopItemRecord{.status = {{4, true, false}}}));
+             Store::SetInt(ShopItemRecord::KEY_RESET_DAY, 64);
+             Store::SetString(ShopItemRecord::KEY_RESET_DATE, "2026-03-05");
+             return std::vector<std::string>();
+         }},
+        {SYNC_TYPE::SHOP_MILEAGE_SUMMON,
+         [] {
+             Store::SetString(ShopSummonMileageRecord::KEY, ToJson(ShopSummonMileageRecord{.CompleteNumber = {10}}));
+             return std::vector<std::string>();
+         }},
+        {SYNC_TYPE::SHOP_MILEAGE_ITEM,
+         [] {
+             Store::SetString(ShopItemMileageRecord::KEY, ToJson(ShopItemMileageRecord{.Count = 2}));
+             return std::vector<std::string>();
+         }},
+        {SYNC_TYPE::MAIL,
+         [] {
+             CDBMail::SendGrant("A present", 200, 99);
+             PushGifts::Hold("0123456789abcdef");
+             return std::vector<std::string>{std::string(CDBMail::TOTAL_LIST_KEY), std::string(PushGifts::KEY)};
+         }},
+        {SYNC_TYPE::SPECIAL_PACKAGE,
+         [] {
+             CDBSpecialPackage::ActivePackage();
+             return std::vector<std::string>();
+         }},
+        {SYNC_TYPE::PACKAGE,
+         [] {
+             Store::SetString(ShopPackageRecord::KEY, ToJson(ShopPackageRecord{.listPurchase = {{1, 2}}}));
+             return std::vector<std::string>();
+         }},
+        {SYNC_TYPE::PASS,
+         [] {
+             CDBPass::Load();
+             CDBPass::AddPoint(40);
+             return std::vector<std::string>();
+         }},
+        {SYNC_TYPE::ENERGY,
+         [] {
+             ENERGY::SetEnergy(3);
+             ENERGY::SetEnergyTime(*Date::From(2026, 3, 5, 11));
+             return std::vector<std::string>();
+         }},
+        {SYNC_TYPE::EVENT,
+         [] {
+             CDBEvent::Load(CDBEvent::kGrowUp);
+             return std::vector<std::string>{"Event1002"};
+         }},
+        {SYNC_TYPE::CHAR_ENHANCE,
+         [] {
+             CDBCharEnhance::Load();
+             return std::vector<std::string>();
+         }},
+        {SYNC_TYPE::ATTEND,
+         [] {
+             CDBAttendance::Load();
+             return std::vector<std::string>();
+         }},
+        {SYNC_TYPE::DRON,
+         [] {
+             CheckedPrefs::SetString(CDBDron::KEY, ToJson(CDBDron::JSONClass{.index = 2}));
+             return std::vector<std::string>();
+         }},
+        {SYNC_TYPE::WANTED,
+         [] {
+             CDBWanted::ClearChapter(1);
+             CDBWanted::Build(true);
+             return std::vector<std::string>{"WANTED1"};
+         }},
+        {SYNC_TYPE::TUTORIAL,
+         [] {
+             Store::SetString(TutorialRecord::KEY_LOBBY, ToJson(TutorialRecord{.step = 2, .listClear = {1}}));
+             Store::SetString(TutorialRecord::KEY_BATTLE, ToJson(TutorialRecord{.step = 100}));
+             return std::vector<std::string>();
+         }},
+        {SYNC_TYPE::POINT_OF_CHURN,
+         [] {
+             AddPointOfChurnAction("tl");
+             return std::vector<std::string>();
+         }},
+        {SYNC_TYPE::EVENT_DUNGEON,
+         [] {
+             LoadEventDungeonData({{.index = 1, .playCount = 2, .playDayOfYear = ServiceManager::TIME().DayOfYear()}});
+             return std::vector<std::string>();
+         }},
+    };
+    return fills;
+}
+
+/// Fills every kind that the backend keeps, and returns the stored keys that must come back as they are.
 std::vector<std::string> FillAccount() {
-    ACCOUNT::SetLv(7);
-    ACCOUNT::SetExp(31);
-    ACCOUNT::SetCoin(1234);
-    ACCOUNT::SetCash(56);
-    ACCOUNT::SetPremiumCash(78);
-    ACCOUNT::AddOpenStory(2);
-    const int item = CDBItem::MakeNewItem(CDBItem::kStartingWeapon, 1, 3)->UniqueIndex();
-    CDBMail::SendGrant("A present", 200, 99);
-    TALENT::AddLevel(12);
-    CHAPTER::SetData(1, 11, true, false);
-    CHAPTER::SetStageData(1, 11, true);
-    Store::SetInt("STAGE_CLEAR_NORMAL", 9);
-    Store::SetInt("STAGE_CLEAR_HARD", 1);
-    ENERGY::SetEnergy(3);
-    ENERGY::SetEnergyTime(*Date::From(2026, 3, 5, 11));
-    CDBCharEnhance::Load();
-    CDBPass::Load();
-    CDBPass::AddPoint(40);
-    CDBAttendance::Load();
-    CDBSpecialPackage::ActivePackage();
-    CDBEvent::Load(CDBEvent::kGrowUp);
-    CheckedPrefs::SetString(CDBDron::KEY, ToJson(CDBDron::JSONClass{.index = 2}));
-    CDBWanted::ClearChapter(1);
-    CDBWanted::Build(true);
-    AddPointOfChurnAction("tl");
-    LoadEventDungeonData({{.index = 1, .playCount = 2, .playDayOfYear = ServiceManager::TIME().DayOfYear()}});
-
-    CDBQuest quest((*TableManager::_DATA_QUEST().begin()).m_UniqueIndex);
-    quest.data.stack = 1;
-    quest.Save();
-    Store::SetInt(QuestManager::KEY_DAY, 5);
-    Store::SetString(CDBQuest::KEY_BOX, ToJson(CDBQuest::JSONBoxList{.point = 40}));
-    Store::SetString(ShopItemRecord::KEY, ToJson(ShopItemRecord{.status = {{4, true, false}}}));
-    Store::SetString(ShopItemMileageRecord::KEY, ToJson(ShopItemMileageRecord{.Count = 2}));
-    Store::SetString(ShopSummonMileageRecord::KEY, ToJson(ShopSummonMileageRecord{.CompleteNumber = {10}}));
-    Store::SetString(ShopPackageRecord::KEY, ToJson(ShopPackageRecord{.listPurchase = {{1, 2}}}));
-
-    std::vector<std::string> keys{"item_" + ToText(item), "quest_data_" + ToText(quest.tableIdx())};
-    for (const std::string_view key :
-         Split("ACCOUNT_Lv ACCOUNT_Exp ACCOUNT_Coin ACCOUNT_Cash ACCOUNT_PremiumCash ACCOUNT_OpenStory "
-               "item_totalList_A mail_totalList_A talenLevel lv_t12 CHAP_SAVE_NAME STAGE_CLEAR_NORMAL STAGE_CLEAR_HARD "
-               "SYSTEM_ENERGY_COUNT SYSTEM_ENERGY CHAR_ENGANCE passData AttendanceData SpecialPackage Event1002 "
-               "dronData WANTED1 WANTED_DAY QUEST_DAY quest_box mission_data_101 PanelLobbyShop_Item2 "
-               "PanelLobbyShop_Mileage_Item PanelLobbyShop_Summon_Mileage PanelLobbyShop_Package",
-               ' '))
-        keys.emplace_back(key);
-    // The backend is not told what is new.
-    CDBItem::GetItemList().front()->CheckNew();
+    std::vector<std::string> keys;
+    for (const SyncedKind& kind : SyncedKinds()) {
+        if (kind.function.empty()) continue;
+        const auto fill = Fills().find(kind.type);
+        if (fill == Fills().end()) {
+            ADD_FAILURE() << "Nothing fills the synced kind " << kind.function;
+            continue;
+        }
+        std::ranges::move(fill->second(), std::back_inserter(keys));
+        for (const SyncedEntry& entry : kind.entries) {
+            if (entry.form != Form::Own && entry.sent) keys.emplace_back(entry.key);
+        }
+    }
     return keys;
 }
 
@@ -282,13 +456,8 @@ TEST_F(RequestTest, ASecondDeviceGetsEveryRecordBackFromAServerThatWasKilled) {
     StartOn("first", server->Url());
     Connect(Request::Login);
     const std::vector<std::string> keys = FillAccount();
-    CDBMission mission(101);
-    mission.Load();
-    mission.Setclear(1, 2);
-    mission.Save();
 
-    for (int type = 0; type <= static_cast<int>(SYNC_TYPE::EVENT_DUNGEON); ++type)
-        Request::Upload(static_cast<SYNC_TYPE>(type));
+    for (const SyncedKind& kind : SyncedKinds()) Request::Upload(kind.type);
     Settle();
     // The stars, which went up with no run, go at the next start; what the backend holds as the device does is not sent
     // again.

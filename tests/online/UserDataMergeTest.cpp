@@ -7,6 +7,7 @@
 #include "engine/store/Store.h"
 #include "engine/text/Format.h"
 #include "engine/text/Text.h"
+#include "online/PushGifts.h"
 #include "support/AccountTest.h"
 
 namespace game {
@@ -66,6 +67,19 @@ TEST_F(UserDataMergeTest, WhatWasCollectedDoesNotComeBack) {
     EXPECT_FALSE(Store::HasKey("mail_data_4"));
 }
 
+TEST_F(UserDataMergeTest, OnlyADeviceThatTakesTheMailboxTakesTheGiftsMailedWithIt) {
+    const std::map<std::string, std::string> backend{
+        {"mailKey", "4,"}, {"mailData", R"([{"uniqueIndex":4}])"}, {"pushGiftsHeld", R"({"listUniqueIndex":["a1"]})"}};
+    EXPECT_THAT(Merge(backend), ElementsAre());
+    EXPECT_THAT(PushGifts::Held(), ElementsAre("a1"));
+
+    // The backend's list may name a gift whose mail never reached this disk: the device's own mailbox keeps it coming.
+    Store::DeleteAll();
+    CheckedPrefs::SetString("mail_totalList_A", "");
+    Merge(backend);
+    EXPECT_THAT(PushGifts::Held(), testing::IsEmpty());
+}
+
 TEST_F(UserDataMergeTest, ASlotKeepsAnItemThatOnlyTheDeviceHolds) {
     CheckedPrefs::SetString("item_totalList_A", "1,2,");
     CheckedPrefs::SetString(
@@ -94,6 +108,8 @@ TEST_F(UserDataMergeTest, WhatTheBackendNeverReceivedGoesUp) {
         {"Event" + ToText(event), R"({"Index":1})", true, {SYNC_TYPE::EVENT}},
         {"mission_data_101", R"({"stageGroup":101})", false, {SYNC_TYPE::MISSION}},
         {"PanelLobbyShop_Package", "{}", false, {SYNC_TYPE::PACKAGE}},
+        {"SHOP_ITEM_RESET_DAY", "64", false, {SYNC_TYPE::SHOP_ITEM}},
+        {"TUTORIAL_SceneLobbyTutorials", R"({"step":2})", false, {SYNC_TYPE::TUTORIAL}},
         // No upload carries the backend operators' ad flag.
         {"ABS", "1", true, {}},
     };

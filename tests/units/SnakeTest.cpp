@@ -3,6 +3,7 @@
 #include "battle/BattleManager.h"
 #include "battle/zones/MapZone.h"
 #include "battle/zones/MapZoneManager.h"
+#include "battle/zones/Waves.h"
 #include "battleui/hud/UIBossHp.h"
 #include "data/rows/BattleRows.h"
 #include "support/AccountTest.h"
@@ -11,23 +12,21 @@
 namespace game {
 namespace {
 
-/// The first chapter's first elite floor, with an elite snake alone on it.
-class SnakeTest : public AccountTest {
+/// The first chapter's first elite floor, with one monster on it.
+class SnakeFloorTest : public AccountTest {
 protected:
-    SnakeTest() {
+    explicit SnakeFloorTest(std::string_view monster) {
         m_frameSeconds = 0.05;
         WriteTable("Data_Wave_Mon", "UniqueIndex,Group,RespawnGroup,MonsterIndex,SpawnPoint,Chance",
-                   {"1,1_elite_1,1,snake_elite,c2,1000"});
+                   {fmt::format("1,1_elite_1,1,{},c2,1000", monster)});
         GameEdit::Get().isInvincibility = true;
         GameEdit::Get().isStopAttack = true;
-        EnterFloor();
     }
 
-    void EnterFloor() {
+    void OpenFloor() {
         SceneLoadManager::Instance().LoadLobby(PANEL::MAIN);
         RunFrames(3);
         BattleManager::StartBattle(1, true, 10, false, false, false);
-        ASSERT_TRUE(RunUntil([] { return !Living().empty(); }));
     }
     static std::vector<Ref<MonsterBase>> Living(std::string_view key = "snake_elite") {
         auto living = MonsterBase::MonsterList();
@@ -41,6 +40,23 @@ protected:
         for (const auto& snake : Living(key)) snake->OnTakeDamage(snake->Hp(), Color::White);
         RunSeconds(4.5);
     }
+};
+
+/// The elite snake alone on the floor.
+class SnakeTest : public SnakeFloorTest {
+protected:
+    SnakeTest() : SnakeFloorTest("snake_elite") { EnterFloor(); }
+
+    void EnterFloor() {
+        OpenFloor();
+        ASSERT_TRUE(RunUntil([] { return !Living().empty(); }));
+    }
+};
+
+/// A slime on the floor, and an elite snake let loose while the floor opens, as `playtest`'s `spawn` does.
+class SnakeAtTheOpeningTest : public SnakeFloorTest {
+protected:
+    SnakeAtTheOpeningTest() : SnakeFloorTest("slime") { OpenFloor(); }
 };
 
 TEST_F(SnakeTest, TheEliteIsFiveGenerationsOnOneBarEvenAfterALostRun) {
@@ -87,6 +103,28 @@ TEST_F(SnakeTest, APlainSnakeSplitsOnceAndHandsOnItsExperience) {
     Living("snake").at(0)->JustKilled();
     RunSeconds(2);
     EXPECT_TRUE(Living("snake").empty());
+}
+
+TEST_F(SnakeAtTheOpeningTest, ChildrenHoppingAsTheFloorReadiesItsMonstersLandAndTheFloorCanEnd) {
+    // The floor shows its monsters first, and readies them a little over two seconds later.
+    ASSERT_TRUE(RunUntil([] { return !MapZone::MonsterList().empty(); }));
+    const Ref<MonsterBase> slime = MapZone::MonsterList()[0];
+    RunSeconds(1.5);
+    const Ref<MonsterBase> elite =
+        MapZoneManager::PlayZone()->CreateMonster("snake_elite", slime->Position() + Vec3{0, 0, -20});
+    elite->SetActive(false);
+    elite->SetData("snake_elite", 0, 0);
+    MapZone::Release(*elite);
+    RunFrames(2);
+    elite->OnTakeDamage(elite->Hp(), Color::White);
+    ASSERT_TRUE(RunUntil([&] { return slime->IsAlive(); }));
+    ASSERT_TRUE(Living().empty()) << "the children landed before the floor readied its monsters";
+
+    RunSeconds(2);
+    EXPECT_EQ(Living().size(), 2);
+    for (int generation = 1; generation < 5; ++generation) KillAll();
+    // Neither a child stuck in its hop nor the family's count holds the floor up.
+    EXPECT_TRUE(std::ranges::none_of(MapZone::MonsterList(), IsPresent));
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "playtest/Command.h"
 
+#include "engine/core/Log.h"
+
 namespace playtest {
 namespace {
 
@@ -21,7 +23,7 @@ Command TakeCommand(Arguments& args) {
 
 bool RegisterCommand(std::string_view name, Command command) {
     if (Commands().emplace(name, command).second) return true;
-    fmt::print(stderr, "The command \"{}\" is defined twice.\n", name);
+    engine::Log::Print("The command \"{}\" is defined twice.", name);
     std::abort();
 }
 

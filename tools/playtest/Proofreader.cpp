@@ -4,6 +4,8 @@
 
 #include "data/TableManager.h"
 #include "data/text/KroString.h"
+#include "data/text/Spacing.h"
+#include "engine/ui/tween/TweenAlpha.h"
 #include "engine/ui/widgets/Label.h"
 #include "playtest/Arguments.h"
 #include "playtest/Sight.h"
@@ -14,6 +16,9 @@ namespace {
 using namespace engine;
 using namespace game;
 
+/// Below this opacity a text on a panel can hardly be read.
+constexpr float kFaintest = 0.5f;
+
 /// Empty if it has none.
 std::string_view FaultOf(const Label& label) {
     const std::string& text = label.Text();
@@ -22,6 +27,11 @@ std::string_view FaultOf(const Label& label) {
     if (has("{") || has("[#")) return "has an unfilled {...} or [#...] slot";
     if (text.empty() && label.PaintsBox()) return "is an empty box";
     if (label.HasMissingGlyphs()) return "has a character that no font has";
+    // A text is shown plainly or not at all, unless it is fading in or out; one that waits to be possible takes a
+    // style that says so.
+    if (!text.empty() && label.Alpha() < kFaintest && !label.GetComponent<TweenAlpha>()) return "is too faint to read";
+    if (const std::string_view fault = KroString::SpacingFault(KroString::_Localize(), text); !fault.empty())
+        return fault;
     if (label.Overflows()) return "does not fit";
     return {};
 }

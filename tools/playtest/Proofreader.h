@@ -7,7 +7,8 @@
 namespace playtest {
 
 /// Gathers what is wrong with the texts that a script brings to the screen: raw keys, unfilled slots, pills and cards
-/// left without a text, characters that no font has, and texts that do not fit.
+/// left without a text, characters that no font has, texts that do not fit or are too faint to read, and spacing that
+/// the language does not write.
 class Proofreader {
 public:
     /// Makes "DEU", "THA" or the like the player's choice. Fails on a name that is no language.

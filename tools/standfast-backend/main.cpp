@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
 
+#include "engine/core/Log.h"
 #include "engine/crypto/Digest.h"
 #include "engine/json/Serialize.h"
 #include "services/backend/PushData.h"
@@ -50,6 +51,14 @@ void Declare(CLI::App& app, CommandLine& given) {
     certificate->needs(key);
     key->needs(certificate);
     app.add_option("--minimum-version", given.backend.minimumVersion, "Older games are told to update");
+    app.add_option("--connections-per-address", given.http.connectionsPerAddress, "0: no limit")->capture_default_str();
+    app.add_option("--head-seconds", given.http.headSeconds,
+                   "A request's head must come whole within them; 0: no limit")
+        ->capture_default_str();
+    app.add_option("--logins-per-minute", given.backend.logins.count, "From one address; 0: no limit")
+        ->capture_default_str();
+    app.add_option("--accounts-per-hour", given.backend.accounts.count, "New ones, from one address; 0: no limit")
+        ->capture_default_str();
 
     CLI::App* gift = app.add_subcommand("gift", "Queue a gift, which the player gets once, as a mail");
     gift->add_option("--player", given.player, "The id that the game's settings show")->required();
@@ -73,10 +82,14 @@ void Serve(CommandLine given) {
     HttpServer server(backend, given.http);
     const char* scheme = given.http.certificateFile.empty() ? "http" : "https";
     Say(fmt::format("Listening on {}://{}:{}", scheme, given.http.address, server.Port()));
+    Say(fmt::format("{} connections at once at most", server.MostConnections()));
     server.Run();
 }
 
+/// Never makes a database: a folder without one is a typing error more likely than a server without players.
 PlayerDatabase OpenForPlayer(const CommandLine& given) {
+    if (!PlayerDatabase::IsIn(given.backend.folder))
+        throw std::runtime_error("There is no backend database in " + given.backend.folder.string() + ".");
     PlayerDatabase database(given.backend.folder, Durability::AgainstPowerCuts);
     if (!database.HasPlayer(given.player)) throw std::runtime_error("There is no player " + given.player + ".");
     return database;
@@ -107,7 +120,7 @@ int main(int argc, char** argv) {
     } catch (const CLI::ParseError& error) {
         return app.exit(error) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const std::exception& error) {
-        fmt::print(stderr, "{}\n", error.what());
+        Log::Print(error.what());
         return EXIT_FAILURE;
     }
     return EXIT_SUCCESS;

@@ -147,9 +147,11 @@ Ref<MonsterBase> MapZoneSurvival::CreateMonster(const Data_Wave_MonRow& row) {
 
     const auto x = static_cast<float>(Random::Range(-kSpawnWidth, kSpawnWidth));
     const auto z = static_cast<float>(Random::Range(-kSpawnLength, kSpawnLength));
+    // A reused one comes back as the monster of its own row.
+    const Data_Wave_MonRow& waveRow = *monster->WaveRow();
     monster->InitData();
     if (const Ref<MonsterDebuff> debuff = monster->Debuff()) debuff->ReleaseDebuff();
-    monster->SetData(*monster->WaveRow(), m_stageRow->m_MonAtkFow, m_stageRow->m_MonHpFow);
+    monster->SetData(waveRow, m_stageRow->m_MonAtkFow, m_stageRow->m_MonHpFow);
     monster->stageTableIdx = m_stageRow->m_UniqueIndex;
     monster->SetPosition(player->Position() + Vec3{x, 0, z});
     monster->SetActive(true);

@@ -5,6 +5,7 @@
 #include "engine/content/Register.h"
 #include "engine/json/Serialize.h"
 #include "engine/store/Store.h"
+#include "online/SyncManager.h"
 
 namespace game {
 
@@ -28,10 +29,12 @@ int TutorialBase::Load() {
 
 void TutorialBase::Save() {
     Store::SetString(SAVE_KEY(), ToJson(Record()));
+    SyncManager::Instance().Sync(SYNC_TYPE::TUTORIAL);
 }
 
 void TutorialBase::ClearData() {
     Store::SetString(SAVE_KEY(), ToJson(JSONData()));
+    SyncManager::Instance().Sync(SYNC_TYPE::TUTORIAL);
 }
 
 void TutorialBase::CompleteCurrentStep(int nClearStep) {

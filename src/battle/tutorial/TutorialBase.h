@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Prelude.h"
+#include "account/TutorialRecord.h"
 
 namespace game {
 
@@ -10,17 +10,11 @@ class TutorialBase : public Component {
     COMPONENT(TutorialBase, Component);
 
 public:
-    static constexpr std::string_view SAVE_STR = "TUTORIAL_";
+    static constexpr std::string_view SAVE_STR = TutorialRecord::KEY_PREFIX;
     /// The step of a tutorial that this player need not see.
     static constexpr int kSkipped = 100;
 
-    struct JSONData {
-        bool isStart = false;       ///< only carried along
-        int step = 0;               ///< how many are complete
-        bool isReward = false;      ///< only carried along
-        std::vector<int> listClear; ///< steps that were completed by number
-        FIELDS(isStart, step, isReward, listClear)
-    };
+    using JSONData = TutorialRecord;
 
     virtual std::string SAVE_KEY() const { return std::string(SAVE_STR) + Name(); }
     /// Reads the record the first time, and returns the step. A player who came with an account skips every tutorial.

@@ -112,7 +112,11 @@ void MapZone::ActiveMonster(bool shown) {
 }
 
 void MapZone::ReadyMonster() {
-    for (const Ref<MonsterBase>& monster : ListedMonsters()) Release(*monster);
+    // Not what is in play already: one let loose while the floor opened, and what it died into, such as a snake's
+    // child in mid-hop.
+    for (const Ref<MonsterBase>& monster : ListedMonsters()) {
+        if (!monster->IsInPlay()) Release(*monster);
+    }
 }
 
 void MapZone::Release(MonsterBase& monster) {

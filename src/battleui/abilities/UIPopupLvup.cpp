@@ -153,7 +153,7 @@ void UIPopupLvup::ShowRubies() {
     if (std::exchange(m_curTotalCash, rubies) == rubies) return;
     btnResetCash->SetStyle(Style::Named(rubies < requireCash ? "disabled" : "neutral"));
     txtResetCash->SetText(Format("{0}  {1}", requireCash, STR::TXT_SKILL_RESET()));
-    txtResetRemainCount->SetText(Format("{0}: {1}", STR::TXT_CASH_REMAINING(), rubies));
+    txtResetRemainCount->SetText(Format(STR::TXT_NAMED_VALUE(), STR::TXT_CASH_REMAINING(), rubies));
 }
 
 void UIPopupLvup::EventClickCash() {

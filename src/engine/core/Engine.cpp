@@ -1,6 +1,7 @@
 #include "engine/core/Engine.h"
 
 #include "engine/core/Fault.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scenes.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/Time.h"
@@ -12,7 +13,7 @@ namespace {
 Engine* g_current = nullptr;
 
 [[noreturn]] void Abort(const char* reason) {
-    fmt::print(stderr, "{}\n", reason);
+    Log::Print(reason);
     std::abort();
 }
 

@@ -1,5 +1,6 @@
 #include "engine/core/Fault.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/State.h"
 
 namespace engine::Faults {
@@ -17,7 +18,7 @@ struct Reported {
 void Report(std::string message) {
     auto& messages = State<Reported>().messages;
     if (messages.size() >= kMostKept) return;
-    fmt::print(stderr, "fault: {}\n", message);
+    Log::Print("fault: {}", message);
     messages.push_back(std::move(message));
 }
 

@@ -1,5 +1,7 @@
 #include "engine/core/Log.h"
 
+#include <cstdio>
+
 #include "engine/core/State.h"
 
 namespace engine::Log {
@@ -11,7 +13,7 @@ struct Output {
 };
 
 void Write(Level level, std::string_view label, std::string_view line) {
-    if (Enabled()) fmt::print(stderr, "{}: {}\n", label, line);
+    if (Enabled()) Print("{}: {}", label, line);
     Written().Fire(level, line);
 }
 
@@ -39,6 +41,13 @@ bool Enabled() {
 
 Event<Level, std::string_view>& Written() {
     return State<Output>().written;
+}
+
+void Print(std::string_view line) noexcept {
+    // stderr is unbuffered, so a write that fails is lost at once; clearing the error lets the next line try afresh.
+    const bool taken =
+        std::fwrite(line.data(), 1, line.size(), stderr) == line.size() && std::fputc('\n', stderr) != EOF;
+    if (!taken) std::clearerr(stderr);
 }
 
 } // namespace engine::Log

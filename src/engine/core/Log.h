@@ -1,6 +1,10 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <utility>
+
+#include <fmt/format.h>
 
 #include "engine/core/Event.h"
 
@@ -18,5 +22,18 @@ bool Enabled();
 
 /// Fires for every line, also while the output is off.
 Event<Level, std::string_view>& Written();
+
+/// Writes `line` and a line end to stderr, whether the output is on or off. What stderr does not take (a full disk,
+/// /dev/full) is dropped: a line never ends the game. Every line the game and its tools write to stderr goes through
+/// here.
+void Print(std::string_view line) noexcept;
+
+template <class... Args>
+void Print(fmt::format_string<Args...> format, Args&&... args) noexcept {
+    try {
+        Print(std::string_view(fmt::format(format, std::forward<Args>(args)...)));
+    } catch (...) { // NOLINT(bugprone-empty-catch): a line that cannot even be made is dropped like one not taken
+    }
+}
 
 } // namespace engine::Log

@@ -1,6 +1,7 @@
 #include "engine/core/Reflected.h"
 
 #include "engine/content/Element.h"
+#include "engine/core/Log.h"
 
 namespace engine {
 namespace {
@@ -42,7 +43,7 @@ std::vector<const TypeInfo*> TypeInfo::All() {
 
 bool TypeInfo::Register(const TypeInfo& type) {
     if (Registry().emplace(type.name, &type).second) return true;
-    fmt::print(stderr, "Two classes are registered as {}. Content finds them by name, so rename one.\n", type.name);
+    Log::Print("Two classes are registered as {}. Content finds them by name, so rename one.", type.name);
     std::abort();
 }
 

@@ -15,6 +15,8 @@ class ModelRenderer final : public Renderer {
 public:
     /// Shows another model in its own colours. The old bones are destroyed at once, with what hangs from them.
     void SetModel(const Model* shown);
+    /// What it shows now, if anything.
+    const Model* Shown() const { return m_model; }
 
     void Draw(DrawList& list) const override;
 

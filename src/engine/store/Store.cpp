@@ -1,6 +1,7 @@
 #include "engine/store/Store.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scenes.h"
 #include "engine/core/Time.h"
 #include "engine/store/SaveFile.h"
@@ -47,7 +48,7 @@ struct Values {
             retryAt.reset();
         }
         if (was == Trouble::None && trouble != Trouble::None) {
-            fmt::print(stderr, "The save in {} cannot be written: {}. The game keeps trying.\n",
+            Log::Print("The save in {} cannot be written: {}. The game keeps trying.",
                        Engine::Current().Options().dataDir.string(),
                        trouble == Trouble::ReadOnly ? "the folder is read-only" : "the disk is full");
         }

@@ -18,7 +18,7 @@ namespace game {
 namespace {
 
 std::string WithBonus(int base, int total) {
-    return Format("{0}(<color=#7EBE00>+{1}</color>)", base, total - base);
+    return Format("{0} (<color=#7EBE00>+{1}</color>)", base, total - base);
 }
 
 } // namespace

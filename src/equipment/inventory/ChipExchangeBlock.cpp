@@ -22,7 +22,6 @@ namespace {
 constexpr std::array kChips{1001, 1002, 1003, 1004};
 /// What every trade costs.
 constexpr int kPrice = 100;
-constexpr float kDimmed = 20.0f / 255;
 /// The share of the way to its chip that the strip covers in a frame.
 constexpr float kGlide = 0.15f;
 
@@ -71,14 +70,14 @@ void ChipExchangeBlock::ChipIcon() {
         icon->SetData(icon->TableIdx(), CDBItem::GetItemCount(icon->TableIdx()));
 
     const UIIconItem& selectedIcon = *m_ChipIcon.at(_Posisi);
-    const float alpha = selectedIcon.ItemCount() < kPrice ? kDimmed : 1;
-    ExchangeNum->SetAlpha(alpha);
+    const bool affordable = selectedIcon.ItemCount() >= kPrice;
+    ExchangeNum->SetStyle(Style::Named(affordable ? "caption" : "captionLacking"));
     const auto& trades = TableManager::_DATA_ITEM_CHIP_TRADE().Group(selectedIcon.TableIdx());
     for (size_t i = 0; i < listExchangeItem.size(); ++i) {
         listExchangeItem[i]->SetActive(i < trades.size());
         if (i >= trades.size()) continue;
         listExchangeItem[i]->Set(*trades[i], [this](const Data_Item_Chip_TradeRow& row) { CBExchange(row); });
-        listExchangeItem[i]->SetCaptionAlpha(alpha);
+        listExchangeItem[i]->ShowAffordable(affordable);
     }
 }
 

@@ -130,10 +130,11 @@ void PanelLobbyInventory::UpdateInventory() {
 
 void PanelLobbyInventory::UpdateCount() {
     const eTAB tab = SelectedTab();
-    txtCount->SetText(
-        Format("{0} : {1}", STR::To("TXT_INVEN_TAB_0", static_cast<int>(tab) + 1), CDBItem::GetItemCount(tab)));
-    txtTotalCount->SetText(Format("{0} : {1} / {2}", STR::TXT_TOTAL(), CDBItem::GetItemList().size(),
-                                  GameManager::ACCOUNT::INVENTORY_MAX));
+    txtCount->SetText(Format(STR::TXT_NAMED_VALUE(), STR::To("TXT_INVEN_TAB_0", static_cast<int>(tab) + 1),
+                             CDBItem::GetItemCount(tab)));
+    txtTotalCount->SetText(
+        Format(STR::TXT_NAMED_VALUE(), STR::TXT_TOTAL(),
+               Format("{0} / {1}", CDBItem::GetItemList().size(), GameManager::ACCOUNT::INVENTORY_MAX)));
 }
 
 void PanelLobbyInventory::UpdateBdged() {

@@ -24,8 +24,8 @@ void PanelLobbyInventoryExchangeItem::Set(const Data_Item_Chip_TradeRow& row,
     icon->SetData(row.m_GetItemId, row.m_GetItemCount);
 }
 
-void PanelLobbyInventoryExchangeItem::SetCaptionAlpha(float alpha) {
-    btn->Caption()->SetAlpha(alpha);
+void PanelLobbyInventoryExchangeItem::ShowAffordable(bool affordable) {
+    btn->SetStyle(Style::Named(affordable ? "compactConfirm" : "compactDisabled"));
 }
 
 } // namespace game

@@ -17,7 +17,8 @@ class PanelLobbyInventoryExchangeItem final : public Component {
 
 public:
     void Set(const Data_Item_Chip_TradeRow& row, Callback<const Data_Item_Chip_TradeRow&> action);
-    void SetCaptionAlpha(float alpha);
+    /// A trade the player has too few chips for looks disabled, and still tells why when tapped.
+    void ShowAffordable(bool affordable);
 
 protected:
     void OnStart() override;

@@ -43,7 +43,7 @@ std::string ItemFacts::StatText(const Data_ItemAbilityRow* row, const Data_ItemA
     return StatLines(row, rowNext, [](std::string_view key, float now, float next) -> std::string {
         if (key == kFireRateKey) return {};
         if (next > now)
-            return Format("{0}(<color=#00ff00ff>{1}</color>)", KroString::ShownNumber(now),
+            return Format("{0} (<color=#00ff00ff>{1}</color>)", KroString::ShownNumber(now),
                           KroString::ShownNumber(next));
         return now > 0 ? KroString::ShownNumber(now) : "";
     });

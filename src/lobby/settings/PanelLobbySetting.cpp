@@ -1,18 +1,20 @@
 #include "lobby/settings/PanelLobbySetting.h"
 
 #include "account/Account.h"
+#include "account/TutorialRecord.h"
 #include "app/EngineExtensions.h"
 #include "app/FrameRate.h"
 #include "app/audio/TamAudio.h"
 #include "app/popups/PopupManager.h"
 #include "app/popups/UIPopupMessage.h"
-#include "battle/tutorial/TutorialBase.h"
 #include "data/text/STR.h"
 #include "engine/content/Register.h"
 #include "engine/core/Engine.h"
+#include "engine/json/Serialize.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Settings.h"
 #include "engine/platform/Version.h"
+#include "engine/store/Store.h"
 #include "engine/text/Format.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Label.h"
@@ -43,10 +45,11 @@ void ShowVolume(Toggle& mute, Slider& slider, float volume) {
     slider.SetValueSilently(volume);
 }
 
-/// The tutorials keep their records in memory, so they start over only with the game.
+/// The tutorials keep their records in memory, so they start over only with the game. A fresh record, not none: the
+/// device's own record wins over the backend's copy at the next start, where a missing one would be filled from it.
 void ClearTutorials() {
-    for (const char* name : {"SceneLobbyTutorials", "SceneBattleTutorials"})
-        Store::DeleteKey(std::string(TutorialBase::SAVE_STR) + name);
+    for (const std::string_view key : {TutorialRecord::KEY_LOBBY, TutorialRecord::KEY_BATTLE})
+        Store::SetString(key, ToJson(TutorialRecord()));
     Engine::Current().Quit();
 }
 

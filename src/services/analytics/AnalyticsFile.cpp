@@ -21,10 +21,19 @@ void AnalyticsFile::LogEvent(const std::string& name, const Json& parameters) {
     event.Set("parameters", parameters);
     const std::string line = event.Dump() + '\n';
 
+    const fs::path file = folder / kFile;
     std::error_code error;
-    const size_t size = fs::file_size(folder / kFile, error);
-    if (!error && size + line.size() > kMostBytes) fs::rename(folder / kFile, folder / kOlderFile, error);
-    std::ofstream(folder / kFile, std::ios::app) << line;
+    size_t size = fs::file_size(file, error);
+    if (!error && size + line.size() > kMostBytes) {
+        fs::rename(file, folder / kOlderFile, error);
+        size = 0;
+    }
+    if (error) size = 0;
+    // A line goes in whole or not at all: half of one on a full disk would spoil the line after it too.
+    std::ofstream stream(file, std::ios::app);
+    if (stream.write(line.data(), std::ssize(line)).flush()) return;
+    stream.close();
+    fs::resize_file(file, size, error);
 }
 
 } // namespace services

@@ -12,10 +12,7 @@
 namespace game {
 namespace {
 
-constexpr std::string_view kDayKey = "SHOP_ITEM_RESET_DAY";
-/// The whole date beside the day of the year, "2026-03-05", so that the same day of a later year draws anew. A save
-/// without it keeps to the day alone.
-constexpr std::string_view kDateKey = "SHOP_ITEM_RESET_DATE";
+constexpr std::string_view kDayKey = ShopItemRecord::KEY_RESET_DAY, kDateKey = ShopItemRecord::KEY_RESET_DATE;
 
 std::string TodaysDate() {
     return ServiceManager::TIME().ToString("yyyy-MM-dd");

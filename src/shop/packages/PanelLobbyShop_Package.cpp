@@ -7,6 +7,7 @@
 #include "online/NetworkBase.h"
 #include "online/Request.h"
 #include "online/ServiceManager.h"
+#include "online/SyncManager.h"
 #include "shop/Till.h"
 #include "shop/packages/ClassPackage.h"
 #include "shop/packages/PanelLobbyShop_Package_Group.h"
@@ -87,6 +88,8 @@ void PanelLobbyShop_Package::CBBuy(const std::string& stStoreKey) {
     Purchase& purchase = record->listPurchase.emplace_back(Purchase{row->m_index, row->m_type});
     purchase.dateActive.SetDateTime(row->m_type == ClassPackage::kWeekly ? NextMonday(ServiceManager::TIME()) : Date());
     Till::Save(*record);
+    // Up with the goods, or a new device would offer the package again.
+    SyncManager::Instance().Sync(SYNC_TYPE::PACKAGE);
     UpdateUI();
 }
 
@@ -95,7 +98,7 @@ void PanelLobbyShop_Package::RemovePackage(int index) {
     if (!record) return;
     std::erase_if(record->listPurchase, [index](const Purchase& purchase) { return purchase.index == index; });
     Till::Save(*record);
-    Request::ApplyPackage();
+    Request::Upload(SYNC_TYPE::PACKAGE);
 }
 
 } // namespace game

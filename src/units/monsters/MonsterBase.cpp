@@ -63,7 +63,9 @@ void MonsterBase::InitData() {
     SetColor(Color::Black);
     ShowShadow(true);
     isColorChanging = isColorDeath = false;
-    isRespawn = isOriginal = isReady = false;
+    isRespawn = isOriginal = isReady = m_readied = false;
+    // A wave's row would release and reward a reused one, say a snake's child, as its last life's wave.
+    mWaveRow = nullptr;
     MoveStatus = MOVE_STATUS::Stop;
     weightRegist = 0;
     m_isActive = true;
@@ -132,6 +134,7 @@ void MonsterBase::SetTsmInfo(Vec3 pos, Quat rot) {
 }
 
 void MonsterBase::Ready() {
+    m_readied = true;
     if (Agent()) Agent()->SetEnabled(true);
     SetCollider(true);
     if (Fsm() && Fsm()->FindState("ready")) Fsm()->ForceState("ready");
@@ -141,6 +144,7 @@ void MonsterBase::Ready() {
 }
 
 void MonsterBase::Ready(float delay) {
+    m_readied = true;
     StartTask(coTriggerReady(delay));
 }
 

@@ -73,8 +73,11 @@ public:
     virtual void Ready();
     /// The same after scaled seconds, but it switches nothing on.
     void Ready(float delay);
+    /// Readied since it was set up, or on its way into the fight by other means: readying it again would break off
+    /// what it is doing, or raise its body.
+    virtual bool IsInPlay() const { return m_readied; }
 
-    // Null before `SetData`, after which the wave row is at least a blank one.
+    // Null before `SetData`, a reused one's too, after which the wave row is at least a blank one.
     const Data_MonsterRow* DataRow() const { return mRow; }
     const Data_Wave_MonRow* WaveRow() const { return mWaveRow; }
     const Data_Mon_ResourceRow* ResRow() const { return mResRow; }
@@ -196,6 +199,8 @@ private:
     float weightRegist = 0;
     /// In use: the pool does not hand it out.
     bool m_isActive = false;
+    /// `Ready` was called in this life.
+    bool m_readied = false;
     /// The pool's key; empty for one that was made outside it.
     std::string m_templatePath;
 

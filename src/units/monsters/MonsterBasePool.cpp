@@ -80,7 +80,7 @@ void MonsterBase::ReturnAll() {
         for (const Ref<MonsterBase>& monster : instances) {
             if (!monster) continue;
             monster->SetActive(false);
-            monster->m_isActive = monster->isReady = false;
+            monster->m_isActive = monster->isReady = monster->m_readied = false;
         }
     }
 }

@@ -67,6 +67,71 @@ TEST_F(BackendServerTest, ACallNeedsALiveTicket) {
     EXPECT_EQ(Send("time", ticket, "{}").Text("error"), "InvalidTicket");
 }
 
+TEST_F(BackendServerTest, LoggingInOverAndOverEndsOnlyOnesOwnOldestTickets) {
+    const std::string other = Guest("other");
+    std::vector<std::string> mine;
+    for (size_t i = 0; i < Tickets::kPerPlayer + 3; ++i) mine.push_back(Guest("mine"));
+    for (size_t i = 0; i < mine.size(); ++i) {
+        const bool live = i >= mine.size() - Tickets::kPerPlayer;
+        EXPECT_EQ(Send("time", mine[i], "{}").Find("data") != nullptr, live) << "login " << i;
+    }
+    EXPECT_TRUE(Send("time", other, "{}").Find("data"));
+}
+
+TEST(TicketsTest, BeyondTheMostTheOldestOfAllEnds) {
+    const Date now = *Date::From(2026, 3, 5);
+    Tickets tickets(4);
+    std::vector<std::pair<std::string, std::string>> issued;
+    for (const std::string player : {"a", "b", "b", "b", "c", "b", "a"})
+        issued.emplace_back(tickets.Issue(player, now), player);
+    // From the fifth on, each ends the oldest of all, whoever's it is.
+    const std::vector<bool> kLive = {false, false, false, true, true, true, true};
+    for (size_t i = 0; i < issued.size(); ++i) {
+        const std::optional<std::string> player = tickets.PlayerOf(issued[i].first, now);
+        EXPECT_EQ(player.has_value(), kLive[i]) << i;
+        if (player) EXPECT_EQ(*player, issued[i].second) << i;
+    }
+}
+
+TEST_F(BackendServerTest, LoginsAndNewAccountsAreLimitedForEachAddress) {
+    BackendServer server({.folder = m_folder / "limited",
+                          .now = [this] { return m_clock->SystemDate(); },
+                          .logins = {.count = 3, .period = Span::FromMinutes(1)},
+                          .accounts = {.count = 2, .period = Span::FromHours(1)}});
+    const auto login = [&](const std::string& from, const std::string& secret) {
+        const std::string body = Identity("custom", secret).Set("createAccount", true).Dump();
+        const Json reply = *Json::Parse(server.Serve({"login", "", body}, from));
+        return reply.Find("data") ? "ticket" : reply.Text("error");
+    };
+    struct Case {
+        std::string from, secret, result;
+    };
+    const Case kCases[] = {
+        // Three logins a minute from one address, the fourth waits; another address is not held up by it.
+        {"10.0.0.1", "one", "ticket"},
+        {"10.0.0.1", "one", "ticket"},
+        {"10.0.0.1", "one", "ticket"},
+        {"10.0.0.1", "one", "ServiceUnavailable"},
+        {"10.0.0.2", "one", "ticket"},
+        {"", "one", "ticket"},
+        // Two new accounts an hour.
+        {"10.0.0.3", "two", "ticket"},
+        {"10.0.0.3", "three", "ticket"},
+        {"10.0.0.3", "four", "ServiceUnavailable"},
+    };
+    for (const Case& given : kCases) EXPECT_EQ(login(given.from, given.secret), given.result) << given.from;
+
+    // A third of the minute gives a login back, and half an hour an account.
+    Skip(Span::FromSeconds(20));
+    EXPECT_EQ(login("10.0.0.1", "one"), "ticket");
+    EXPECT_EQ(login("10.0.0.1", "one"), "ServiceUnavailable");
+    EXPECT_EQ(login("10.0.0.3", "two"), "ticket") << "an account that is there logs in still";
+    Skip(Span::FromSeconds(20));
+    EXPECT_EQ(login("10.0.0.3", "four"), "ServiceUnavailable");
+    Skip(Span::FromMinutes(30));
+    EXPECT_EQ(login("10.0.0.3", "four"), "ticket");
+}
+
 TEST_F(BackendServerTest, ALinkIsTakenOverOnlyByForce) {
     const std::string first = Guest("one"), second = Guest("two");
     EXPECT_TRUE(Link(first, kCodeA, false).Find("data"));
@@ -147,6 +212,39 @@ TEST_F(BackendServerTest, ABadUploadChangesNothing) {
         EXPECT_EQ(Run(ticket, "ApplyTalentInfo", arguments).Text("error"), error) << arguments.substr(0, 60);
     EXPECT_TRUE(Run(ticket, "DropEverything").Find("data")->Find("scriptError"));
     EXPECT_EQ(Stored(ticket), before);
+}
+
+TEST_F(BackendServerTest, AMailUploadOfAnOlderGameIsKeptAndLeavesTheHeldGifts) {
+    const std::string ticket = Guest("one");
+    const std::string withHeld = R"({"mailKey":"1,","mailData":"[]","pushGiftsHeld":"{\"listUniqueIndex\":[\"a\"]}"})";
+    EXPECT_EQ(Value(Run(ticket, "ApplyMail", withHeld)), R"({"result":"0"})");
+    EXPECT_EQ(Value(Run(ticket, "ApplyMail", R"({"mailKey":"","mailData":"[]"})")), R"({"result":"0"})");
+    EXPECT_EQ(Stored(ticket), R"({"Data":{"mailData":{"Value":"[]"},"mailKey":{"Value":""},)"
+                              R"("pushGiftsHeld":{"Value":"{\"listUniqueIndex\":[\"a\"]}"}}})");
+    EXPECT_EQ(Run(ticket, "ApplyMail", R"({"mailKey":"","mailData":"[]","pushGiftsHeld":"{"})").Text("error"),
+              "InvalidParams");
+}
+
+TEST_F(BackendServerTest, AnOlderGameMayLeaveOutWhatNewerOnesAddToAnUpload) {
+    const std::string ticket = Guest("one");
+    const auto entry = [&](std::string_view name) {
+        const Json data = *Json::Parse(Stored(ticket));
+        const Json* found = data.Find("Data")->Find(name);
+        return found ? found->Text("Value") : "none";
+    };
+    Run(ticket, "ApplyShopItem", R"({"shopItemData":"{}","shopItemResetDay":64,"shopItemResetDate":"2026-03-05"})");
+    EXPECT_EQ(entry("shopItemResetDay"), "64");
+    EXPECT_EQ(entry("shopItemResetDate"), "2026-03-05");
+
+    // The older game's upload keeps the day that a newer one sent.
+    EXPECT_EQ(Run(ticket, "ApplyShopItem", R"({"shopItemData":"{\"refreshCount\":1}"})").Text("error"), "");
+    EXPECT_EQ(entry("shopItemData"), R"({"refreshCount":1})");
+    EXPECT_EQ(entry("shopItemResetDay"), "64");
+    // What is sent is checked all the same.
+    EXPECT_EQ(Run(ticket, "ApplyShopItem", R"({"shopItemData":"{}","shopItemResetDay":"x"})").Text("error"),
+              "InvalidParams");
+    EXPECT_EQ(Run(ticket, "ApplyShopItem", R"({"shopItemResetDay":65})").Text("error"), "InvalidParams");
+    EXPECT_EQ(entry("shopItemResetDay"), "64");
 }
 
 TEST_F(BackendServerTest, OnlyVersionsBeforeTheMinimumAreOutdated) {

@@ -1,6 +1,9 @@
 #include "services/backend/server/HttpServer.h"
 
+#include <arpa/inet.h>
 #include <netinet/in.h>
+#include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -24,13 +27,21 @@ int PortOf(const BackendProcess& server) {
     return std::stoi(server.Url().substr(server.Url().rfind(':') + 1));
 }
 
+constexpr std::string_view kLogin = R"({"kind":"custom","secret":"one","titleId":"T","createAccount":true})";
+
 /// A connection to the server on this machine, which sends what it is given and never more.
 class Peer {
 public:
-    explicit Peer(int port) : m_socket(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+    /// From `from`, an address of this machine, 127.0.0.1 to 127.255.255.254.
+    explicit Peer(int port, const char* from = "127.0.0.1") : m_socket(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+        sockaddr_in source{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {}};
+        inet_pton(AF_INET, from, &source.sin_addr);
         sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
-        if (connect(m_socket, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0)
+        if (bind(m_socket, reinterpret_cast<sockaddr*>(&source), sizeof(source)) != 0 ||
+            connect(m_socket, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0) {
+            close(m_socket);
             throw std::runtime_error("cannot connect");
+        }
         const timeval patience{.tv_sec = 30, .tv_usec = 0};
         setsockopt(m_socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof(patience));
     }
@@ -40,6 +51,13 @@ public:
 
     /// False once the server has hung up.
     bool Send(std::string_view text) { return send(m_socket, text.data(), text.size(), MSG_NOSIGNAL) >= 0; }
+
+    /// Whether the server has hung up within `patience`, with nothing said.
+    bool HungUp(std::chrono::milliseconds patience) {
+        pollfd wait{.fd = m_socket, .events = POLLIN, .revents = 0};
+        std::array<char, 1> byte{};
+        return poll(&wait, 1, static_cast<int>(patience.count())) == 1 && recv(m_socket, byte.data(), 1, 0) <= 0;
+    }
 
     /// Everything until the server hangs up, or 30 s pass.
     std::string Receive() {
@@ -54,11 +72,37 @@ private:
     int m_socket;
 };
 
+/// The reply's error, or "ticket".
+std::string LogIn(Peer& peer) {
+    peer.Send(fmt::format("POST /login HTTP/1.1\r\nContent-Length: {}\r\n\r\n{}", kLogin.size(), kLogin));
+    const std::string reply = peer.Receive();
+    const Json body = Json::Parse(reply.substr(std::min(reply.size(), reply.find("\r\n\r\n") + 4))).value_or(Json());
+    return body.Find("data") ? "ticket" : body.Text("error");
+}
+
+/// Lowers the soft limit of this process's open files, for as long as it lives.
+class FileLimit {
+public:
+    explicit FileLimit(rlim_t files) {
+        getrlimit(RLIMIT_NOFILE, &m_was);
+        const rlimit lowered{.rlim_cur = std::min(files, m_was.rlim_max), .rlim_max = m_was.rlim_max};
+        setrlimit(RLIMIT_NOFILE, &lowered);
+    }
+    ~FileLimit() { setrlimit(RLIMIT_NOFILE, &m_was); }
+    FileLimit(const FileLimit&) = delete;
+    FileLimit& operator=(const FileLimit&) = delete;
+
+    rlim_t Hard() const { return m_was.rlim_max; }
+
+private:
+    rlimit m_was{};
+};
+
 TEST_F(HttpServerTest, ALoginGetsThroughWhileManyClientsSendTheirRequestsALineAtATime) {
     constexpr int kSlowClients = 200;
     // The slow clients give up by themselves after this many lines, half a second apart.
     constexpr int kMostLines = 90;
-    const BackendProcess server(m_folder / "server");
+    const BackendProcess server(m_folder / "server", "--connections-per-address 250");
     std::vector<std::unique_ptr<Peer>> slow;
     for (int i = 0; i < kSlowClients; ++i) {
         slow.push_back(std::make_unique<Peer>(PortOf(server)));
@@ -75,8 +119,7 @@ TEST_F(HttpServerTest, ALoginGetsThroughWhileManyClientsSendTheirRequestsALineAt
 
     httplib::Client client("127.0.0.1", PortOf(server));
     client.set_read_timeout(30s);
-    const auto result = client.Post("/login", R"({"kind":"custom","secret":"one","titleId":"T","createAccount":true})",
-                                    "application/json");
+    const auto result = client.Post("/login", std::string(kLogin), "application/json");
     loggedIn = true;
     const bool whileTheyHung = !gaveUp;
     trickle.join();
@@ -84,6 +127,61 @@ TEST_F(HttpServerTest, ALoginGetsThroughWhileManyClientsSendTheirRequestsALineAt
     ASSERT_TRUE(result) << httplib::to_string(result.error());
     EXPECT_THAT(result->body, testing::HasSubstr("ticket"));
     EXPECT_TRUE(whileTheyHung) << "the login waited for the slow clients to give up";
+}
+
+TEST_F(HttpServerTest, MoreSlowClientsThanTheStartingFileLimitLeaveRoomForALogin) {
+    // More than the library would take by itself, and more than the server's files at its start.
+    constexpr rlim_t kAddresses = 12, kEach = 100;
+    std::optional<BackendProcess> server;
+    {
+        const FileLimit lowered(256);
+        if (lowered.Hard() < 2 * kAddresses * kEach) GTEST_SKIP() << "too few files may be open";
+        server.emplace(m_folder / "server", "--connections-per-address 200");
+    }
+    std::vector<std::unique_ptr<Peer>> slow;
+    for (rlim_t i = 0; i < kAddresses * kEach; ++i) {
+        slow.push_back(std::make_unique<Peer>(PortOf(*server), fmt::format("127.0.1.{}", 1 + i / kEach).c_str()));
+        slow.back()->Send("POST /login HTTP/1.1\r\n");
+    }
+    httplib::Client client("127.0.0.1", PortOf(*server));
+    client.set_read_timeout(5s);
+    const auto result = client.Post("/login", std::string(kLogin), "application/json");
+    ASSERT_TRUE(result) << httplib::to_string(result.error());
+    EXPECT_THAT(result->body, testing::HasSubstr("ticket"));
+}
+
+TEST_F(HttpServerTest, AHeadThatTricklesInIsHungUpOnAtItsDeadline) {
+    const BackendProcess server(m_folder / "server", "--head-seconds 1");
+    Peer slow(PortOf(server));
+    slow.Send("POST /login HTTP/1.1\r\n");
+    // A line every tenth of a second keeps it from being idle, for up to 5 s.
+    const auto start = std::chrono::steady_clock::now();
+    bool hungUp = false;
+    for (int line = 0; line < 50 && !hungUp; ++line) {
+        slow.Send(fmt::format("X-Line-{}: still here\r\n", line));
+        hungUp = slow.HungUp(100ms);
+    }
+    EXPECT_TRUE(hungUp);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, 900ms);
+
+    Peer prompt(PortOf(server));
+    EXPECT_EQ(LogIn(prompt), "ticket");
+}
+
+TEST_F(HttpServerTest, OneAddressIsLimitedAndAnotherIsNot) {
+    const BackendProcess server(m_folder / "server", "--connections-per-address 3 --logins-per-minute 2");
+    std::vector<std::unique_ptr<Peer>> held;
+    for (int i = 0; i < 3; ++i) held.push_back(std::make_unique<Peer>(PortOf(server)));
+    held.back()->Send("POST /login HTTP/1.1\r\n");
+    Peer fourth(PortOf(server));
+    EXPECT_TRUE(fourth.HungUp(5s));
+
+    const std::pair<const char*, std::string> kLogins[] = {
+        {"127.0.0.2", "ticket"}, {"127.0.0.2", "ticket"}, {"127.0.0.2", "ServiceUnavailable"}, {"127.0.0.3", "ticket"}};
+    for (const auto& [from, expected] : kLogins) {
+        Peer peer(PortOf(server), from);
+        EXPECT_EQ(LogIn(peer), expected) << from;
+    }
 }
 
 TEST_F(HttpServerTest, TheProtocolAndItsLimitsHold) {
@@ -103,6 +201,8 @@ TEST_F(HttpServerTest, TheProtocolAndItsLimitsHold) {
         {fmt::format("POST /login HTTP/1.1\r\nContent-Length: {}\r\n\r\n{}", big.size(), big), "413",
          "RequestTooLarge"},
         {"POST /login HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n" + chunked, "413", "RequestTooLarge"},
+        {fmt::format("POST /time HTTP/1.1\r\nX-Long: {}\r\n\r\n", std::string(size_t{40} * 1024, 'x')), "431",
+         "RequestTooLarge"},
         {fmt::format("POST /time HTTP/1.1\r\nX-Long: {}\r\n\r\n", std::string(size_t{64} * 1024, 'x')), "4", ""},
     };
     for (const Case& given : kCases) {
@@ -132,6 +232,13 @@ TEST_F(HttpServerTest, WithACertificateItSpeaksOnlyTls) {
     EXPECT_THAT(plain.Receive(), testing::Not(testing::HasSubstr("InvalidTicket")));
     EXPECT_FALSE(
         BackendProcess::RunCommand(m_folder / "other", fmt::format("--certificate '{0}' --key '{0}'", certificate)));
+}
+
+TEST_F(HttpServerTest, GiftAndBanRefuseAFolderWithoutADatabase) {
+    const std::filesystem::path misspelt = m_folder / "srever";
+    EXPECT_FALSE(BackendProcess::RunCommand(misspelt, "ban --player 0123456789abcdef"));
+    EXPECT_FALSE(BackendProcess::RunCommand(misspelt, "gift --player 0123456789abcdef --title Hi --item 100 5"));
+    EXPECT_FALSE(std::filesystem::exists(misspelt));
 }
 
 } // namespace

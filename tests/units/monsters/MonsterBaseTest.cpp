@@ -1,4 +1,5 @@
 #include "account/missions/MissionManager.h"
+#include "data/rows/StageRows.h"
 #include "engine/graph/StateMachine.h"
 #include "engine/render/Renderer.h"
 #include "support/MonsterTest.h"
@@ -68,6 +69,24 @@ TEST_F(MonsterBaseTest, ThePoolKeepsADyingOneBackAndFreesThoseReturnedAlive) {
     EXPECT_EQ(flashing->renderers[0]->GetColor("_VertexColor"), Color::Black);
     flashing->OnTakeDamage(1, Color::Red);
     EXPECT_EQ(flashing->renderers[0]->GetColor("_VertexColor"), Color::Red);
+}
+
+TEST_F(MonsterBaseTest, AReusedOneForgetsItsLastWaveUntilItIsGivenOne) {
+    Data_Wave_MonRow second;
+    second.m_MonsterIndex = "light";
+    second.m_RespawnGroup = "2";
+    const Ref<MonsterBase> first = Spawn("light");
+    first->SetData(second, 0, 0);
+    ASSERT_EQ(first->WaveRow(), &second);
+    MonsterBase::ReturnAll();
+
+    // As a snake's child is: from the pool, and set up by its key alone.
+    const Ref<MonsterBase> reused = MonsterBase::Create("light", Vec3::Zero);
+    ASSERT_EQ(reused, first);
+    EXPECT_EQ(reused->WaveRow(), nullptr);
+    reused->SetData("light", 0, 0);
+    ASSERT_TRUE(reused->WaveRow());
+    EXPECT_EQ(reused->WaveRow()->m_RespawnGroup, "");
 }
 
 TEST_F(MonsterBaseTest, HeadShotsSpareElitesAndNothingHurtsOutsideTheFight) {

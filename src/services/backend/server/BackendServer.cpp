@@ -32,12 +32,15 @@ PlayerDatabase::Login ReadLogin(const Json& request) {
 } // namespace
 
 BackendServer::BackendServer(Options options)
-    : m_options(std::move(options)), m_database(m_options.folder, m_options.durability) {}
+    : m_options(std::move(options)),
+      m_database(m_options.folder, m_options.durability),
+      m_logins(m_options.logins),
+      m_accounts(m_options.accounts) {}
 
-std::string BackendServer::Serve(const Call& call) {
+std::string BackendServer::Serve(const Call& call, const std::string& from) {
     const std::lock_guard lock(m_mutex);
     try {
-        return Json::Object({{"data", Dispatch(call)}}).Dump();
+        return Json::Object({{"data", Dispatch(call, from)}}).Dump();
     } catch (const Refusal& refusal) {
         return ErrorReply(refusal);
     } catch (const StorageError& error) {
@@ -45,9 +48,9 @@ std::string BackendServer::Serve(const Call& call) {
     }
 }
 
-Json BackendServer::Dispatch(const Call& call) {
+Json BackendServer::Dispatch(const Call& call, const std::string& from) {
     const Json request = ParseUntrusted(call.body);
-    if (call.operation == "login") return Login(request);
+    if (call.operation == "login") return Login(request, from);
 
     const std::optional<std::string> player = m_tickets.PlayerOf(call.ticket, m_options.now());
     if (!player) throw Refusal(ErrorCode::InvalidTicket, "Log in first.");
@@ -58,11 +61,16 @@ Json BackendServer::Dispatch(const Call& call) {
     throw Refusal(ErrorCode::InvalidParams, "There is no such operation.");
 }
 
-Json BackendServer::Login(const Json& request) {
+Json BackendServer::Login(const Json& request, const std::string& from) {
+    // Unavailable, to the game: it tries again a few seconds later, by itself.
+    if (!m_logins.Take(from, m_options.now()))
+        throw Refusal(ErrorCode::ServiceUnavailable, "Too many logins from this address. Try again in a minute.");
     const PlayerDatabase::Login login = ReadLogin(request);
     const bool createAccount = Required<bool>(request, "createAccount");
     std::optional<std::string> player = m_database.OwnerOf(login);
     if (!player && !createAccount) throw Refusal(ErrorCode::AccountNotFound, "Nobody logs in that way.");
+    if (!player && !m_accounts.Take(from, m_options.now()))
+        throw Refusal(ErrorCode::ServiceUnavailable, "Too many new accounts from this address. Try again later.");
     if (!player) player = CreatePlayer(login);
     RefuseIfBanned(*player);
     return Json::Object({{"playerId", *player}, {"ticket", m_tickets.Issue(*player, m_options.now())}});

@@ -5,6 +5,7 @@
 #include "engine/core/Callback.h"
 #include "engine/json/Json.h"
 #include "services/backend/Protocol.h"
+#include "services/backend/server/Allowance.h"
 #include "services/backend/server/PlayerDatabase.h"
 #include "services/backend/server/Tickets.h"
 
@@ -21,17 +22,21 @@ public:
         std::function<engine::Date()> now;
         /// Hears the player and the function of each call that asks to be noted.
         engine::Callback<const std::string&, const std::string&> onEvent;
+        /// For each address that calls: logins of any kind, and among them those that make an account.
+        Allowance::Rate logins{.count = 30, .period = engine::Span::FromMinutes(1)};
+        Allowance::Rate accounts{.count = 10, .period = engine::Span::FromHours(1)};
     };
 
     /// Throws a `StorageError` if the database cannot be opened.
     explicit BackendServer(Options options);
 
-    /// Gives the text of the reply. A request that is refused changes nothing. Safe on any thread.
-    std::string Serve(const Call& call);
+    /// Gives the text of the reply. A request that is refused changes nothing. Safe on any thread. `from` is the
+    /// sender's address, which logins are limited by; the game's own backend gives none.
+    std::string Serve(const Call& call, const std::string& from = "");
 
 private:
-    engine::Json Dispatch(const Call& call);
-    engine::Json Login(const engine::Json& request);
+    engine::Json Dispatch(const Call& call, const std::string& from);
+    engine::Json Login(const engine::Json& request, const std::string& from);
     engine::Json Link(const std::string& player, const engine::Json& request);
     engine::Json RunFunction(const std::string& player, const engine::Json& request);
     std::string CreatePlayer(const PlayerDatabase::Login& login);
@@ -41,6 +46,7 @@ private:
     std::mutex m_mutex;
     PlayerDatabase m_database;
     Tickets m_tickets;
+    Allowance m_logins, m_accounts;
 };
 
 } // namespace services

@@ -22,6 +22,9 @@ struct Upload {
     /// Each holds a JSON document.
     std::vector<std::string> records;
     std::vector<std::string> texts;
+    /// Numbers, records and texts that newer games add to an older function: kept when they come, and not asked of an
+    /// older game.
+    std::vector<std::string> added = {};
 };
 
 const Upload kUploads[] = {
@@ -32,10 +35,14 @@ const Upload kUploads[] = {
     {"ApplyQuestInfo", {}, {"questData"}},
     {"ApplyQuestDay", {"questDay"}},
     {"ApplyBox", {}, {"boxData"}},
-    {"ApplyShopItem", {}, {"shopItemData"}},
+    {"ApplyShopItem",
+     {"shopItemResetDay"},
+     {"shopItemData"},
+     {"shopItemResetDate"},
+     {"shopItemResetDay", "shopItemResetDate"}},
     {"ApplyShopMileage_Summon", {}, {"shopSummonMileageData"}},
     {"ApplyShopMileage_Item", {}, {"shopItemMileageData"}},
-    {"ApplyMail", {}, {"mailData"}, {"mailKey"}},
+    {"ApplyMail", {}, {"mailData", "pushGiftsHeld"}, {"mailKey"}, {"pushGiftsHeld"}},
     {"ApplySpecialPackage", {}, {"specialPackageData"}},
     {"ApplyPackage", {}, {"packageData"}},
     {"ApplyPass", {}, {"passData"}},
@@ -47,6 +54,7 @@ const Upload kUploads[] = {
     {"ApplyWanted", {"wantedDay"}, {"wantedData"}},
     {"ApplyEventDungeon", {}, {"eventDungeonData"}},
     {"ApplyPointOfChurnData", {}, {"pointOfChurn"}},
+    {"ApplyTutorial", {}, {"tutorialLobby", "tutorialBattle"}},
 };
 
 std::string Number(const Json& arguments, const std::string& name) {
@@ -62,10 +70,19 @@ const std::string& Record(const Json& arguments, const std::string& name) {
 }
 
 PlayerDatabase::Entries EntriesOf(const Upload& upload, const Json& arguments) {
+    const auto left = [&](const std::string& name) {
+        return !arguments.Find(name) && std::ranges::count(upload.added, name) > 0;
+    };
     PlayerDatabase::Entries entries;
-    for (const std::string& name : upload.numbers) entries.emplace_back(name, Number(arguments, name));
-    for (const std::string& name : upload.records) entries.emplace_back(name, Record(arguments, name));
-    for (const std::string& name : upload.texts) entries.emplace_back(name, Required<std::string>(arguments, name));
+    for (const std::string& name : upload.numbers) {
+        if (!left(name)) entries.emplace_back(name, Number(arguments, name));
+    }
+    for (const std::string& name : upload.records) {
+        if (!left(name)) entries.emplace_back(name, Record(arguments, name));
+    }
+    for (const std::string& name : upload.texts) {
+        if (!left(name)) entries.emplace_back(name, Required<std::string>(arguments, name));
+    }
     return entries;
 }
 

@@ -3,10 +3,12 @@
 #include <fcntl.h>
 #include <netdb.h>
 #include <netinet/tcp.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <fstream>
+#include <limits>
 
 #include <microhttpd.h>
 
@@ -17,17 +19,43 @@ namespace {
 
 constexpr const char* kJson = "application/json";
 constexpr std::string_view kBearer = "Bearer ";
-constexpr unsigned kOk = MHD_HTTP_OK, kBadRequest = MHD_HTTP_BAD_REQUEST, kPayloadTooLarge = MHD_HTTP_CONTENT_TOO_LARGE;
+constexpr unsigned kOk = MHD_HTTP_OK, kBadRequest = MHD_HTTP_BAD_REQUEST, kPayloadTooLarge = MHD_HTTP_CONTENT_TOO_LARGE,
+                   kHeadTooLarge = MHD_HTTP_REQUEST_HEADER_FIELDS_TOO_LARGE;
 /// A connection that sends nothing for this long is closed.
 constexpr unsigned kIdleSeconds = 10;
-/// What a connection may hold at once. It bounds the head of a request, which must fit whole.
-constexpr size_t kConnectionBytes = size_t{32} * 1024;
+/// The most that the head of a request may take.
+constexpr size_t kMostHeadBytes = size_t{32} * 1024;
+/// What a connection may hold at once. A head must fit whole, and one larger than ours is allowed still fits, to be
+/// answered as a call is; only one that does not fit here is answered by the library itself.
+constexpr size_t kConnectionBytes = 2 * kMostHeadBytes;
+/// The files that the process keeps open beside its connections: the database and its journals, the standard
+/// streams, the listener and what waits on the connections, with room to spare.
+constexpr rlim_t kOtherFiles = 64;
 
 /// One request, from its head to its reply.
 struct Exchange {
     Call call;
+    std::string from;
     bool tooLarge = false;
 };
+
+/// The process's limit of open files, raised to its hard limit: only an administrator may go beyond that.
+rlim_t RaiseFileLimit() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return FD_SETSIZE;
+    if (limit.rlim_cur != limit.rlim_max) {
+        rlimit raised = limit;
+        raised.rlim_cur = limit.rlim_max;
+        if (setrlimit(RLIMIT_NOFILE, &raised) == 0) limit = raised;
+    }
+    return limit.rlim_cur;
+}
+
+/// What the connections may take of `files`: one at least, even where that leaves too little room for the others.
+unsigned ConnectionsOf(rlim_t files) {
+    const rlim_t most = std::min<rlim_t>(files, std::numeric_limits<unsigned>::max());
+    return most > kOtherFiles ? static_cast<unsigned>(most - kOtherFiles) : 1;
+}
 
 std::string ReadFile(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
@@ -77,7 +105,8 @@ MHD_Result Answer(MHD_Connection* connection, unsigned status, const std::string
 }
 
 MHD_Result Refuse(MHD_Connection* connection, unsigned status) {
-    const ErrorCode code = status == kPayloadTooLarge ? ErrorCode::RequestTooLarge : ErrorCode::InvalidParams;
+    const ErrorCode code =
+        status == kPayloadTooLarge || status == kHeadTooLarge ? ErrorCode::RequestTooLarge : ErrorCode::InvalidParams;
     return Answer(connection, status, ErrorReply({code, fmt::format("HTTP {}", status)}));
 }
 
@@ -86,24 +115,35 @@ std::string HeaderOf(MHD_Connection* connection, const char* name) {
     return value ? value : "";
 }
 
+/// The digits of the peer's address.
+std::string AddressOf(MHD_Connection* connection) {
+    const MHD_ConnectionInfo* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS);
+    std::array<char, NI_MAXHOST> digits{};
+    const sockaddr* address = info ? info->client_addr : nullptr;
+    if (!address) return "";
+    const socklen_t length = address->sa_family == AF_INET6 ? sizeof(sockaddr_in6) : sizeof(sockaddr_in);
+    if (getnameinfo(address, length, digits.data(), digits.size(), nullptr, 0, NI_NUMERICHOST) != 0) return "";
+    return digits.data();
+}
+
 /// The head has come: turns away whatever is no call, before a body is read for it.
 MHD_Result Begin(MHD_Connection* connection, std::string_view path, std::string_view method, void** state) {
+    const MHD_ConnectionInfo* head = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_REQUEST_HEADER_SIZE);
+    if (!head || head->header_size > kMostHeadBytes) return Refuse(connection, kHeadTooLarge);
     if (method != MHD_HTTP_METHOD_POST || !path.starts_with('/') ||
         HeaderOf(connection, MHD_HTTP_HEADER_CONTENT_TYPE).starts_with("multipart/form-data"))
         return Refuse(connection, kBadRequest);
 
-    auto* exchange = new Exchange{.call = {.operation = std::string(path.substr(1))}};
+    auto* exchange = new Exchange{.call = {.operation = std::string(path.substr(1))}, .from = AddressOf(connection)};
     if (const std::string header = HeaderOf(connection, MHD_HTTP_HEADER_AUTHORIZATION); header.starts_with(kBearer))
         exchange->call.ticket = header.substr(kBearer.size());
     *state = exchange;
     return MHD_YES;
 }
 
-/// Called when the head has come, for each piece of the body, and once more at its end.
-MHD_Result Handle(void* backend, MHD_Connection* connection, const char* path, const char* method, const char*,
-                  const char* bytes, size_t* count, void** state) {
-    if (!*state) return Begin(connection, path, method, state);
-    auto& exchange = *static_cast<Exchange*>(*state);
+/// Takes each piece of the body, and answers at its end.
+MHD_Result Continue(BackendServer& backend, MHD_Connection* connection, const char* bytes, size_t* count,
+                    Exchange& exchange) {
     if (*count > 0) {
         // Counted as it comes, since a chunked body does not tell its size beforehand. A body that is too large is
         // still read to its end, and dropped, so that a sender who writes it all before reading hears why.
@@ -116,7 +156,7 @@ MHD_Result Handle(void* backend, MHD_Connection* connection, const char* path, c
         return MHD_YES;
     }
     if (exchange.tooLarge) return Refuse(connection, kPayloadTooLarge);
-    return Answer(connection, kOk, static_cast<BackendServer*>(backend)->Serve(exchange.call));
+    return Answer(connection, kOk, backend.Serve(exchange.call, exchange.from));
 }
 
 void Finish(void*, MHD_Connection*, void** state, MHD_RequestTerminationCode) {
@@ -126,11 +166,46 @@ void Finish(void*, MHD_Connection*, void** state, MHD_RequestTerminationCode) {
 
 } // namespace
 
+/// What the library calls, with the server.
+struct HttpServerCalls {
+    /// Notes each connection, by a number that it holds, until its head has come.
+    static void Notify(void* cls, MHD_Connection* connection, void** number, MHD_ConnectionNotificationCode code) {
+        auto& server = *static_cast<HttpServer*>(cls);
+        if (code == MHD_CONNECTION_NOTIFY_CLOSED) {
+            HeadHasCome(server, *number);
+            delete static_cast<uint64_t*>(*number);
+        } else if (server.m_headTime > HttpServer::Clock::duration::zero()) {
+            *number = new uint64_t(++server.m_arrivals);
+            server.m_waiting.emplace(server.m_arrivals,
+                                     HttpServer::Waiting{HttpServer::Clock::now() + server.m_headTime, connection});
+        }
+    }
+
+    static void HeadHasCome(HttpServer& server, void* number) {
+        if (number) server.m_waiting.erase(*static_cast<uint64_t*>(number));
+    }
+
+    /// Called when the head has come, for each piece of the body, and once more at its end.
+    static MHD_Result Handle(void* cls, MHD_Connection* connection, const char* path, const char* method, const char*,
+                             const char* bytes, size_t* count, void** state) {
+        auto& server = *static_cast<HttpServer*>(cls);
+        if (!*state) {
+            const MHD_ConnectionInfo* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_SOCKET_CONTEXT);
+            if (info) HeadHasCome(server, info->socket_context);
+            return Begin(connection, path, method, state);
+        }
+        return Continue(server.m_backend, connection, bytes, count, *static_cast<Exchange*>(*state));
+    }
+};
+
 void HttpServer::Stopper::operator()(MHD_Daemon* daemon) const {
     MHD_stop_daemon(daemon);
 }
 
-HttpServer::HttpServer(BackendServer& backend, const Options& options) : m_backend(backend) {
+HttpServer::HttpServer(BackendServer& backend, const Options& options)
+    : m_backend(backend),
+      m_headTime(std::chrono::seconds(options.headSeconds)),
+      m_mostConnections(ConnectionsOf(RaiseFileLimit())) {
     const bool secure = !options.certificateFile.empty();
     if (secure) {
         m_certificate = ReadFile(options.certificateFile);
@@ -146,14 +221,17 @@ HttpServer::HttpServer(BackendServer& backend, const Options& options) : m_backe
         {MHD_OPTION_CONNECTION_TIMEOUT, kIdleSeconds, nullptr},
         {MHD_OPTION_CONNECTION_MEMORY_LIMIT, kConnectionBytes, nullptr},
         {MHD_OPTION_NOTIFY_COMPLETED, reinterpret_cast<intptr_t>(&Finish), nullptr},
+        {MHD_OPTION_NOTIFY_CONNECTION, reinterpret_cast<intptr_t>(&HttpServerCalls::Notify), this},
+        {MHD_OPTION_CONNECTION_LIMIT, m_mostConnections, nullptr},
+        {MHD_OPTION_PER_IP_CONNECTION_LIMIT, options.connectionsPerAddress, nullptr},
     };
     if (secure) {
         settings.push_back({MHD_OPTION_HTTPS_MEM_CERT, 0, m_certificate.data()});
         settings.push_back({MHD_OPTION_HTTPS_MEM_KEY, 0, m_key.data()});
     }
     settings.push_back({MHD_OPTION_END, 0, nullptr});
-    m_daemon.reset(MHD_start_daemon(flags, 0, nullptr, nullptr, &Handle, &m_backend, MHD_OPTION_ARRAY, settings.data(),
-                                    MHD_OPTION_END));
+    m_daemon.reset(MHD_start_daemon(flags, 0, nullptr, nullptr, &HttpServerCalls::Handle, this, MHD_OPTION_ARRAY,
+                                    settings.data(), MHD_OPTION_END));
     if (!m_daemon) {
         close(listener);
         throw std::runtime_error(secure ? "The certificate or its key cannot be used."
@@ -164,9 +242,23 @@ HttpServer::HttpServer(BackendServer& backend, const Options& options) : m_backe
 HttpServer::~HttpServer() = default;
 
 void HttpServer::Run() {
-    while (MHD_run_wait(m_daemon.get(), -1) == MHD_YES) {
+    while (MHD_run_wait(m_daemon.get(), HangUpOnTheLate()) == MHD_YES) {
     }
     throw std::runtime_error("The server stopped serving.");
+}
+
+int HttpServer::HangUpOnTheLate() {
+    const Clock::time_point now = Clock::now();
+    while (!m_waiting.empty() && m_waiting.begin()->second.due <= now) {
+        // The library closes it when it sees the socket shut, and forgets it then.
+        const MHD_ConnectionInfo* info =
+            MHD_get_connection_info(m_waiting.begin()->second.connection, MHD_CONNECTION_INFO_CONNECTION_FD);
+        if (info) shutdown(info->connect_fd, SHUT_RDWR);
+        m_waiting.erase(m_waiting.begin());
+    }
+    if (m_waiting.empty()) return -1;
+    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(m_waiting.begin()->second.due - now);
+    return static_cast<int>(wait.count());
 }
 
 } // namespace services

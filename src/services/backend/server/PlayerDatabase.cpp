@@ -51,6 +51,11 @@ PlayerDatabase::PlayerDatabase(const fs::path& folder, Durability durability) {
     Check(sqlite3_exec(database, kSchema, nullptr, nullptr, nullptr));
 }
 
+bool PlayerDatabase::IsIn(const fs::path& folder) {
+    std::error_code absent;
+    return fs::is_regular_file(folder / kFile, absent);
+}
+
 void PlayerDatabase::MoveAside(const fs::path& folder) {
     std::error_code absent;
     for (const std::string suffix : {"", "-wal", "-shm"})

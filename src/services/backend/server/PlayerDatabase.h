@@ -41,6 +41,8 @@ public:
 
     /// With an empty folder it lives in memory.
     PlayerDatabase(const std::filesystem::path& folder, Durability durability);
+    /// Whether `folder` holds one.
+    static bool IsIn(const std::filesystem::path& folder);
     /// Renames the file, so that a fresh one can be made.
     static void MoveAside(const std::filesystem::path& folder);
 

@@ -9,18 +9,20 @@ using namespace engine;
 namespace {
 
 constexpr int kTicketBytes = 32;
-/// Beyond this the oldest is ended early, and its holder logs in again.
-constexpr size_t kMostTickets = 100'000;
 
 } // namespace
 
 std::string Tickets::Issue(const std::string& player, Date now) {
-    if (m_order.size() == kMostTickets) {
-        m_tickets.erase(m_order.front());
-        m_order.pop_front();
-    }
+    if (const auto held = m_ofPlayer.find(player); held != m_ofPlayer.end() && held->second.size() >= kPerPlayer)
+        End(held->second.front());
+    while (m_tickets.size() >= m_most) End(m_order.begin()->second);
+
     std::string ticket = SecureRandomHex(kTicketBytes);
-    m_tickets[m_order.emplace_back(Sha256Hex(ticket))] = {player, now + kLifetime};
+    std::string hash = Sha256Hex(ticket);
+    const uint64_t number = ++m_issued;
+    m_order.emplace(number, hash);
+    m_ofPlayer[player].push_back(hash);
+    m_tickets.emplace(std::move(hash), Ticket{player, now + kLifetime, number});
     return ticket;
 }
 
@@ -28,6 +30,16 @@ std::optional<std::string> Tickets::PlayerOf(const std::string& ticket, Date now
     const auto found = m_tickets.find(Sha256Hex(ticket));
     if (found == m_tickets.end() || now >= found->second.expiry) return std::nullopt;
     return found->second.player;
+}
+
+void Tickets::End(std::string hash) {
+    const auto found = m_tickets.find(hash);
+    if (found == m_tickets.end()) return;
+    m_order.erase(found->second.number);
+    const auto held = m_ofPlayer.find(found->second.player);
+    std::erase(held->second, hash);
+    if (held->second.empty()) m_ofPlayer.erase(held);
+    m_tickets.erase(found);
 }
 
 } // namespace services

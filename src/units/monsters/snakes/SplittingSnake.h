@@ -12,6 +12,7 @@ class SplittingSnake : public MonsterShooter {
 public:
     bool IsAlive() const override { return Super::IsAlive() && !m_spliting; }
     bool IsExit() const override { return !m_spliting; }
+    bool IsInPlay() const override { return Super::IsInPlay() || m_spliting; }
     void InitData() override;
 
 protected:

@@ -1,4 +1,5 @@
 #include "check-content/checks/tables/RowCheck.h"
+#include "data/text/Spacing.h"
 #include "engine/content/Resources.h"
 
 namespace check {
@@ -38,6 +39,105 @@ size_t LongestThaiRun(std::string_view text) {
     return longest;
 }
 
+/// Each language's column, with its name for messages.
+struct Column {
+    std::string_view name;
+    std::string String_SystemRow::* text;
+    KroString::eLocalize language;
+};
+
+using enum KroString::eLocalize;
+const Column kColumns[] = {
+    {"m_Kor", &String_SystemRow::m_Kor, KOR}, {"m_Eng", &String_SystemRow::m_Eng, ENG},
+    {"m_Jpn", &String_SystemRow::m_Jpn, JPN}, {"m_Chn", &String_SystemRow::m_Chn, CHN},
+    {"m_Twn", &String_SystemRow::m_Twn, TWN}, {"m_Deu", &String_SystemRow::m_Deu, DEU},
+    {"m_Fra", &String_SystemRow::m_Fra, FRA}, {"m_Prt", &String_SystemRow::m_Prt, PRT},
+    {"m_Esp", &String_SystemRow::m_Esp, ESP}, {"m_Rus", &String_SystemRow::m_Rus, RUS},
+    {"m_Tur", &String_SystemRow::m_Tur, TUR}, {"m_Tha", &String_SystemRow::m_Tha, THA},
+    {"m_Idn", &String_SystemRow::m_Idn, IDN},
+};
+
+/// The texts that tell the player what they received, found by their English.
+constexpr std::string_view kReceived = "You received";
+
+bool IsContinuation(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xc0) == 0x80;
+}
+
+/// Without the spaces, colons and end marks at its end (`fromEnd`) or its start.
+std::string_view Trimmed(std::string_view words, bool fromEnd) {
+    constexpr std::string_view kTrimmed[] = {" ", "\u00a0", "\u200b", ":", "\uff1a", ".", "!", "\u3002", "\uff01"};
+    for (bool trimmed = true; trimmed && !words.empty();) {
+        trimmed = false;
+        for (const std::string_view part : kTrimmed) {
+            if (fromEnd ? !words.ends_with(part) : !words.starts_with(part)) continue;
+            words = fromEnd ? words.substr(0, words.size() - part.size()) : words.substr(part.size());
+            trimmed = true;
+        }
+    }
+    return words;
+}
+
+bool HasColon(std::string_view text) {
+    return text.find(':') != text.npos || text.find("\uff1a") != text.npos;
+}
+
+/// The mark a text ends with, or empty.
+std::string_view EndMark(std::string_view text) {
+    for (const std::string_view mark : {".", "!", "?", "\u3002", "\uff01"})
+        if (text.ends_with(mark)) return mark;
+    return {};
+}
+
+/// Empty if `texts` say it in one way: with the same words before their first slot or after their last one, a colon
+/// among those words or beside them in all or in none, and the same mark at their end.
+std::string_view OneFormFault(const std::vector<std::string_view>& texts) {
+    if (texts.size() < 2) return {};
+    std::string_view prefix = texts.front().substr(0, texts.front().find_first_of("{["));
+    std::string_view suffix = texts.front().substr(texts.front().find_last_of("}]") + 1);
+    for (const std::string_view text : texts) {
+        while (!text.starts_with(prefix)) prefix.remove_suffix(1);
+        while (!text.ends_with(suffix)) suffix.remove_prefix(1);
+        if (const std::string_view mark = EndMark(text); mark != EndMark(texts.front()))
+            return "end it with the mark that the others end with";
+    }
+    while (!prefix.empty() && IsContinuation(prefix.back())) prefix.remove_suffix(1);
+    while (!suffix.empty() && IsContinuation(suffix.front())) suffix.remove_prefix(1);
+    const bool byPrefix = !Trimmed(prefix, true).empty();
+    if (!byPrefix && Trimmed(Trimmed(suffix, true), false).empty())
+        return "say it with the words that the others say it with";
+    // What lies between the shared words and the first slot, or between the last slot and them.
+    const auto beside = [&](std::string_view text) {
+        if (byPrefix) return text.substr(0, text.find_first_of("{["));
+        return text.substr(text.find_last_of("}]") + 1);
+    };
+    for (const std::string_view text : texts) {
+        if (HasColon(beside(text)) != HasColon(beside(texts.front())))
+            return "put a colon beside those words as the others do, or none";
+    }
+    return {};
+}
+
+/// Reports the first of the texts that tell what the player received at which a language has two ways of saying it.
+void CheckReceived(Problems& problems) {
+    std::vector<const String_SystemRow*> received;
+    for (const String_SystemRow& row : _STRING_SYSTEM()) {
+        if (row.m_Eng.starts_with(kReceived)) received.push_back(&row);
+    }
+    for (const Column& column : kColumns) {
+        std::vector<std::string_view> texts;
+        for (const String_SystemRow* row : received) {
+            texts.emplace_back(row->*column.text);
+            const std::string_view fault = OneFormFault(texts);
+            if (fault.empty()) continue;
+            RowCheck(problems, FileOf(_STRING_SYSTEM()), row->sourceLine)
+                .That(false, fmt::format("{} says what the player received unlike {}: {}", column.name,
+                                         received.front()->m_StringKey, fault));
+            break;
+        }
+    }
+}
+
 void CheckKey(const RowCheck& check, std::string_view key) {
     if (!_STRING_SYSTEM().GetRow(key))
         check.That(false, fmt::format("add the text {} to {}", key, FileOf(_STRING_SYSTEM())));
@@ -72,11 +172,12 @@ void CheckSourceCode(Problems& problems) {
 CONTENT_CHECK(Texts) {
     EachRow(problems, _STRING_SYSTEM(), [](const String_SystemRow& row, const RowCheck& check) {
         const auto english = Slots(row.m_Eng);
-        for (const auto& cell :
-             {CELL(m_Kor), CELL(m_Eng), CELL(m_Jpn), CELL(m_Chn), CELL(m_Twn), CELL(m_Deu), CELL(m_Fra), CELL(m_Prt),
-              CELL(m_Esp), CELL(m_Rus), CELL(m_Tur), CELL(m_Tha), CELL(m_Idn)}) {
+        for (const Column& column : kColumns) {
+            const Cell cell{column.name, row.*column.text};
             check.That(cell, !cell.value.empty(), "every language needs a text");
             check.That(cell, Slots(cell.value) == english, "give it the {...} and [#...] slots that the English has");
+            if (const std::string_view fault = KroString::SpacingFault(column.language, cell.value); !fault.empty())
+                check.That(cell, false, fmt::format("it {}", fault));
         }
         check.That(CELL(m_Tha), LongestThaiRun(row.m_Tha) <= kLongestThaiRun,
                    "put U+200B between its words, where a line may break");
@@ -88,6 +189,7 @@ CONTENT_CHECK(Texts) {
 #undef KEY
     };
     for (const std::string_view key : kDeclared) CheckKey(WholeTable(problems, _STRING_SYSTEM()), key);
+    CheckReceived(problems);
 
     for (const ResourceFile& file : Resources::List()) {
         if (file.file.extension() == ".xml") CheckQuotedKeys(problems, file.path + ".xml", file.Read());

@@ -1,0 +1,218 @@
+#!/usr/bin/env python3
+"""Loads a standfast-backend on this machine, and prints what it answered:
+benchmarks/backend-load.py [SECONDS [PART...]], of the parts throughput, flood and crowd (all by default).
+
+crowd       logins from many addresses, alone, then beside 1,500 slow connections from 150 addresses, then beside
+            3,000 more from one. A slow connection sends one line of its head every 2 s and connects again when it
+            is closed.
+flood       one address logs one account in as fast as it can, with the server's own limits; another player's ticket
+            is tried at the end.
+throughput  logins, new accounts and uploads a second, from WORKERS processes at once, with no limit per address.
+
+All traffic stays on 127.0.0.0/8, every loop ends after SECONDS (10 by default; 30 for the crowds), and each server
+is stopped at the end."""
+import json
+import multiprocessing
+import os
+import pathlib
+import resource
+import socket
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+PROGRAM = pathlib.Path(__file__).resolve().parent.parent / "build" / "release" / "standfast-backend"
+SECONDS = float(sys.argv[1]) if len(sys.argv) > 1 else 10.0
+WORKERS = int(os.environ.get("WORKERS", "4"))
+UPLOAD = {"lv": 12, "exp": 3400, "coin": 52000, "cash": 310, "premiumCash": 0, "openStory": "1,2,3"}
+
+
+class Server:
+    def __init__(self, *options):
+        self.folder = tempfile.TemporaryDirectory()
+        self.process = subprocess.Popen([str(PROGRAM), "--port", "0", "--data-dir", self.folder.name, *options],
+                                        stdout=subprocess.PIPE, text=True)
+        self.port = int(self.process.stdout.readline().rsplit(":", 1)[1])
+        self.limit = self.process.stdout.readline().strip()
+
+    def files(self):
+        return len(os.listdir(f"/proc/{self.process.pid}/fd"))
+
+    def rss_mb(self):
+        for line in open(f"/proc/{self.process.pid}/status"):
+            if line.startswith("VmRSS:"):
+                return int(line.split()[1]) / 1024
+        return 0
+
+    def stop(self):
+        self.process.kill()
+        self.process.wait()
+        self.folder.cleanup()
+
+
+def call(port, operation, body, ticket="", source="127.0.0.1", timeout=5.0):
+    """The reply's JSON, or None when none came in time."""
+    data = json.dumps(body).encode()
+    head = f"POST /{operation} HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n"
+    if ticket:
+        head += f"Authorization: Bearer {ticket}\r\n"
+    head += f"Content-Length: {len(data)}\r\n\r\n"
+    try:
+        with socket.create_connection(("127.0.0.1", port), timeout=timeout, source_address=(source, 0)) as peer:
+            peer.sendall(head.encode() + data)
+            reply = b""
+            while chunk := peer.recv(65536):
+                reply += chunk
+    except OSError:
+        return None
+    _, _, text = reply.partition(b"\r\n\r\n")
+    try:
+        return json.loads(text)
+    except ValueError:
+        return None
+
+
+def login(port, secret, source="127.0.0.1", create=True):
+    return call(port, "login", {"kind": "custom", "secret": secret, "titleId": "T", "createAccount": create},
+                source=source)
+
+
+def slow_crowd(port, sources, seconds, ready):
+    """Holds a connection for each source, sending a line every 2 s, until `seconds` have passed."""
+    peers = [None] * len(sources)
+    lines = [0] * len(sources)
+    end = time.monotonic() + seconds
+    first = True
+    while time.monotonic() < end:
+        tick = time.monotonic()
+        for i, source in enumerate(sources):
+            peer = peers[i]
+            if peer is not None:
+                try:
+                    if peer.recv(1) == b"":
+                        raise OSError("closed")
+                except BlockingIOError:
+                    pass
+                except OSError:
+                    peer.close()
+                    peer = peers[i] = None
+            if peer is None:
+                try:
+                    peer = socket.create_connection(("127.0.0.1", port), timeout=1, source_address=(source, 0))
+                    peer.setblocking(False)
+                    peer.sendall(b"POST /login HTTP/1.1\r\nHost: 127.0.0.1\r\n")
+                    peers[i], lines[i] = peer, 0
+                except OSError:
+                    pass
+                continue
+            try:
+                peer.sendall(f"X-Line-{lines[i]}: still here\r\n".encode())
+                lines[i] += 1
+            except OSError:
+                peer.close()
+                peers[i] = None
+        if first:
+            ready.set()
+            first = False
+        time.sleep(max(0.0, 2.0 - (time.monotonic() - tick)))
+    for peer in peers:
+        if peer is not None:
+            peer.close()
+
+
+def timed_logins(server, seconds):
+    """One login every 50 ms, each from one of 100 addresses in turn: a few a minute from each."""
+    port = server.port
+    times, answered, tried, files, rss = [], 0, 0, 0, 0
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        if tried % 20 == 0:
+            files, rss = max(files, server.files()), max(rss, server.rss_mb())
+        source = f"127.0.2.{1 + tried % 100}"
+        start = time.monotonic()
+        reply = login(port, f"crowd-{source}", source)
+        times.append(time.monotonic() - start)
+        tried += 1
+        answered += bool(reply and "data" in reply)
+        time.sleep(max(0.0, 0.05 - (time.monotonic() - start)))
+    times.sort()
+    return (f"{answered} of {tried} logins answered; median {statistics.median(times) * 1000:.1f} ms, "
+            f"99th percentile {times[int(len(times) * 0.99)] * 1000:.1f} ms, slowest {times[-1] * 1000:.1f} ms; "
+            f"the server held up to {files} files and {rss:.0f} MB")
+
+
+def crowd():
+    seconds = max(SECONDS, 30.0)
+    server = Server()
+    print(f"crowd: {server.limit}")
+    print(f"  alone: {timed_logins(server, SECONDS)}")
+    spread = [f"127.0.0.{2 + i // 10}" for i in range(1500)]
+    one = ["127.0.0.200"] * 3000
+    crowds = []
+    for phase, (name, sources) in enumerate((("beside 1,500 slow connections from 150 addresses", spread),
+                                             ("beside 3,000 more from one address", one))):
+        # Each crowd stays to the end.
+        ready = multiprocessing.Event()
+        crowds.append(multiprocessing.Process(target=slow_crowd,
+                                              args=(server.port, sources, (2 - phase) * (seconds + 5), ready)))
+        crowds[-1].start()
+        ready.wait()
+        print(f"  {name}: {timed_logins(server, seconds)}")
+    for process in crowds:
+        process.join()
+    server.stop()
+
+
+def flood():
+    server = Server()
+    other = login(server.port, "other", "127.0.0.3")["data"]["ticket"]
+    counts = {}
+    end = time.monotonic() + SECONDS
+    while time.monotonic() < end:
+        reply = login(server.port, "flooder", "127.0.0.4") or {}
+        key = "ticket" if "data" in reply else reply.get("error", "no reply")
+        counts[key] = counts.get(key, 0) + 1
+    alive = "data" in (call(server.port, "time", {}, other, "127.0.0.3") or {})
+    print(f"flood for {SECONDS:.0f} s from one address: {counts}; another player's ticket "
+          f"{'lives' if alive else 'was ended'}")
+    server.stop()
+
+
+def worker(port, kind, index, seconds, counts):
+    source = f"127.0.3.{1 + index}"
+    ticket = login(port, f"worker-{index}", source)["data"]["ticket"]
+    count, fresh = 0, 0
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        if kind == "logins":
+            reply = login(port, f"worker-{index}", source)
+        elif kind == "new accounts":
+            fresh += 1
+            reply = login(port, f"worker-{index}-{fresh}", source)
+        else:
+            reply = call(port, "function", {"function": "ApplyAccountInfo", "arguments": UPLOAD}, ticket, source)
+        count += bool(reply and "data" in reply)
+    counts[index] = count
+
+
+def throughput():
+    server = Server("--logins-per-minute", "0", "--accounts-per-hour", "0")
+    for kind in ("logins", "new accounts", "uploads"):
+        counts = multiprocessing.Manager().dict()
+        processes = [multiprocessing.Process(target=worker, args=(server.port, kind, i, SECONDS, counts))
+                     for i in range(WORKERS)]
+        for process in processes:
+            process.start()
+        for process in processes:
+            process.join()
+        print(f"throughput, {WORKERS} clients at once: {sum(counts.values()) / SECONDS:.0f} {kind} a second")
+    server.stop()
+
+
+if __name__ == "__main__":
+    soft, hard = resource.getrlimit(resource.RLIMIT_NOFILE)
+    resource.setrlimit(resource.RLIMIT_NOFILE, (hard, hard))
+    for part in sys.argv[2:] or ["throughput", "flood", "crowd"]:
+        globals()[part]()

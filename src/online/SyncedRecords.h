@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/json/Json.h"
+#include "online/SyncManager.h"
+
+namespace game {
+
+/// Where the device keeps an entry.
+enum class Kept { Plain, Checked };
+
+/// What an entry holds, and so how the upload reads it and the merge brings it back.
+enum class Form {
+    Int,    ///< a number; the upload sends 0 where none is stored
+    Text,   ///< a text as stored; the merge takes no empty one
+    Record, ///< a JSON record; the upload sends "null" where none is stored, and the merge stores it as its save would
+    Own,    ///< read and merged by its kind's own code, under this name and key: lists, and what is kept in memory
+};
+
+/// One value that the backend keeps, under the name of the argument that carries it up.
+struct SyncedEntry {
+    /// The backend's field name, and for a list of numbered records, the prefix of each one's name.
+    std::string_view name;
+    /// The stored key, the prefix of numbered ones, or empty for what the device does not store.
+    std::string_view key;
+    Kept kept = Kept::Plain;
+    Form form = Form::Own;
+    /// For a record, and a text that the merge writes in a form of its own: the text as the device would store it, or
+    /// nothing if it cannot be read.
+    std::optional<std::string> (*normalise)(std::string_view text) = nullptr;
+    /// What goes up, where it is not the stored value itself. Own entries always have one.
+    engine::Json (*read)() = nullptr;
+    /// False for what only the backend's operators set: the merge takes it, and no upload carries it.
+    bool sent = true;
+};
+
+/// A kind of record of which the backend keeps a copy, and the function that takes it.
+struct SyncedKind {
+    SYNC_TYPE type;
+    /// Empty for a kind that is never sent.
+    std::string_view function;
+    std::vector<SyncedEntry> entries;
+    /// Whether it may go up now; always, where null.
+    bool (*ready)() = nullptr;
+
+    /// The entry of that stored key, or of that name where it stores nothing. Every caller names a declared one.
+    const SyncedEntry& Entry(std::string_view keyOrName) const;
+};
+
+/// Every kind, in the order in which the merge brings them back. The one place that names their keys and the backend's
+/// fields: the upload, the merge and their tests read them here.
+const std::vector<SyncedKind>& SyncedKinds();
+const SyncedKind& Synced(SYNC_TYPE type);
+
+} // namespace game
