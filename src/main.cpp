@@ -4,7 +4,6 @@
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
 
-#include "app/Boot.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -17,6 +16,7 @@
 #include "engine/store/Store.h"
 #include "services/Services.h"
 #include "services/storefront/DesktopStoreFront.h"
+#include "title/Boot.h"
 
 namespace {
 

@@ -77,7 +77,7 @@ void SetStageData(int nStageGroup, int nfloor, bool isClear) {
 }
 
 std::optional<JSONStageData> GetCurrentStageData() {
-    const auto found = std::ranges::find(Data().listStage, BattleManager::SelectStageGroup(), &JSONStageData::Index);
+    const auto found = std::ranges::find(Data().listStage, Selection::SelectStageGroup(), &JSONStageData::Index);
     return found == Data().listStage.end() ? std::nullopt : std::optional(*found);
 }
 

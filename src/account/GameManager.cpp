@@ -2,7 +2,6 @@
 
 #include "account/Account.h"
 #include "account/Chapter.h"
-#include "account/Hooks.h"
 #include "account/RecordEvents.h"
 #include "engine/store/Store.h"
 
@@ -36,8 +35,13 @@ void Pause(ePauseType type, bool tf) {
     Time::SetScale(held.empty() ? 1 : 0);
 }
 
+Event<>& ForgettingRun() {
+    static Event<> forgetting;
+    return forgetting;
+}
+
 void ClearData() {
-    if (const auto forget = AccountHooks::Get().forgetRun) forget();
+    ForgettingRun().Fire();
     CHAPTER::Load();
 }
 

@@ -20,8 +20,12 @@ void SetSelectCharacter(int character);
 /// Holds or releases a reason to pause. Game time stands still while any is held; one held twice is released twice.
 void Pause(ePauseType type, bool tf);
 
-/// Forgets what the last run left behind, and reloads the chapter record. For the start of the lobby.
+/// Forgets what the last run left behind, by `ForgettingRun`, and reloads the chapter record. For the start of the
+/// lobby.
 void ClearData();
+/// Raised by `ClearData`: the battle forgets the player's run state, the battle state and the monsters out of their
+/// pools.
+Event<>& ForgettingRun();
 
 /// Deletes everything this device knows of the account, saved or in memory, so that another can log in. Uploads that
 /// are still waiting are dropped: they would send the emptied records.

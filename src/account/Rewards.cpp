@@ -1,7 +1,6 @@
 #include "account/Rewards.h"
 
 #include "account/Grant.h"
-#include "account/Hooks.h"
 #include "data/TableExtensions.h"
 
 namespace game {
@@ -28,7 +27,12 @@ void GrantRewards(const Rewards& rewards) {
 }
 
 void ShowRewards(const Rewards& rewards, const std::string& title) {
-    if (const auto show = AccountHooks::Get().showRewards) show(rewards, title);
+    RewardsToShow().Fire(rewards, title);
+}
+
+Event<const Rewards&, const std::string&>& RewardsToShow() {
+    static Event<const Rewards&, const std::string&> toShow;
+    return toShow;
 }
 
 } // namespace game

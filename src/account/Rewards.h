@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "app/Prelude.h"
+
 namespace game {
 
 /// So many of one grant.
@@ -22,7 +24,9 @@ void AddReward(Rewards& rewards, Reward reward);
 Rewards RewardsOfGroup(int group);
 
 void GrantRewards(const Rewards& rewards);
-/// Shows them in the reward popup, if the scene has one. An empty title gives the popup's own.
+/// Raises `RewardsToShow`: the reward popup shows them, if the scene has one. An empty title gives the popup's own.
 void ShowRewards(const Rewards& rewards, const std::string& title = {});
+/// Raised by `ShowRewards`, for the screens, with the rewards and the title.
+Event<const Rewards&, const std::string&>& RewardsToShow();
 
 } // namespace game

@@ -5,7 +5,7 @@
 
 namespace game {
 
-namespace BattleManager {
+namespace Selection {
 namespace {
 
 constexpr std::string_view kHardKey = "isHard", kStageGroupKey = "selectStageGroup";
@@ -93,6 +93,6 @@ void ClearStage(int chapter, bool isHard) {
     if (!IsClearStage(chapter, isHard)) engine::Store::SetInt(isHard ? STAGE_CLEAR_HARD : STAGE_CLEAR_NORMAL, chapter);
 }
 
-} // namespace BattleManager
+} // namespace Selection
 
 } // namespace game

@@ -9,7 +9,7 @@ struct Data_ChapterRow;
 
 /// What the player has chosen to play next, and how far the runs have come. It is stored, so it outlasts a restart.
 /// Each mode has its own chapter.
-namespace BattleManager {
+namespace Selection {
 
 bool IsHard();
 void SetIsHard(bool hard);
@@ -48,6 +48,6 @@ bool IsClearStage(int chapter, bool isHard);
 /// Never lowers the mark.
 void ClearStage(int chapter, bool isHard);
 
-} // namespace BattleManager
+} // namespace Selection
 
 } // namespace game

@@ -1,25 +1,41 @@
 #pragma once
 
+#include <source_location>
+#include <string>
+
+#include "engine/core/Fault.h"
+
 namespace game {
 
 /// The base of a face that a lower folder calls and a higher one fills in before the game starts:
-/// `class Loot : public Face<Loot>`. Until one is set, `Get()` gives a plain `T`, whose calls do nothing.
+/// `class Loot : public Face<Loot>`. Every face is filled in each program that links the game, so asking one that
+/// never was is a fault: the folder that fills it is missing, or forgot to. It then answers as a plain `T`, whose calls
+/// do nothing.
 template <class T>
 class Face {
 public:
-    /// The face in use: the one that was set, or the plain one.
-    static T& Get() { return *Slot(); }
+    /// The face in use. Costs a test and a load while it is filled.
+    static T& Get() {
+        if (T* face = Slot()) return *face;
+        engine::Faults::Report(std::string("a face that was never filled was asked: ") +
+                               std::source_location::current().function_name());
+        return Plain();
+    }
     /// For the folder that fills it in, once, before the game starts.
     static void Set(T& face) { Slot() = &face; }
+    static bool IsFilled() { return Slot() != nullptr; }
 
 private:
     Face() = default;
     friend T;
 
     static T*& Slot() {
-        static T none;
-        static T* face = &none;
+        static T* face = nullptr;
         return face;
+    }
+    static T& Plain() {
+        static T plain;
+        return plain;
     }
 };
 

@@ -25,7 +25,7 @@ using namespace TableManager;
 constexpr int kLuckyBagEvent = 1005;
 
 const Rows<Data_StageRow>& StagesOfRun() {
-    return TableExtensions::GetListForStage(_DATA_STAGE(), BattleData().stageGroup);
+    return TableExtensions::GetListForStage(_DATA_STAGE(), RunRecord::BattleData().stageGroup);
 }
 
 std::string TryKey(int chapter, int level) {
@@ -33,12 +33,12 @@ std::string TryKey(int chapter, int level) {
 }
 
 void CollectEvents() {
-    Run().listEventRow.clear();
+    RunRecord::Run().listEventRow.clear();
     if (!NetworkBase::isConnect()) return;
     for (const Data_EventRow& event : _DATA_EVENT()) {
         const auto lastDay = Date::Parse(event.m_dateEnd);
         if (event.m_eventDataType != 0 && lastDay && ServiceManager::TIME() < *lastDay + Span::FromDays(1))
-            Run().listEventRow.push_back(&event);
+            RunRecord::Run().listEventRow.push_back(&event);
     }
 }
 
@@ -46,12 +46,14 @@ void CollectEvents() {
 void FollowMissions(bool isContinue) {
     MissionManager& missions = MissionManager::Instance();
     missions.Init();
-    missions.SetCurrentMission(missions.GetData(BattleData().stageGroup));
-    if (isContinue) missions.SetMission(BattleData().playZoneIndex);
+    missions.SetCurrentMission(missions.GetData(RunRecord::BattleData().stageGroup));
+    if (isContinue) missions.SetMission(RunRecord::BattleData().playZoneIndex);
 }
 
 void ReleaseOtherChapter() {
-    if (std::exchange(Run().prevChapter, BattleData().playChapter) == BattleData().playChapter) return;
+    if (std::exchange(RunRecord::Run().prevChapter, RunRecord::BattleData().playChapter) ==
+        RunRecord::BattleData().playChapter)
+        return;
     MonsterBase::ReleasAll();
     EffectManager::GC();
 }
@@ -73,8 +75,8 @@ bool FindRows(bool isContinue) {
         Log::Error(reason);
         return false;
     };
-    RunData& run = Run();
-    const CDBBattle& record = BattleData();
+    RunRecord::RunData& run = RunRecord::Run();
+    const CDBBattle& record = RunRecord::BattleData();
     run.dataChapter = _DATA_CHAPTER().GetRow(record.playChapter);
     if (!run.dataChapter) return fail(fmt::format("chpater is not found : {}", record.playChapter));
 
@@ -93,21 +95,21 @@ bool FindRows(bool isContinue) {
 void GrantSkippedExperience(int firstStage) {
     int sum = 0;
     for (const Data_StageRow* row : StagesOfRun()) {
-        if (row->m_StageNum < firstStage) sum += ClearExp(*row);
+        if (row->m_StageNum < firstStage) sum += BattleRewards::ClearExp(*row);
     }
-    AddExp(static_cast<float>(sum));
+    BattleRewards::AddExp(static_cast<float>(sum));
 }
 
 } // namespace
 
 void StartBattle(int chapterTableIndex, bool isCount, int nStage, bool isContinue, bool isUseEnergy, bool addExp) {
-    SetSelectChapter(chapterTableIndex);
-    SetSelectStage(nStage);
-    Run().needAbilityLoad = false;
+    Selection::SetSelectChapter(chapterTableIndex);
+    Selection::SetSelectStage(nStage);
+    RunRecord::Run().needAbilityLoad = false;
 
-    CDBBattle& record = BattleData() = CDBBattle::New();
+    CDBBattle& record = RunRecord::BattleData() = CDBBattle::New();
     record.playChapter = chapterTableIndex;
-    record.isHardMode = IsHard();
+    record.isHardMode = Selection::IsHard();
     if (const Data_ChapterRow* chapter = _DATA_CHAPTER().GetRow(chapterTableIndex))
         record.stageGroup = record.isHardMode ? chapter->m_HardModGroup : chapter->m_LinkStageGroup;
     record.playZoneIndex = nStage;
@@ -126,47 +128,47 @@ bool RunBattle(bool isContinue, bool isUseEnergy) {
     FollowMissions(isContinue);
     if (!FindRows(isContinue)) return false;
 
-    const Data_ChapterRow& chapter = *Run().dataChapter;
+    const Data_ChapterRow& chapter = *RunRecord::Run().dataChapter;
     if (isUseEnergy && chapter.m_ChapterType == 0) GameManager::ENERGY::UseEnergy(chapter.m_EnergyUse);
     // In the same frame as what the run cost, so that a kill while it loads leaves a run to continue.
-    BattleData().Save();
+    RunRecord::BattleData().Save();
     InitEventObjectNum(isContinue);
-    Run().m_isMisisonCount = true;
-    SceneLoadManager::Instance().Load(Run().dataStage->m_SceneName);
+    RunRecord::Run().m_isMisisonCount = true;
+    SceneLoadManager::Instance().Load(RunRecord::Run().dataStage->m_SceneName);
     return true;
 }
 
 void ContinueBattle(bool tf) {
     if (tf) {
-        Run().needAbilityLoad = RunBattle(true, false);
+        RunRecord::Run().needAbilityLoad = RunBattle(true, false);
     } else {
-        BattleData() = CDBBattle::New();
-        BattleData().Save();
+        RunRecord::BattleData() = CDBBattle::New();
+        RunRecord::BattleData().Save();
     }
 }
 
 void StartBattle() {
-    Run().isCheck = true;
-    if (BattleState() == eBATTLE_STATE::READY) SetState(eBATTLE_STATE::BATTLE);
+    RunRecord::Run().isCheck = true;
+    if (RunRecord::BattleState() == eBATTLE_STATE::READY) BattleState::SetState(eBATTLE_STATE::BATTLE);
 }
 
 bool NextBattle() {
-    RunData& run = Run();
+    RunRecord::RunData& run = RunRecord::Run();
     const auto current = std::ranges::find(run.dataStageList, run.dataStage);
-    ++BattleData().playZoneIndex;
+    ++RunRecord::BattleData().playZoneIndex;
     if (run.dataStageList.end() - current < 2) return false;
 
     run.dataStage = *std::next(current);
-    if (const Ref<PlayerBase> player = PlayerBase::Main()) BattleData().playerCurrentHp = player->Hp();
-    BattleData().Save();
+    if (const Ref<PlayerBase> player = PlayerBase::Main()) RunRecord::BattleData().playerCurrentHp = player->Hp();
+    RunRecord::BattleData().Save();
     return true;
 }
 
 void ExitBattle(PANEL panel) {
-    const bool isOrdinary = Run().dataChapter && Run().dataChapter->m_ChapterType == 0;
+    const bool isOrdinary = RunRecord::Run().dataChapter && RunRecord::Run().dataChapter->m_ChapterType == 0;
     PanelManager::Instance().SetPannelLobbyStart(isOrdinary ? panel : PANEL::MAIN);
-    BattleData().isBattle = false;
-    BattleData().Save();
+    RunRecord::BattleData().isBattle = false;
+    RunRecord::BattleData().Save();
     BaseBullet::DestroyAll();
     MonsterBase::ReleaseBoss();
     MonsterBase::ReturnAll();
@@ -174,7 +176,7 @@ void ExitBattle(PANEL panel) {
 }
 
 void SetStageList(std::vector<const Data_StageRow*>& list, bool isContinue) {
-    std::vector<int>& order = BattleData().listStage;
+    std::vector<int>& order = RunRecord::BattleData().listStage;
     if (!isContinue || order.empty()) order = DrawStageOrder();
     list.clear();
     for (const int key : order) list.push_back(_DATA_STAGE().GetRow(key));
@@ -188,18 +190,18 @@ int GetSameGroup(std::span<const Data_StageRow* const> rows, int group, int star
 
 void InitEventObjectNum(bool isContinue) {
     if (isContinue) {
-        Run().eventObjectNum = GameManager::ACCOUNT::LeftLuckyBagCount();
+        RunRecord::Run().eventObjectNum = GameManager::ACCOUNT::LeftLuckyBagCount();
     } else if (const Data_EventRow* event = _DATA_EVENT().GetRow(kLuckyBagEvent)) {
-        Run().eventObjectNum = event->m_ObjectMax;
+        RunRecord::Run().eventObjectNum = event->m_ObjectMax;
         GameManager::ACCOUNT::SetLeftLuckyBagCount(event->m_ObjectMax);
     }
 }
 
 void MissionCheck(bool isStart) {
     if (isStart) {
-        MissionManager::Instance().CheckStartMission(BattleData().playZoneIndex);
+        MissionManager::Instance().CheckStartMission(RunRecord::BattleData().playZoneIndex);
     } else {
-        MissionManager::Instance().CheckEndMisison(BattleData().playZoneIndex);
+        MissionManager::Instance().CheckEndMisison(RunRecord::BattleData().playZoneIndex);
     }
 }
 

@@ -36,9 +36,9 @@ void BattleReferee::OnWake() {
 
 void BattleReferee::OnFrame() {
     HoldWhileAway();
-    if (BattleState() != BATTLE || !Run().isCheck) return;
-    BattleData().fClearTime += Time::Delta();
-    if (Run().m_isMisisonCount) MissionManager::battleData().AddTime(Time::Delta());
+    if (RunRecord::BattleState() != BATTLE || !RunRecord::Run().isCheck) return;
+    RunRecord::BattleData().fClearTime += Time::Delta();
+    if (RunRecord::Run().m_isMisisonCount) MissionManager::battleData().AddTime(Time::Delta());
 }
 
 void BattleReferee::OnDestroyed() {
@@ -55,12 +55,12 @@ void BattleReferee::HoldWhileAway() {
 
 void BattleReferee::OnAfterFrame() {
     if (!PlayerBase::Main()) return;
-    const eBATTLE_STATE state = BattleState();
+    const eBATTLE_STATE state = RunRecord::BattleState();
     if (state == BATTLE) WatchPlayer();
     if (state == REVIVE) AwaitFreeRevive();
     // A run that ends while the save cannot be written waits for it, so that nothing is paid that a closed window
     // would lose; the stored run then offers to go on, as after a kill.
-    if ((state == DEFEAT || state == DEFEAT2 || state == CLEAR) && SaveGuard::Ready()) Settle();
+    if ((state == DEFEAT || state == DEFEAT2 || state == CLEAR) && SaveGuard::Ready()) BattleRewards::Settle();
 }
 
 void BattleReferee::WatchPlayer() {
@@ -68,16 +68,18 @@ void BattleReferee::WatchPlayer() {
     const PlayerBase& player = *PlayerBase::Main();
     if (!player.isReady) return;
     if (!player.IsAlive())
-        return SetState(AbilityManager::IsLearned(eABILITY_TYPE::REVIVE) && HasFreeRevive() ? REVIVE : DIE);
-    if (AbilityManager::IsLearned(eABILITY_TYPE::PET_DOUBLE) && !HasSummonsPet()) SummonsPet();
+        return BattleState::SetState(
+            AbilityManager::IsLearned(eABILITY_TYPE::REVIVE) && BattleState::HasFreeRevive() ? REVIVE : DIE);
+    if (AbilityManager::IsLearned(eABILITY_TYPE::PET_DOUBLE) && !BattleState::HasSummonsPet())
+        BattleState::SummonsPet();
 }
 
 void BattleReferee::AwaitFreeRevive() {
     m_reviveDelayTime += Time::Delta();
     if (m_reviveDelayTime <= kFreeReviveDelay) return;
     GameManager::PlayFX("Eff_skill_revive");
-    UseFreeRevive();
-    Revive(eREVIVE_TYPE::ABILITY);
+    BattleState::UseFreeRevive();
+    BattleState::Revive(eREVIVE_TYPE::ABILITY);
     m_reviveDelayTime = 0;
 }
 

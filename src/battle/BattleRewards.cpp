@@ -8,7 +8,7 @@
 #include "units/player/PlayerBase.h"
 #include "units/player/abilities/AbilityManager.h"
 
-namespace game::BattleManager {
+namespace game::BattleRewards {
 namespace {
 
 using namespace TableManager;
@@ -31,7 +31,7 @@ int DrawAndRecord(const Rows<Row>& rows, std::vector<CDBBattle::JSONReward>& won
     const Row* drawn = picker.GetRandom();
     if (!drawn) return 0;
     if (drawn->m_ItemIndex == eTOTAL_INDEX::COIN) {
-        BattleData().get_coin = Math::SaturatingAdd(BattleData().get_coin, drawn->m_Count);
+        RunRecord::BattleData().get_coin = Math::SaturatingAdd(RunRecord::BattleData().get_coin, drawn->m_Count);
     } else {
         won.push_back({drawn->m_UniqueIndex});
     }
@@ -48,17 +48,17 @@ Rows<Row> RowsOf(const std::vector<CDBBattle::JSONReward>& won, const Table<Row>
 }
 
 int DrawFromStage(int Data_StageRow::* group) {
-    return Run().dataStage ? GetRewardIndex(Run().dataStage->*group) : 0;
+    return RunRecord::Run().dataStage ? GetRewardIndex(RunRecord::Run().dataStage->*group) : 0;
 }
 
 } // namespace
 
 int GetCoinCount() {
-    return BattleData().get_coin;
+    return RunRecord::BattleData().get_coin;
 }
 
 void SetCoinCount(int coins) {
-    BattleData().get_coin = coins;
+    RunRecord::BattleData().get_coin = coins;
     _EventChangeCoin().Fire(coins);
 }
 
@@ -67,7 +67,7 @@ Event<int>& _EventChangeCoin() {
 }
 
 int DrawClearCoins() {
-    const Data_StageRow* stage = Run().dataStage;
+    const Data_StageRow* stage = RunRecord::Run().dataStage;
     if (!stage) return 0;
     const int coins = Random::Range(stage->m_ClearCrystalMin, stage->m_ClearCrystalMax);
     const int bonus = PlayerBase::Main() ? PlayerBase::Main()->DataChar().coin_percent : 0;
@@ -79,10 +79,10 @@ void ZoneClear() {
 }
 
 void ZoneClear(int coin) {
-    if (!Run().dataStage || IsOver()) return;
+    if (!RunRecord::Run().dataStage || RunRecord::IsOver()) return;
     SetCoinCount(Math::SaturatingAdd(GetCoinCount(), coin));
-    const int exp = Run().dataStage->m_AccountExp + Enhancement(CDBCharEnhance::eType::ADD_ACCOUNT_EXP);
-    BattleData().get_accountExp = Math::SaturatingAdd(BattleData().get_accountExp, exp);
+    const int exp = RunRecord::Run().dataStage->m_AccountExp + Enhancement(CDBCharEnhance::eType::ADD_ACCOUNT_EXP);
+    RunRecord::BattleData().get_accountExp = Math::SaturatingAdd(RunRecord::BattleData().get_accountExp, exp);
 }
 
 int ClearExp(const Data_StageRow& stage) {
@@ -90,29 +90,29 @@ int ClearExp(const Data_StageRow& stage) {
 }
 
 int NeedExp() {
-    const auto& levels = Run().dataCharLevelList;
-    const int level = BattleData().playerLevel;
+    const auto& levels = RunRecord::Run().dataCharLevelList;
+    const int level = RunRecord::BattleData().playerLevel;
     return level >= 0 && level < std::ssize(levels) ? levels[level]->m_Exp : kEndlessExp;
 }
 
 void AddExp(float exp) {
-    if (IsOver()) return;
-    CDBBattle& record = BattleData();
+    if (RunRecord::IsOver()) return;
+    CDBBattle& record = RunRecord::BattleData();
     // A damaged save could hold so much that taking a level's worth off would change nothing.
     record.currentExp = std::min(record.currentExp + exp, static_cast<float>(kEndlessExp));
     while (NeedExp() > 0 && record.currentExp >= static_cast<float>(NeedExp())) {
         record.currentExp -= static_cast<float>(NeedExp());
         record.playerLevel = Math::SaturatingAdd(record.playerLevel, 1);
-        if (IsSurvival()) RunScreens::Get().OfferLevelUp(RunScreens::Reroll::None);
+        if (RunRecord::IsSurvival()) RunScreens::Get().OfferLevelUp(RunScreens::Reroll::None);
     }
-    if (IsSurvival()) {
+    if (RunRecord::IsSurvival()) {
         RunScreens::Get().SetExp(0, static_cast<float>(NeedExp()), record.currentExp);
         RunScreens::Get().SetLevel(record.playerLevel);
     }
 }
 
 int GetRewardIndex(int group) {
-    return DrawAndRecord(TableExtensions::GetRows(_DATA_STAGE_REWARD(), group), BattleData().get_reward);
+    return DrawAndRecord(TableExtensions::GetRows(_DATA_STAGE_REWARD(), group), RunRecord::BattleData().get_reward);
 }
 
 int GetAdsRewardIndex(int group) {
@@ -121,7 +121,7 @@ int GetAdsRewardIndex(int group) {
         return row->m_itemtype == kAbilityReward &&
                AbilityManager::IsMaxLv(static_cast<eABILITY_TYPE>(row->m_ItemIndex));
     });
-    return DrawAndRecord(rows, BattleData().get_ads_reward);
+    return DrawAndRecord(rows, RunRecord::BattleData().get_ads_reward);
 }
 
 int StageReward() {
@@ -133,7 +133,7 @@ int NomissReward() {
 }
 
 bool IsReward() {
-    return Run().dataStage && Run().dataStage->m_LinkReward1 > 0;
+    return RunRecord::Run().dataStage && RunRecord::Run().dataStage->m_LinkReward1 > 0;
 }
 
 std::vector<int> GetStageRewardList() {
@@ -157,26 +157,26 @@ const Data_Stage_Ads_RewardRow* GetgStageAdsRewardRow(int key) {
 }
 
 Rows<Data_Stage_RewardRow> GetReward() {
-    return RowsOf(BattleData().get_reward, _DATA_STAGE_REWARD());
+    return RowsOf(RunRecord::BattleData().get_reward, _DATA_STAGE_REWARD());
 }
 
 Rows<Data_Stage_Ads_RewardRow> GetAdsReward() {
-    return RowsOf(BattleData().get_ads_reward, _DATA_STAGE_ADS_REWARD());
+    return RowsOf(RunRecord::BattleData().get_ads_reward, _DATA_STAGE_ADS_REWARD());
 }
 
 Rows<Data_Event_LuckyBag_RewardRow> GetLuckyBagReward() {
-    return RowsOf(BattleData().get_luckyback_reward, _DATA_EVENT_LUCKYBAG_REWARD());
+    return RowsOf(RunRecord::BattleData().get_luckyback_reward, _DATA_EVENT_LUCKYBAG_REWARD());
 }
 
 namespace {
 
 /// The units' kills and gains reach the rewards from the start, whoever else listens.
 const bool kListens = [] {
-    RunNotes::Get().monsterKilled.Add([](MonsterBase& mon) { KilledMonster(mon); });
-    RunNotes::Get().expGained.Add([](float exp) { AddExp(exp); });
+    RunRecord::RunNotes::Get().monsterKilled.Add([](MonsterBase& mon) { KilledMonster(mon); });
+    RunRecord::RunNotes::Get().expGained.Add([](float exp) { AddExp(exp); });
     return true;
 }();
 
 } // namespace
 
-} // namespace game::BattleManager
+} // namespace game::BattleRewards

@@ -12,7 +12,7 @@ struct Data_Stage_RewardRow;
 struct Data_StageRow;
 
 /// What a run earns. It gathers in the run's record, and reaches the account only in the settlement.
-namespace BattleManager {
+namespace BattleRewards {
 
 // Coins and experience
 
@@ -68,5 +68,5 @@ void ClearBattle();
 void Settle();
 void SaveLuckyBagItems(const std::vector<const Data_Event_LuckyBag_RewardRow*>& rows);
 
-} // namespace BattleManager
+} // namespace BattleRewards
 } // namespace game

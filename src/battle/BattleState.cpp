@@ -8,23 +8,23 @@
 #include "units/pets/PetBase.h"
 #include "units/player/PlayerBase.h"
 
-namespace game::BattleManager {
+namespace game::BattleState {
 namespace {
 
 using enum eBATTLE_STATE;
 
 void Spend(bool CDBBattle::* flag) {
-    BattleData().*flag = true;
-    BattleData().Save();
+    RunRecord::BattleData().*flag = true;
+    RunRecord::BattleData().Save();
 }
 
 } // namespace
 
 void SetState(eBATTLE_STATE state) {
-    if (state == BattleState() || (IsOver() && state != EXIT && state != READY)) return;
+    if (state == RunRecord::BattleState() || (RunRecord::IsOver() && state != EXIT && state != READY)) return;
     if (state == DIE && !HasRevive() && !HasAdRevive()) state = DEFEAT;
-    State<Standing>().m_battleState = state;
-    if (state == CLEAR || state == READY) State<Standing>().m_isCleared = state == CLEAR;
+    State<RunRecord::Standing>().m_battleState = state;
+    if (state == CLEAR || state == READY) State<RunRecord::Standing>().m_isCleared = state == CLEAR;
     if (state != READY) BattleReferee::Instance();
 
     RunScreens::Get().ShowOutcome(state);
@@ -35,26 +35,26 @@ void ClearData() {
 }
 
 void Revive(eREVIVE_TYPE type) {
-    if (IsOver()) return;
+    if (RunRecord::IsOver()) return;
     if (type == eREVIVE_TYPE::ADS) UseAdRevive();
     if (type == eREVIVE_TYPE::CASH) UseRevive();
     if (const Ref<PlayerBase> player = PlayerBase::Main()) {
-        ++BattleData().fContinue;
+        ++RunRecord::BattleData().fContinue;
         player->OnRevive();
     }
     SetState(BATTLE);
 }
 
 bool HasFreeRevive() {
-    return !BattleData().freeRevive;
+    return !RunRecord::BattleData().freeRevive;
 }
 
 bool HasRevive() {
-    return !BattleData().useRevive;
+    return !RunRecord::BattleData().useRevive;
 }
 
 bool HasAdRevive() {
-    return !BattleData().adRevive;
+    return !RunRecord::BattleData().adRevive;
 }
 
 void UseFreeRevive() {
@@ -79,11 +79,11 @@ void SummonsPet() {
 }
 
 bool HasSummonsPet() {
-    return BattleData().summonsPet;
+    return RunRecord::BattleData().summonsPet;
 }
 
 void KillMonsterProcess() {
     BattleReferee::Instance().KillLateMonsters();
 }
 
-} // namespace game::BattleManager
+} // namespace game::BattleState

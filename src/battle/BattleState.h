@@ -7,7 +7,7 @@ namespace game {
 enum class eREVIVE_TYPE { ABILITY, CASH, ADS };
 
 /// Where the run stands, which units/RunRecord.h reads. BattleManager.h has the rest of the run.
-namespace BattleManager {
+namespace BattleState {
 
 /// Opens the popup that goes with the state. A run that is over accepts only `EXIT` and `READY`, so that it can be
 /// neither taken up again nor settled twice.
@@ -32,5 +32,5 @@ bool HasSummonsPet();
 /// From now until the battle is left, monsters die as they appear.
 void KillMonsterProcess();
 
-} // namespace BattleManager
+} // namespace BattleState
 } // namespace game

@@ -8,19 +8,19 @@
 #include "units/monsters/MonsterBase.h"
 #include "units/player/PlayerBase.h"
 
-namespace game::BattleManager {
+namespace game::BattleRewards {
 namespace {
 
 constexpr float kBonusDistance = 40;
 
 /// The item is the run's from now on. What falls to the ground only shows it.
 void Win(int rewardRow, int item, Vec3 at) {
-    BattleData().AddRewardData({rewardRow});
+    RunRecord::BattleData().AddRewardData({rewardRow});
     IngameDropManager::DropItem(at, item);
 }
 
 void RollEventItems(Vec3 at) {
-    for (const Data_EventRow* event : Run().listEventRow) {
+    for (const Data_EventRow* event : RunRecord::Run().listEventRow) {
         if (!CDBEvent::IsWithinDates(*event) || event->m_eventItemIndex == 0) continue;
         if (Random::Range(0.0f, 100.0f) <= event->m_dropRate)
             Win(event->m_stageRewardIndex, event->m_eventItemIndex, at);
@@ -46,7 +46,7 @@ void RollHealCrystal(const Data_Wave_MonRow& wave, Vec3 at) {
 
 void KilledMonster(MonsterBase& mon) {
     // Nothing is added to a record that has been paid out.
-    if (IsOver()) return;
+    if (RunRecord::IsOver()) return;
     ++MissionManager::battleData().nMonsterKill;
     const Data_Wave_MonRow* wave = mon.WaveRow();
     if (!wave || mon.IsBoss()) return;
@@ -64,4 +64,4 @@ bool IsBonusExp(const MonsterBase& mon) {
     return PlayerBase::Main() && Vec3::Distance(PlayerBase::Main()->Position(), mon.Position()) <= kBonusDistance;
 }
 
-} // namespace game::BattleManager
+} // namespace game::BattleRewards

@@ -13,7 +13,7 @@
 #include "engine/time/Clock.h"
 #include "online/AnalyticsManager.h"
 
-namespace game::BattleManager {
+namespace game::BattleRewards {
 namespace {
 
 using namespace GameManager;
@@ -25,7 +25,7 @@ using Tally = std::map<int, int>;
 
 /// Dungeons and survival have keys above the chapters', and must not count as having cleared those.
 bool IsOrdinaryChapter() {
-    return Run().dataChapter && Run().dataChapter->m_ChapterType == 0;
+    return RunRecord::Run().dataChapter && RunRecord::Run().dataChapter->m_ChapterType == 0;
 }
 
 void GrantItems() {
@@ -45,7 +45,7 @@ void GrantItems() {
 void ReportFirstClear(int chapter, bool isHard) {
     const int level = isHard ? 2 : 1;
     const double hours = (Clock::Uptime() - ACCOUNT::DateFirstStart()).TotalHours();
-    const int tries = GetStageCount(chapter, level);
+    const int tries = BattleManager::GetStageCount(chapter, level);
     AnalyticsManager::SendCustom(fmt::format("clear_ch_{}_{}", chapter, level),
                                  {{"hour_since_install", ToText(hours, "N2")},
                                   {"try_count", ToText(tries)},
@@ -56,21 +56,21 @@ void ReportFirstClear(int chapter, bool isHard) {
 } // namespace
 
 void ClearBattle() {
-    if (IsOver()) return;
-    SetState(eBATTLE_STATE::CLEAR);
-    const CDBBattle& record = BattleData();
-    if (IsOrdinaryChapter() && !IsClearStage(record.playChapter, record.isHardMode)) {
+    if (RunRecord::IsOver()) return;
+    BattleState::SetState(eBATTLE_STATE::CLEAR);
+    const CDBBattle& record = RunRecord::BattleData();
+    if (IsOrdinaryChapter() && !Selection::IsClearStage(record.playChapter, record.isHardMode)) {
         ReportFirstClear(record.playChapter, record.isHardMode);
-        ClearStage(record.playChapter, record.isHardMode);
+        Selection::ClearStage(record.playChapter, record.isHardMode);
     }
     CDBWanted::ClearChapter(record.playChapter);
 }
 
 void Settle() {
-    const bool cleared = BattleState() == eBATTLE_STATE::CLEAR;
+    const bool cleared = RunRecord::BattleState() == eBATTLE_STATE::CLEAR;
     // First, so that a fault further down cannot have the run paid again in the next frame.
-    SetState(eBATTLE_STATE::EXIT);
-    CDBBattle& record = BattleData();
+    BattleState::SetState(eBATTLE_STATE::EXIT);
+    CDBBattle& record = RunRecord::BattleData();
     record.isBattle = false;
     record.Save();
 
@@ -106,4 +106,4 @@ void SaveLuckyBagItems(const Rows<Data_Event_LuckyBag_RewardRow>& rows) {
         Store::SetString(fmt::format("luckybag_{}", item), std::to_string(Math::SaturatingAdd(before[item], count)));
 }
 
-} // namespace game::BattleManager
+} // namespace game::BattleRewards

@@ -109,10 +109,10 @@ void PanelLobbyMain::OnShow() {
 
 void PanelLobbyMain::OnLocalize() {
     txtLocBattle->SetText(STR::TXT_BTN_BATTLE());
-    const Data_ChapterRow& chapter = BattleManager::OrdinaryChapter();
+    const Data_ChapterRow& chapter = Selection::OrdinaryChapter();
     const int number = chapter.m_UniqueIndex;
     const int best =
-        BattleManager::IsHard() ? GameManager::CHAPTER::ClearFloorH(number) : GameManager::CHAPTER::ClearFloorN(number);
+        Selection::IsHard() ? GameManager::CHAPTER::ClearFloorH(number) : GameManager::CHAPTER::ClearFloorN(number);
     txtChapterTitle->SetText(Format("{0}. {1}", number, STR::To("TXT_CHAPTER_TITLE_", number)));
     txtBestFloor->SetText(Format("{0} {1}", STR::TXT_WORLD_BEST_STAGE(), best));
 }
@@ -165,7 +165,7 @@ void PanelLobbyMain::EventTabBattleStart() {
 }
 
 void PanelLobbyMain::EventTabBattleStart_Survival() {
-    if (const auto* survival = TableManager::_DATA_CHAPTER().GetRow(BattleManager::kSurvivalChapter))
+    if (const auto* survival = TableManager::_DATA_CHAPTER().GetRow(RunRecord::kSurvivalChapter))
         StartRun(*survival, false);
 }
 

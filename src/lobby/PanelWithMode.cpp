@@ -10,15 +10,15 @@ namespace game {
 REGISTER(PanelWithMode, tgNormal, tgHard, goBackHard, EventClickNormal, EventClickHard);
 
 void PanelWithMode::ShowMode(bool isHardAvailable) {
-    const bool hard = BattleManager::IsHard();
+    const bool hard = Selection::IsHard();
     goBackHard->SetActive(hard);
     tgHard->SetInteractable(isHardAvailable);
     (hard ? tgHard : tgNormal)->SetOnSilently(true);
 }
 
 void PanelWithMode::ChooseMode(bool on, bool hard) {
-    if (!on || hard == BattleManager::IsHard()) return;
-    BattleManager::SetIsHard(hard);
+    if (!on || hard == Selection::IsHard()) return;
+    Selection::SetIsHard(hard);
     GameManager::PlayButton();
     OnModeChanged();
 }

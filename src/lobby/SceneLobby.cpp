@@ -33,31 +33,62 @@ struct LobbySlot {
 
 using enum SceneLobby::Tab;
 
-/// What the lobby shows around a page, as the list of pages gives it.
+/// What the lobby shows around a page.
 enum Shows : unsigned { kCamera = 1, kTopBar = 2, kBottomMenu = 4, kTabName = 8 };
 
 struct Layout {
+    PANEL page = PANEL::TOTAL;
     SceneLobby::Tab tab = kBattleTab;
     unsigned shows = kTopBar | kTabName;
 };
 
-#define GAME_PAGE_LAYOUT(id, panel, tab, shows) Layout{tab, shows},
-// A subpage is laid out as the page that shows it.
-#define GAME_SUBPAGE_LAYOUT(id, page) Layout{},
-constexpr auto kLayouts = std::to_array<Layout>({GAME_LOBBY_PAGES(GAME_PAGE_LAYOUT, GAME_SUBPAGE_LAYOUT)});
-#undef GAME_PAGE_LAYOUT
-#undef GAME_SUBPAGE_LAYOUT
+/// What the lobby puts around each page that has a panel of its own, in the order of the pages' ids: `tab` is the tab
+/// of the bottom bar that is marked while it is shown, and a tab opens the first page listed with it. A subpage is laid
+/// out as the page that shows it.
+constexpr auto kLayouts = std::to_array<Layout>({
+    {PANEL::MAIN, kBattleTab, kCamera | kTopBar | kBottomMenu | kTabName},
+    {PANEL::WORLDMAP, kBattleTab, kTopBar | kTabName},
+    {PANEL::INVENTORY, kCharacterTab, kCamera | kTopBar | kBottomMenu | kTabName},
+    {PANEL::CHARACTER_INFO01, kBattleTab, kCamera | kTopBar | kTabName},
+    {PANEL::COMPOSITION, kCharacterTab, kTopBar | kTabName},
+    {PANEL::DISASSEMBLE, kCharacterTab, kTopBar | kTabName},
+    {PANEL::TALENT, kAbilityTab, kTopBar | kBottomMenu | kTabName},
+    {PANEL::SETTING, kBattleTab, kBottomMenu},
+    {PANEL::SHOP, kShopTab, kTopBar | kBottomMenu | kTabName},
+    {PANEL::QUEST, kQuestTab, kTopBar | kBottomMenu | kTabName},
+    {PANEL::MAIL, kBattleTab, kTopBar | kTabName},
+    {PANEL::CHAPTER, kBattleTab, kTopBar | kTabName},
+    {PANEL::STAGE, kBattleTab, kTopBar | kTabName},
+    {PANEL::BATTLEPASS, kBattleTab, kTopBar | kTabName},
+    {PANEL::DRON, kBattleTab, kTopBar | kTabName},
+    {PANEL::DRON_CHANGE, kBattleTab, kTopBar | kTabName},
+});
+
+constexpr bool EveryPageHasItsLayout() {
+    size_t row = 0;
+    for (size_t index = 0; index < PanelKeys().size(); ++index) {
+        const auto page = static_cast<PANEL>(index);
+        if (ShownBy(page) != page) continue;
+        if (row == kLayouts.size() || kLayouts[row].page != page) return false;
+        ++row;
+    }
+    return row == kLayouts.size();
+}
+static_assert(EveryPageHasItsLayout(),
+              "each page with a panel of its own has one layout, in the order of the pages' ids");
 
 constexpr Layout LayoutOf(PANEL page) {
-    const auto index = static_cast<size_t>(ShownBy(page));
-    return index < kLayouts.size() ? kLayouts[index] : Layout{};
+    const PANEL shown = ShownBy(page);
+    for (const Layout& layout : kLayouts) {
+        if (layout.page == shown) return layout;
+    }
+    return Layout{};
 }
 
 /// The page that a tab opens: the first listed with it.
 constexpr PANEL PageOf(SceneLobby::Tab tab) {
-    for (size_t index = 0; index < kLayouts.size(); ++index) {
-        const auto page = static_cast<PANEL>(index);
-        if (ShownBy(page) == page && kLayouts[index].tab == tab) return page;
+    for (const Layout& layout : kLayouts) {
+        if (layout.tab == tab) return layout.page;
     }
     return PANEL::TOTAL;
 }

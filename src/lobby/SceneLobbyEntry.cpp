@@ -22,7 +22,6 @@
 #include "app/popups/PopupManager.h"
 #include "app/popups/UIPopupMessage.h"
 #include "battle/BattleManager.h"
-#include "battleui/result/UIPopupLobbyBattleReward.h"
 #include "data/TableManager.h"
 #include "data/text/STR.h"
 #include "engine/json/Serialize.h"
@@ -34,6 +33,7 @@
 #include "lobby/ChristmasTreeController.h"
 #include "lobby/chapters/PanelChapter.h"
 #include "lobby/chapters/UIPopupNewAbility.h"
+#include "lobby/stages/UIPopupLobbyBattleReward.h"
 #include "lobby/tutorial/SceneLobbyTutorials.h"
 #include "online/Request.h"
 #include "online/SyncManager.h"
@@ -153,8 +153,8 @@ Task SceneLobby::coCheckNewChapterOpen() {
         co_await Wait::Frame();
         co_return;
     }
-    BattleManager::SetIsHard(false);
-    BattleManager::SetSelectChapter(newChapter);
+    Selection::SetIsHard(false);
+    Selection::SetSelectChapter(newChapter);
     PanelManager::Instance().ChangePanel(PANEL::CHAPTER);
     PanelManager::Instance().GetPanel<PanelChapter>()->UpdateChapter();
 

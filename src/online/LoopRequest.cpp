@@ -1,6 +1,7 @@
 #include "online/LoopRequest.h"
 
 #include "app/NetworkBase.h"
+#include "app/navigation/SceneLoadManager.h"
 #include "engine/content/Register.h"
 #include "online/Request.h"
 
@@ -19,6 +20,15 @@ bool IsConnect() {
     }
     return false;
 }
+
+// The lobby tries to get the connection back; a fight leaves it be.
+[[maybe_unused]] const bool kFollowsScenes = [] {
+    SceneLoadManager::Switching().Add([](const std::string& scene) {
+        if (scene == SceneNames::kLobby) LoopRequest::Active(true);
+        if (scene == SceneNames::kBattle) LoopRequest::Active(false);
+    });
+    return true;
+}();
 
 } // namespace
 

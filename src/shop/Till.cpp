@@ -65,7 +65,7 @@ void Till::ReportPurchase(int grant) {
     const std::string buyer = AnalyticsManager::AddString({{"Index", ToText(grant)},
                                                            {"type", "coin"},
                                                            {"accLv", ToText(ACCOUNT::Lv())},
-                                                           {"chLast", BattleManager::STAGE_PREV()},
+                                                           {"chLast", Selection::STAGE_PREV()},
                                                            {"myCash", ToText(ACCOUNT::CashTotal())},
                                                            {"myCoin", ToText(ACCOUNT::Coin())}});
     AnalyticsManager::SendCustom("buy_item", "buy_Item_info", buyer, true);

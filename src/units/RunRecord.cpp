@@ -3,7 +3,7 @@
 #include "data/TableEnums.h"
 #include "data/rows/StageRows.h"
 
-namespace game::BattleManager {
+namespace game::RunRecord {
 
 eBATTLE_STATE BattleState() {
     return State<Standing>().m_battleState;
@@ -39,4 +39,4 @@ RunNotes& RunNotes::Get() {
     return notes;
 }
 
-} // namespace game::BattleManager
+} // namespace game::RunRecord

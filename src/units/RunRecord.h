@@ -31,7 +31,7 @@ enum class eBATTLE_STATE {
 
 /// The run as its units read it and note in it: its saved record and what is known beyond it. The run's leader,
 /// `BattleManager.h`, fills them in; they sit here so that the units need not reach up to it.
-namespace BattleManager {
+namespace RunRecord {
 
 inline constexpr int kSurvivalChapter = 1000;
 
@@ -95,5 +95,5 @@ struct RunNotes {
     static RunNotes& Get();
 };
 
-} // namespace BattleManager
+} // namespace RunRecord
 } // namespace game

@@ -149,7 +149,7 @@ TEST_F(CDBItemTest, LuckyBagTalliesCountEveryRun) {
     gold.m_Count = 5;
     rubies.m_Reward = kRuby;
     rubies.m_Count = 2;
-    BattleManager::SaveLuckyBagItems({&gold, &rubies, &gold});
+    BattleRewards::SaveLuckyBagItems({&gold, &rubies, &gold});
 
     EXPECT_EQ(CheckedPrefs::GetString("luckybag_totalList_A"), "200,100,");
     CDBItem::LoadLuckyBags();

@@ -49,7 +49,7 @@ TEST_F(BattleManagerTest, OnlyNeighboursOfOneRandomGroupChangePlaces) {
     std::set<std::vector<int>> orders;
     for (int run = 0; run < 100; ++run) {
         Start(1);
-        const std::vector<int> order = BattleData().listStage;
+        const std::vector<int> order = RunRecord::BattleData().listStage;
         EXPECT_EQ(order[0], 1);
         EXPECT_THAT(std::span(order).subspan(1, 3), UnorderedElementsAre(2, 3, 4));
         EXPECT_EQ(order[4], 5);
@@ -62,11 +62,11 @@ TEST_F(BattleManagerTest, OnlyNeighboursOfOneRandomGroupChangePlaces) {
 TEST_F(BattleManagerTest, ALaterStartGrantsTheSkippedExperienceAndTheTableEndsLevelling) {
     Start(1, 3);
     EXPECT_EQ(ENERGY::Energy(), 15);
-    EXPECT_EQ(BattleData().playerLevel, 3);
-    EXPECT_EQ(BattleData().currentExp, 5);
-    AddExp(500);
-    EXPECT_EQ(BattleData().playerLevel, 4);
-    EXPECT_EQ(NeedExp(), 1000000);
+    EXPECT_EQ(RunRecord::BattleData().playerLevel, 3);
+    EXPECT_EQ(RunRecord::BattleData().currentExp, 5);
+    BattleRewards::AddExp(500);
+    EXPECT_EQ(RunRecord::BattleData().playerLevel, 4);
+    EXPECT_EQ(BattleRewards::NeedExp(), 1000000);
 }
 
 TEST_F(BattleManagerTest, ARecordThatTheTablesDoNotFitIsNotContinued) {
@@ -77,10 +77,10 @@ TEST_F(BattleManagerTest, ARecordThatTheTablesDoNotFitIsNotContinued) {
     for (const auto& damage : damages) {
         Start(1);
         ContinueBattle(true);
-        EXPECT_TRUE(BattleManager::Run().needAbilityLoad);
-        damage(BattleData());
+        EXPECT_TRUE(RunRecord::Run().needAbilityLoad);
+        damage(RunRecord::BattleData());
         ContinueBattle(true);
-        EXPECT_FALSE(BattleManager::Run().needAbilityLoad);
+        EXPECT_FALSE(RunRecord::Run().needAbilityLoad);
     }
     ContinueBattle(false);
     EXPECT_FALSE(CDBBattle::Load().isBattle);
@@ -89,44 +89,44 @@ TEST_F(BattleManagerTest, ARecordThatTheTablesDoNotFitIsNotContinued) {
 TEST_F(BattleManagerTest, TheSettlementPaysWhatWasDrawnAndSkipsRowsThatAreGone) {
     Start(1);
     const int goldBefore = ACCOUNT::Coin();
-    BattleData().AddRewardData({99});
-    EXPECT_EQ(GetRewardIndex(1), 1);
-    EXPECT_EQ(GetRewardIndex(2), 2);
-    EXPECT_EQ(GetRewardIndex(3), 0);
-    EXPECT_EQ(GetAdsRewardIndex(1), 1);
-    SetState(eBATTLE_STATE::DEFEAT2);
-    Settle();
+    RunRecord::BattleData().AddRewardData({99});
+    EXPECT_EQ(BattleRewards::GetRewardIndex(1), 1);
+    EXPECT_EQ(BattleRewards::GetRewardIndex(2), 2);
+    EXPECT_EQ(BattleRewards::GetRewardIndex(3), 0);
+    EXPECT_EQ(BattleRewards::GetAdsRewardIndex(1), 1);
+    BattleState::SetState(eBATTLE_STATE::DEFEAT2);
+    BattleRewards::Settle();
     EXPECT_EQ(ACCOUNT::Coin(), goldBefore + 70);
     EXPECT_EQ(CDBItem::GetItemCount(1001), 3);
     EXPECT_FALSE(CHAPTER::IsClearNormal(1));
     EXPECT_FALSE(CDBBattle::Load().isBattle);
-    EXPECT_FALSE(IsCleared());
+    EXPECT_FALSE(RunRecord::IsCleared());
 }
 
 TEST_F(BattleManagerTest, ClearingADungeonCostsNoEnergyAndOpensNoChapter) {
     Start(10);
-    ClearBattle();
-    Settle();
-    EXPECT_TRUE(IsCleared()) << "a settled run still knows that it was won";
+    BattleRewards::ClearBattle();
+    BattleRewards::Settle();
+    EXPECT_TRUE(RunRecord::IsCleared()) << "a settled run still knows that it was won";
     EXPECT_EQ(ENERGY::Energy(), 20);
-    EXPECT_FALSE(IsClearStage(1, false));
+    EXPECT_FALSE(Selection::IsClearStage(1, false));
     EXPECT_EQ(CHAPTER::UNLOCK_LV(), 0);
-    SetState(eBATTLE_STATE::READY);
-    EXPECT_FALSE(IsCleared());
+    BattleState::SetState(eBATTLE_STATE::READY);
+    EXPECT_FALSE(RunRecord::IsCleared());
 }
 
 TEST_F(BattleManagerTest, ADungeonEarnsTheStarsAndRecordsOfItsOwnGroupAndNotOfTheChapterShown) {
     MissionManager::Build();
-    SetSelectStageGroup(1);
+    Selection::SetSelectStageGroup(1);
     Start(10);
     MissionManager& missions = MissionManager::Instance();
     for (int floor = 1; floor <= 2; ++floor) {
-        BattleData().playZoneIndex = floor;
+        RunRecord::BattleData().playZoneIndex = floor;
         MissionCheck(true);
         MissionCheck(false);
     }
-    ClearBattle();
-    Settle();
+    BattleRewards::ClearBattle();
+    BattleRewards::Settle();
 
     EXPECT_TRUE(missions.GetData(3)->IsClear(1, 0));
     EXPECT_FALSE(missions.GetData(1)->IsClear(1, 0));
@@ -139,7 +139,7 @@ TEST_F(BattleManagerTest, ADungeonEarnsTheStarsAndRecordsOfItsOwnGroupAndNotOfTh
 TEST_F(BattleManagerTest, AnAbilityAtItsTopLevelIsNeitherDrawnNorSold) {
     EXPECT_THAT(DrawDroneProducts(1), ElementsAre(1, 1));
     AbilityManager::Lvup(eABILITY_TYPE::PIERCING);
-    EXPECT_EQ(GetAdsRewardIndex(1), 0);
+    EXPECT_EQ(BattleRewards::GetAdsRewardIndex(1), 0);
     // The key lies beyond the last share, so no draw reaches it.
     EXPECT_THAT(DrawDroneProducts(1), IsEmpty());
 }
@@ -165,7 +165,7 @@ TEST_F(BattleManagerTest, AbilitiesAddUpOrReplaceAndAreOfferedByTheirPool) {
     Lvup(MULTI, true);
     EXPECT_EQ(GetUnlearned(2).size(), offered - 1);
     EXPECT_THAT(GetLearnList(), ElementsAre(PIERCING, MULTI));
-    EXPECT_THAT(GetLearnAbility(), ElementsAre(PIERCING));
+    EXPECT_THAT(RunRecord::GetLearnAbility(), ElementsAre(PIERCING));
 }
 
 } // namespace

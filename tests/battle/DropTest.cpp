@@ -43,7 +43,7 @@ TEST_F(DropTest, CrystalsShareTheirExperienceAndLieUntilTheyAreCalled) {
     }
 
     CollectAll();
-    EXPECT_EQ(BattleManager::BattleData().currentExp, 0) << "the zone's end pays, not the pick-up";
+    EXPECT_EQ(RunRecord::BattleData().currentExp, 0) << "the zone's end pays, not the pick-up";
     const size_t pooled = Drops().DropQueue().size();
     IngameDropManager::DropCristal(kSpot, 3, stage, false);
     EXPECT_EQ(Drops().DropQueue().size(), pooled);
@@ -53,13 +53,13 @@ TEST_F(DropTest, GoldPaysWholeSharesUnlessItIsABosss) {
     IngameDropManager::DropGold(kSpot, 50, 1, 1234, true);
     EXPECT_EQ(IngameDropManager::GetItem<DropGold>(1).at(49)->cnt, 24);
     CollectAll();
-    EXPECT_EQ(BattleManager::GetCoinCount(), 0);
+    EXPECT_EQ(BattleRewards::GetCoinCount(), 0);
 
     IngameDropManager::DropGold(kSpot, 2.5f, 1, 10, false);
     RunSeconds(1);
     for (const auto& piece : IngameDropManager::GetItem<DropGold>(1)) EXPECT_EQ(piece->Position(), kSpot);
     CollectAll();
-    EXPECT_EQ(BattleManager::GetCoinCount(), 12);
+    EXPECT_EQ(BattleRewards::GetCoinCount(), 12);
 }
 
 TEST_F(DropTest, HealCrystalsComeUncalledAndForgetTheirLastValue) {

@@ -21,7 +21,7 @@ TEST_F(LuckyBagTest, BagsComeBetweenTheEventsDatesWhileTheRunHasSomeLeft) {
         EXPECT_EQ(MapLuckyBagManager::IsNewYearEvent(), runs) << day;
     }
     EXPECT_FALSE(MapLuckyBagManager::IsLuckyBagAvailable());
-    BattleManager::Run().eventObjectNum = 1;
+    RunRecord::Run().eventObjectNum = 1;
     EXPECT_TRUE(MapLuckyBagManager::IsLuckyBagAvailable());
 }
 

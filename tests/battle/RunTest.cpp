@@ -46,7 +46,7 @@ protected:
         RunFrames(3);
     }
     void AwaitFight() {
-        ASSERT_TRUE(RunUntil([] { return BattleState() == BATTLE; }));
+        ASSERT_TRUE(RunUntil([] { return RunRecord::BattleState() == BATTLE; }));
         RunFrames();
         GameEdit::Get().isInvincibility = true;
     }
@@ -59,7 +59,7 @@ protected:
     void Continue() {
         SaveAndRestart();
         EnterLobby();
-        ASSERT_TRUE(BattleData().isBattle);
+        ASSERT_TRUE(RunRecord::BattleData().isBattle);
         ContinueBattle(true);
         AwaitFight();
     }
@@ -78,7 +78,7 @@ protected:
             1500);
     }
     bool PlayTo(int zone) {
-        return PlayUntil([zone] { return BattleData().playZoneIndex == zone; });
+        return PlayUntil([zone] { return RunRecord::BattleData().playZoneIndex == zone; });
     }
     static void ClosePopups() {
         for (const Ref<UIPopupBase>& popup : FindComponents<UIPopupBase>()) popup->Hide();
@@ -95,20 +95,20 @@ TEST_F(RunTest, EveryFloorOfTheChapterEndsAndTheClearIsPaidOnce) {
     const int goldBefore = ACCOUNT::Coin();
     std::set<eFLOOR_TYPE> passed;
     ASSERT_TRUE(PlayUntil([&] {
-        passed.insert(BattleManager::Run().dataStage->m_ZoneType);
-        return BattleState() == EXIT;
+        passed.insert(RunRecord::Run().dataStage->m_ZoneType);
+        return RunRecord::BattleState() == EXIT;
     })) << "stuck on floor "
-        << BattleData().playZoneIndex;
+        << RunRecord::BattleData().playZoneIndex;
     RunSeconds(5);
 
     EXPECT_EQ(passed.size(), 7);
-    EXPECT_EQ(BattleData().playZoneIndex, 50);
-    EXPECT_GT(BattleData().playerLevel, 10);
-    EXPECT_GT(GetCoinCount(), 2000);
-    EXPECT_EQ(ACCOUNT::Coin(), goldBefore + GetCoinCount());
+    EXPECT_EQ(RunRecord::BattleData().playZoneIndex, 50);
+    EXPECT_GT(RunRecord::BattleData().playerLevel, 10);
+    EXPECT_GT(BattleRewards::GetCoinCount(), 2000);
+    EXPECT_EQ(ACCOUNT::Coin(), goldBefore + BattleRewards::GetCoinCount());
     EXPECT_TRUE(CHAPTER::IsClearNormal(1));
     EXPECT_EQ(CHAPTER::NewChapter(), 2);
-    EXPECT_TRUE(IsClearStage(1, false));
+    EXPECT_TRUE(Selection::IsClearStage(1, false));
 }
 
 TEST_F(RunTest, AKilledGameContinuesWithItsOrderZoneAbilitiesAndHealth) {
@@ -118,13 +118,13 @@ TEST_F(RunTest, AKilledGameContinuesWithItsOrderZoneAbilitiesAndHealth) {
     const int maxHp = Player().MaxHp();
     Player().SetHp(321);
     ASSERT_TRUE(PlayTo(1));
-    const std::vector<int> order = BattleData().listStage;
+    const std::vector<int> order = RunRecord::BattleData().listStage;
 
     Continue();
-    EXPECT_EQ(BattleData().listStage, order);
+    EXPECT_EQ(RunRecord::BattleData().listStage, order);
     EXPECT_EQ(MapZoneManager::PlayZone()->StageIndex(), order[1]);
     EXPECT_EQ(AbilityManager::GetLv(eABILITY_TYPE::MULTI), 2);
-    EXPECT_EQ(GetLearnAbility().size(), 3);
+    EXPECT_EQ(RunRecord::GetLearnAbility().size(), 3);
     EXPECT_EQ(Player().MaxHp(), maxHp);
     EXPECT_EQ(Player().Hp(), 321);
 
@@ -146,7 +146,7 @@ TEST_F(RunTest, AnEventsItemDropsFromItsFirstDayToItsLastAcrossNewYear) {
         GoOnline();
         Start(1);
         ASSERT_TRUE(PlayTo(2)) << day;
-        const auto& rewards = BattleData().get_reward;
+        const auto& rewards = RunRecord::BattleData().get_reward;
         EXPECT_EQ(std::ranges::count(rewards, 55, &CDBBattle::JSONReward::uniqueIndex) > 0, drops) << day;
         ContinueBattle(false);
     }
@@ -161,7 +161,7 @@ TEST_F(RunTest, AnEliteFloorsNoMissRewardIsDrawnOnlyWithoutAHit) {
         RunSeconds(3);
         if (hit) ++Player().damagedCount;
         ASSERT_TRUE(PlayTo(11));
-        const auto& rewards = BattleData().get_reward;
+        const auto& rewards = RunRecord::BattleData().get_reward;
         EXPECT_EQ(std::ranges::count(rewards, 1, &CDBBattle::JSONReward::uniqueIndex), 1) << hit;
         EXPECT_EQ(std::ranges::count(rewards, 2, &CDBBattle::JSONReward::uniqueIndex), hit ? 0 : 1) << hit;
         ContinueBattle(false);
@@ -174,8 +174,9 @@ TEST_F(RunTest, ARunGoesOnPastWavesThatDrawNothingASpawnPointThatIsGoneNoBossAnd
                {"1,1_first,1,slime,nowhere,1000"});
     Store::SetString("TUTORIAL_SceneBattleTutorials", "{\"list\":[{\"index\":");
     Start();
-    ASSERT_TRUE(PlayUntil([] { return BattleState() == EXIT; })) << "stuck on floor " << BattleData().playZoneIndex;
-    EXPECT_EQ(BattleData().playZoneIndex, 50);
+    ASSERT_TRUE(PlayUntil([] { return RunRecord::BattleState() == EXIT; }))
+        << "stuck on floor " << RunRecord::BattleData().playZoneIndex;
+    EXPECT_EQ(RunRecord::BattleData().playZoneIndex, 50);
     EXPECT_TRUE(CHAPTER::IsClearNormal(1));
 }
 
@@ -184,44 +185,44 @@ TEST_F(RunTest, EachOfTheThreeRevivesWorksOnceAndTheFourthDeathIsTheLast) {
     AbilityManager::Lvup(eABILITY_TYPE::REVIVE);
     Die();
     RunSeconds(1.5);
-    EXPECT_EQ(BattleState(), REVIVE);
+    EXPECT_EQ(RunRecord::BattleState(), REVIVE);
     RunSeconds(1);
     for (const auto paid : {eREVIVE_TYPE::CASH, eREVIVE_TYPE::ADS}) {
-        EXPECT_EQ(BattleState(), BATTLE);
+        EXPECT_EQ(RunRecord::BattleState(), BATTLE);
         EXPECT_EQ(Player().Hp(), Player().MaxHp());
         Die();
-        EXPECT_EQ(BattleState(), DIE);
-        Revive(paid);
+        EXPECT_EQ(RunRecord::BattleState(), DIE);
+        BattleState::Revive(paid);
     }
     Die();
     RunFrames();
-    EXPECT_EQ(BattleState(), EXIT);
-    EXPECT_EQ(BattleData().fContinue, 3);
+    EXPECT_EQ(RunRecord::BattleState(), EXIT);
+    EXPECT_EQ(RunRecord::BattleData().fContinue, 3);
 }
 
 TEST_F(RunTest, GivingUpAsTheBossFallsPaysOnceAndClearsNothing) {
     Start(50);
     const int goldBefore = ACCOUNT::Coin();
-    SetCoinCount(100);
+    BattleRewards::SetCoinCount(100);
     ASSERT_TRUE(PlayUntil([] { return MapZoneManager::PlayZone()->GetState() == ZoneState::BATTLE_END; }));
     RunSeconds(2);
-    SetState(DEFEAT2);
+    BattleState::SetState(DEFEAT2);
     RunSeconds(20);
-    Revive(eREVIVE_TYPE::CASH);
-    SetState(DEFEAT2);
+    BattleState::Revive(eREVIVE_TYPE::CASH);
+    BattleState::SetState(DEFEAT2);
     RunFrames(2);
-    EXPECT_EQ(BattleState(), EXIT);
+    EXPECT_EQ(RunRecord::BattleState(), EXIT);
     EXPECT_EQ(ACCOUNT::Coin(), goldBefore + 100);
-    EXPECT_FALSE(IsClearStage(1, false));
+    EXPECT_FALSE(Selection::IsClearStage(1, false));
 
     ExitBattle(PANEL::STAGE);
     RunFrames(3);
-    EXPECT_EQ(BattleState(), READY);
+    EXPECT_EQ(RunRecord::BattleState(), READY);
 }
 
 TEST_F(RunTest, TheCameraClosesInOnTheCheeringHeroBeforeTheScreenDims) {
     Start(50);
-    ASSERT_TRUE(PlayUntil([] { return IsCleared(); }));
+    ASSERT_TRUE(PlayUntil([] { return RunRecord::IsCleared(); }));
     const Camera& lens = CameraManger::Instance()->BattleCamera().Lens();
     const auto onScreen = [&] {
         const Vec3 point = lens.WorldToScreen(Player().Position());
@@ -261,8 +262,8 @@ TEST_F(RunTest, NothingOpensOverARunThatIsGivenUpBeforeItsFirstPick) {
     EnterLobby();
     StartBattle(1, true, 11, true, false, true);
     AwaitFight();
-    ASSERT_GT(BattleData().playerLevel, 1);
-    SetState(DEFEAT2);
+    ASSERT_GT(RunRecord::BattleData().playerLevel, 1);
+    BattleState::SetState(DEFEAT2);
     RunSeconds(5);
     EXPECT_FALSE(PopupManager::IsActive<UIPopupLvup>());
 }
@@ -272,7 +273,7 @@ class SurvivalTest : public RunTest {
 protected:
     void StartSurvival() {
         EnterLobby();
-        StartBattle(kSurvivalChapter, false, 0, false, false, true);
+        StartBattle(RunRecord::kSurvivalChapter, false, 0, false, false, true);
         AwaitFight();
     }
     static int Living() {
@@ -300,20 +301,20 @@ TEST_F(SurvivalTest, ItShowsNoMissionsOfTheRunBefore) {
 TEST_F(SurvivalTest, ARunThatWasSavedByItsReviveContinuesAlive) {
     StartSurvival();
     Die();
-    Revive(eREVIVE_TYPE::CASH);
+    BattleState::Revive(eREVIVE_TYPE::CASH);
     Continue();
     EXPECT_EQ(Player().Hp(), Player().MaxHp());
 }
 
 TEST_F(SurvivalTest, ALevelStopsTheGameForItsPickUnlessTheRunIsOver) {
     StartSurvival();
-    AddExp(static_cast<float>(NeedExp()));
+    BattleRewards::AddExp(static_cast<float>(BattleRewards::NeedExp()));
     EXPECT_EQ(Time::Scale(), 0);
     ClosePopups();
     EXPECT_EQ(Time::Scale(), 1);
 
-    SetState(DEFEAT2);
-    AddExp(static_cast<float>(NeedExp()));
+    BattleState::SetState(DEFEAT2);
+    BattleRewards::AddExp(static_cast<float>(BattleRewards::NeedExp()));
     EXPECT_FALSE(PopupManager::IsActive<UIPopupLvup>());
 }
 

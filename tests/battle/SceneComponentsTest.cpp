@@ -24,17 +24,17 @@ TEST_F(SceneComponentsTest, CheckStageComparesTheRunWithItsOwnNumbers) {
         RunFrames(3);
         return object->Child(0).ActiveSelf();
     };
-    BattleManager::BattleData().playChapter = 4;
+    RunRecord::BattleData().playChapter = 4;
     EXPECT_FALSE(passes()) << "outside a run";
 
     Data_StageRow stage;
-    BattleManager::Run().dataStage = &stage;
+    RunRecord::Run().dataStage = &stage;
     for (const auto& [chapter, floor, expected] : {std::tuple(4, 9, true), {3, 9, false}, {4, 10, false}}) {
-        BattleManager::BattleData().playChapter = chapter;
+        RunRecord::BattleData().playChapter = chapter;
         stage.m_StageNum = floor;
         EXPECT_EQ(passes(), expected) << chapter << "-" << floor;
     }
-    BattleManager::Run().dataStage = nullptr;
+    RunRecord::Run().dataStage = nullptr;
 }
 
 TEST_F(SceneComponentsTest, ASpinGoesByGameTime) {

@@ -19,7 +19,7 @@ protected:
     /// The guides that are shown soon after that zone's start.
     std::string StartZone(int zone) {
         const Ref<SceneBattleTutorials> tutorial = TutorialManager::Instance().battleTutorial;
-        BattleManager::BattleData().playZoneIndex = zone;
+        RunRecord::BattleData().playZoneIndex = zone;
         tutorial->StartTutorial();
         tutorial->StartTutorial();
         RunFrames(2);

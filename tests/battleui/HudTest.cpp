@@ -2,7 +2,6 @@
 #include "account/Selection.h"
 #include "app/popups/PopupManager.h"
 #include "battle/BattleManager.h"
-#include "battleui/abilities/AbilityDraw.h"
 #include "battleui/hud/PanelBattleHud.h"
 #include "battleui/hud/PanelBattleHud_Item.h"
 #include "battleui/hud/UIBossHp.h"
@@ -13,12 +12,13 @@
 #include "battleui/result/RunReport.h"
 #include "battleui/supplies/UIPopupBattleSupplies.h"
 #include "battleui/supplies/UIPopupDroneShop.h"
+#include "common/abilities/AbilityDraw.h"
+#include "common/icons/UIIconItem.h"
 #include "data/TableManager.h"
 #include "engine/core/Scenes.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Label.h"
-#include "equipment/icons/UIIconItem.h"
 #include "support/FieldTest.h"
 #include "units/UnitEvents.h"
 #include "units/monsters/MonsterBase.h"
@@ -202,7 +202,7 @@ TEST_F(HudTest, AMonstersBarGoesAfterAnOverkillAndServesTheNext) {
 TEST_F(HudTest, TheBossBarCountsEarlierDamageAndNoOverkill) {
     const Ref<MonsterBase> first = Slime(1000), second = Slime(500);
     first->SetHp(900);
-    BattleManager::BattleHud()->ShowBossHp(true, {first, second});
+    PanelBattleHud::Instance()->ShowBossHp(true, {first, second});
     EXPECT_EQ(UIBossHp::BossHp()->GetHP(), 1400);
     second->SetHp(-300);
     EXPECT_EQ(UIBossHp::BossHp()->GetHP(), 900);
@@ -215,13 +215,13 @@ TEST_F(HudTest, TheTimerFollowsTheLastOpenTimeMission) {
     const auto within = [](int seconds, bool isClear) {
         return BattleMission{.nType = MissionType::kWithinSeconds, .nCondition = seconds, .isClear = isClear};
     };
-    BattleManager::BattleHud()->SetMission({within(30, false), within(125, false), within(10, true)});
-    BattleManager::BattleHud()->SetTime(0);
+    PanelBattleHud::Instance()->SetMission({within(30, false), within(125, false), within(10, true)});
+    PanelBattleHud::Instance()->SetTime(0);
     EXPECT_EQ(timer->Text(), "02:05");
     EXPECT_EQ(timer->GetColor(), Color::White);
-    BattleManager::BattleHud()->SetTime(65);
+    PanelBattleHud::Instance()->SetTime(65);
     EXPECT_NE(timer->GetColor(), Color::White);
-    BattleManager::BattleHud()->SetTime(125);
+    PanelBattleHud::Instance()->SetTime(125);
     EXPECT_FALSE(timer->ActiveSelf());
 }
 
@@ -230,13 +230,13 @@ TEST_F(HudTest, PickUpsAreToldOfWhileThereIsRoomAndForTwoSeconds) {
     const auto told = [] { return FindComponents<PanelBattleHud_Item>().size(); };
     const size_t room = FindComponents<PanelBattleHud_Item>(Search::All).size();
     ASSERT_GT(room, 1u);
-    BattleManager::BattleHud()->AddItem(nullptr);
+    PanelBattleHud::Instance()->AddItem(nullptr);
     EXPECT_EQ(told(), 0u);
-    for (size_t i = 0; i < room; ++i) BattleManager::BattleHud()->AddItem(&bow);
+    for (size_t i = 0; i < room; ++i) PanelBattleHud::Instance()->AddItem(&bow);
     EXPECT_EQ(told(), room);
     // One too many takes no toast over, nor keeps one longer.
     RunSeconds(1);
-    BattleManager::BattleHud()->AddItem(&bow);
+    PanelBattleHud::Instance()->AddItem(&bow);
     RunSeconds(0.9);
     EXPECT_EQ(told(), room);
     RunSeconds(0.2);
@@ -259,13 +259,13 @@ TEST_F(HudTest, ARunRaisesTheBestStageOnlyPastItAndAlwaysSetsTheLast) {
              Case{"3_10", 2, 20, true, "3_10", "4_50"},
              Case{"3_10", 3, 20, true, "3_50", "4_50"},
          }) {
-        BattleManager::SetSTAGE_HIGH(best);
-        BattleManager::SetSelectChapter(chapter);
-        BattleManager::BattleData().playZoneIndex = zone;
-        BattleManager::BattleData().stageGroup = 4;
+        Selection::SetSTAGE_HIGH(best);
+        Selection::SetSelectChapter(chapter);
+        RunRecord::BattleData().playZoneIndex = zone;
+        RunRecord::BattleData().stageGroup = 4;
         ReportRunEnd(isClear);
-        EXPECT_EQ(BattleManager::STAGE_HIGH(), bestAfter) << best << " after chapter " << chapter << " zone " << zone;
-        EXPECT_EQ(BattleManager::STAGE_PREV(), lastAfter);
+        EXPECT_EQ(Selection::STAGE_HIGH(), bestAfter) << best << " after chapter " << chapter << " zone " << zone;
+        EXPECT_EQ(Selection::STAGE_PREV(), lastAfter);
     }
 }
 

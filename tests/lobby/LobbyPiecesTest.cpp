@@ -68,7 +68,7 @@ TEST_F(LobbyPiecesTest, TheTreeGrowsWithTheBaubles) {
 TEST_F(LobbyPiecesTest, TheChapterGridAndTheDroneCardStoreTheirChapter) {
     const Ref<Object> third = &Place("UI/Lobby/ChapterGrid")->Find("btnChapter")->Parent()->Child(2);
     Tap(third);
-    EXPECT_EQ(BattleManager::SelectChapter(), 3);
+    EXPECT_EQ(Selection::SelectChapter(), 3);
     EXPECT_TRUE(third->Find("selecter")->ActiveSelf());
 
     const Ref<Object> card = Place("UI/Drone/Card");

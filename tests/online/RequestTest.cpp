@@ -25,6 +25,7 @@
 #include "account/quests/QuestManager.h"
 #include "app/NetworkBase.h"
 #include "app/ServiceManager.h"
+#include "app/navigation/SceneLoadManager.h"
 #include "data/TableManager.h"
 #include "data/text/STR.h"
 #include "engine/json/Serialize.h"
@@ -173,6 +174,20 @@ TEST_F(RequestTest, ALostConnectionComesBackToTheSameAccount) {
     EXPECT_TRUE(RunUntil(NetworkBase::isConnect, 4));
     EXPECT_EQ(ACCOUNT::BackendPlayerID(), player);
     EXPECT_EQ(ACCOUNT::AccountType(), eAccountType::ANDROID);
+}
+
+TEST_F(RequestTest, TheLobbyTriesToGetTheConnectionBackAndAFightLeavesItBe) {
+    Connect(Request::Login);
+    Backend().SetReachable(false);
+    Request::Upload(SYNC_TYPE::ACCOUNT);
+    RunSeconds(10);
+    ASSERT_FALSE(NetworkBase::isConnect());
+
+    Backend().SetReachable(true);
+    SceneLoadManager::Switching().Fire(SceneNames::kBattle);
+    EXPECT_FALSE(RunUntil(NetworkBase::isConnect, 10));
+    SceneLoadManager::Switching().Fire(SceneNames::kLobby);
+    EXPECT_TRUE(RunUntil(NetworkBase::isConnect, 4));
 }
 
 TEST_F(RequestTest, AnExpiredTicketLeadsToANewLogin) {

@@ -16,7 +16,7 @@ protected:
         Build(R"(<Template><NavFloor size="400 400"/></Template>)");
         Template<>("Prefabs/Battle/Managers").Instantiate();
         PlacePlayer();
-        BattleManager::SetState(eBATTLE_STATE::BATTLE);
+        BattleState::SetState(eBATTLE_STATE::BATTLE);
     }
 
     void PlacePlayer() {

@@ -23,7 +23,7 @@ protected:
         Template<>("Prefabs/Battle/Managers").Instantiate();
         PlacePlayer();
         m_player->Agent()->Warp(kMiddle);
-        BattleManager::SetState(eBATTLE_STATE::BATTLE);
+        BattleState::SetState(eBATTLE_STATE::BATTLE);
     }
 
     /// Alive when this returns. `offset` is from the player.

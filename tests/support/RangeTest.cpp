@@ -36,7 +36,7 @@ void RangeTest::Enter(const std::vector<int>& worn, bool fires) {
     Scenes::Load("Range");
     RunFrames(3);
     m_player = PlayerBase::Main();
-    BattleManager::SetState(eBATTLE_STATE::BATTLE);
+    BattleState::SetState(eBATTLE_STATE::BATTLE);
 }
 
 void RangeTest::Learn(eABILITY_TYPE type, int levels) {

@@ -1,10 +1,10 @@
 #include "account/GameManager.h"
-#include "app/Boot.h"
 #include "engine/core/Scenes.h"
 #include "engine/platform/Settings.h"
 #include "engine/store/Store.h"
 #include "engine/ui/widgets/Button.h"
 #include "support/EngineTest.h"
+#include "title/Boot.h"
 #include "title/UIPopupTitle.h"
 
 namespace game {

@@ -28,7 +28,7 @@ TEST_F(PlayerDamageTest, EachKindOfHitMeetsItsOwnDefenceAndStartsTheGraceTime) {
     EXPECT_EQ(m_player->damagedCount, 4);
 
     RunSeconds(0.6);
-    BattleManager::SetState(eBATTLE_STATE::READY);
+    BattleState::SetState(eBATTLE_STATE::READY);
     m_player->OnTakeDamageImmediately(100);
     EXPECT_EQ(m_player->Hp(), 715);
 }
@@ -52,7 +52,7 @@ TEST_F(PlayerDamageTest, TheFallenStayDownUntilRevived) {
     EXPECT_EQ(m_player->Position(), Vec3::Zero);
 
     m_player->OnRevive();
-    BattleManager::SetState(eBATTLE_STATE::BATTLE);
+    BattleState::SetState(eBATTLE_STATE::BATTLE);
     Time::SetScale(1);
     PushStick(false);
     RunFrames(2);

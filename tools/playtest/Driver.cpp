@@ -2,7 +2,6 @@
 
 #include <chrono>
 
-#include "app/Boot.h"
 #include "engine/core/Fault.h"
 #include "engine/core/Scenes.h"
 #include "engine/core/Time.h"
@@ -12,6 +11,7 @@
 #include "playtest/Arguments.h"
 #include "services/Services.h"
 #include "services/backend/BackendClient.h"
+#include "title/Boot.h"
 
 namespace playtest {
 

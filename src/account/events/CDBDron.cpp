@@ -3,10 +3,10 @@
 #include "account/Account.h"
 #include "account/Chapter.h"
 #include "account/CheckedPrefs.h"
-#include "account/Hooks.h"
 #include "account/RecordEvents.h"
 #include "app/NetworkBase.h"
 #include "app/ServiceManager.h"
+#include "account/events/DroneTutorial.h"
 #include "data/TableExtensions.h"
 #include "engine/json/Serialize.h"
 #include "engine/store/Store.h"
@@ -25,8 +25,7 @@ struct Expedition : ProfileState {
 };
 
 Span DurationOf(const Data_DronRow& row) {
-    const auto isTutorial = AccountHooks::Get().isDroneTutorial;
-    if (isTutorial && isTutorial()) return kTutorialTrip;
+    if (DroneTutorial::Get().IsAtDroneStep()) return kTutorialTrip;
     return Span::FromMinutes(row.m_time);
 }
 

@@ -34,7 +34,7 @@ void Upload() {
 Rows<Data_Stage_WantedRow> UnlockedRows() {
     Rows<Data_Stage_WantedRow> rows;
     for (const Data_Stage_WantedRow& row : TableManager::_DATA_STAGE_WANTED()) {
-        if (BattleManager::IsClearStage(row.m_wantedChapter, false)) rows.push_back(&row);
+        if (Selection::IsClearStage(row.m_wantedChapter, false)) rows.push_back(&row);
     }
     return rows;
 }
@@ -72,7 +72,7 @@ const Data_Stage_WantedRow* CDBWanted::Row() const {
 }
 
 bool CDBWanted::isLock() {
-    return !BattleManager::IsClearStage(kUnlockChapter, false);
+    return !Selection::IsClearStage(kUnlockChapter, false);
 }
 
 void CDBWanted::Build(bool rebuild) {

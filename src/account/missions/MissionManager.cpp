@@ -3,10 +3,10 @@
 #include <map>
 
 #include "account/CDBItem.h"
-#include "account/Hooks.h"
 #include "account/Record.h"
 #include "account/RecordEvents.h"
 #include "account/Selection.h"
+#include "account/missions/LearnedAbilities.h"
 #include "data/TableExtensions.h"
 #include "data/text/STR.h"
 #include "engine/content/Register.h"
@@ -39,13 +39,11 @@ const MissionRow* FindRow(const CDBMission* mission, auto matches) {
 }
 
 bool HasLearned(int ability) {
-    const auto isLearned = AccountHooks::Get().isLearned;
-    return isLearned && isLearned(ability);
+    return LearnedAbilities::Get().IsLearned(ability);
 }
 
 std::string AbilityName(int ability) {
-    const auto name = AccountHooks::Get().abilityName;
-    return name ? name(ability) : std::string();
+    return LearnedAbilities::Get().Name(ability);
 }
 
 bool IsMetAtEnd(const BattleMission& mission, const CDBMissionBattleData& run) {
@@ -118,7 +116,7 @@ int MissionManager::GetEveryStarCount(int nStageGroup) const {
 
 CDBMission* MissionManager::currentMission() const {
     CDBMission*& current = State<Missions>().m_currentMission;
-    if (!current) current = GetData(BattleManager::SelectStageGroup());
+    if (!current) current = GetData(Selection::SelectStageGroup());
     return current;
 }
 

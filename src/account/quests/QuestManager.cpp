@@ -161,7 +161,7 @@ void QuestManager::GetQuestList(int nType, std::vector<QuestPtr>& list) const {
     list = State<Registry>().ActiveQuests();
     std::erase_if(list, [nType](const QuestPtr& quest) {
         const Data_QuestRow& row = *quest->questRow();
-        return row.m_type != nType || !BattleManager::IsClearStage(row.m_openChapter, false);
+        return row.m_type != nType || !Selection::IsClearStage(row.m_openChapter, false);
     });
 }
 

@@ -4,31 +4,30 @@
 #include <cstddef>
 #include <string_view>
 
-/// Every page of the lobby, in the order of its id: the one place where a page is added. Two kinds of row:
+/// Every page of the lobby, in the order of its id: the one place where a page's id is added. Two kinds of row:
 ///
-/// - `PAGE(id, panel, tab, shows)`: a page with a `PanelLobby` of its own, of class `panel`. `tab` is the tab of the
-///   bottom bar that is marked while it is shown, and a tab opens the first page listed with it. `shows` is what the
-///   lobby puts around it: `kCamera` (the character stands on it), `kTopBar`, `kBottomMenu`, `kTabName` (the marked
-///   tab shows its name). The tabs and these marks mean something to the lobby only (`lobby/SceneLobby.cpp`).
+/// - `PAGE(id, panel)`: a page with a `PanelLobby` of its own, of class `panel`.
 /// - `SUBPAGE(id, page)`: a page of another page's panel. Changing to it shows that page; it has no class of its own,
 ///   and the registry keys it by a blank, " ", which no panel bears.
-#define GAME_LOBBY_PAGES(PAGE, SUBPAGE)                                                             \
-    PAGE(MAIN, PanelLobbyMain, kBattleTab, kCamera | kTopBar | kBottomMenu | kTabName)              \
-    PAGE(WORLDMAP, PanelLobbyWorldMap, kBattleTab, kTopBar | kTabName)                              \
-    PAGE(INVENTORY, PanelLobbyInventory, kCharacterTab, kCamera | kTopBar | kBottomMenu | kTabName) \
-    PAGE(CHARACTER_INFO01, PanelLobbyCharacterInfo01, kBattleTab, kCamera | kTopBar | kTabName)     \
-    PAGE(COMPOSITION, PanelLobbyComposition, kCharacterTab, kTopBar | kTabName)                     \
-    PAGE(DISASSEMBLE, PanelLobbyDisassemble, kCharacterTab, kTopBar | kTabName)                     \
-    PAGE(TALENT, PanelLobbyTalent, kAbilityTab, kTopBar | kBottomMenu | kTabName)                   \
-    PAGE(SETTING, PanelLobbySetting, kBattleTab, kBottomMenu)                                       \
-    PAGE(SHOP, PanelLobbyShop, kShopTab, kTopBar | kBottomMenu | kTabName)                          \
-    PAGE(QUEST, PanelLobbyQuest, kQuestTab, kTopBar | kBottomMenu | kTabName)                       \
-    PAGE(MAIL, PanelLobbyMail, kBattleTab, kTopBar | kTabName)                                      \
-    PAGE(CHAPTER, PanelChapter, kBattleTab, kTopBar | kTabName)                                     \
-    PAGE(STAGE, PanelStage, kBattleTab, kTopBar | kTabName)                                         \
-    PAGE(BATTLEPASS, PanelBattlePass, kBattleTab, kTopBar | kTabName)                               \
-    PAGE(DRON, PanelDron, kBattleTab, kTopBar | kTabName)                                           \
-    PAGE(DRON_CHANGE, PanelDronChange, kBattleTab, kTopBar | kTabName)                              \
+///
+/// How the lobby lays out each page (its tab, its camera and bars) is the lobby's own, in `lobby/SceneLobby.cpp`.
+#define GAME_LOBBY_PAGES(PAGE, SUBPAGE)               \
+    PAGE(MAIN, PanelLobbyMain)                        \
+    PAGE(WORLDMAP, PanelLobbyWorldMap)                \
+    PAGE(INVENTORY, PanelLobbyInventory)              \
+    PAGE(CHARACTER_INFO01, PanelLobbyCharacterInfo01) \
+    PAGE(COMPOSITION, PanelLobbyComposition)          \
+    PAGE(DISASSEMBLE, PanelLobbyDisassemble)          \
+    PAGE(TALENT, PanelLobbyTalent)                    \
+    PAGE(SETTING, PanelLobbySetting)                  \
+    PAGE(SHOP, PanelLobbyShop)                        \
+    PAGE(QUEST, PanelLobbyQuest)                      \
+    PAGE(MAIL, PanelLobbyMail)                        \
+    PAGE(CHAPTER, PanelChapter)                       \
+    PAGE(STAGE, PanelStage)                           \
+    PAGE(BATTLEPASS, PanelBattlePass)                 \
+    PAGE(DRON, PanelDron)                             \
+    PAGE(DRON_CHANGE, PanelDronChange)                \
     SUBPAGE(ENHANCE, TALENT)
 
 namespace game {

@@ -3,11 +3,15 @@
 #include "app/navigation/PanelManager.h"
 #include "app/popups/UIPopupLoading.h"
 #include "engine/content/Register.h"
-#include "online/LoopRequest.h"
 
 namespace game {
 
 REGISTER(SceneLoadManager);
+
+Event<const std::string&>& SceneLoadManager::Switching() {
+    static Event<const std::string&> switching;
+    return switching;
+}
 
 void SceneLoadManager::Load(const std::string& strScene) {
     Set(strScene);
@@ -25,8 +29,7 @@ void SceneLoadManager::LoadLobby(PANEL startPanel) {
 }
 
 void SceneLoadManager::Set(const std::string& strScene) {
-    if (strScene == SceneNames::kLobby) LoopRequest::Active(true);
-    if (strScene == SceneNames::kBattle) LoopRequest::Active(false);
+    Switching().Fire(strScene);
     Scenes::Loaded().Add(this, &SceneLoadManager::OnSceneLoaded);
 }
 

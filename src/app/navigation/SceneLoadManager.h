@@ -25,6 +25,10 @@ public:
     void LoadLobby(PANEL startPanel);
     bool IsInit() const { return !strCurrent.empty(); }
 
+    /// Raised by each switch as it is asked for, with the scene to come, before the old scenes go. For the folders
+    /// above that keep something running only in some scenes.
+    static Event<const std::string&>& Switching();
+
     /// The scene that was loaded last, additive ones included, and the one before it.
     std::string strCurrent, strPrev;
 

@@ -17,13 +17,13 @@ constexpr float kSmallestCrystal = 0.5f, kLargestCrystal = 2;
 } // namespace
 
 void DropCrystal::OnCreate() {
-    const float scale = BattleManager::IsSurvival() ? kSurvivalScale : Random::Range(kSmallestCrystal, kLargestCrystal);
+    const float scale = RunRecord::IsSurvival() ? kSurvivalScale : Random::Range(kSmallestCrystal, kLargestCrystal);
     Owner().SetLocalScale(Vec3::One * scale);
 }
 
 void DropCrystal::OnItemGet() {
     GameManager::PlayFX("Eff_get_soul");
-    if (BattleManager::IsSurvival()) BattleManager::AddExp(kSurvivalExp);
+    if (RunRecord::IsSurvival()) BattleRewards::AddExp(kSurvivalExp);
 }
 
 } // namespace game

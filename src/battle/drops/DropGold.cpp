@@ -21,16 +21,16 @@ constexpr float kGoldScale = 0.5f;
 } // namespace
 
 void DropGold::OnCreate() {
-    Owner().SetLocalScale(Vec3::One * (BattleManager::IsSurvival() ? kSurvivalScale : kGoldScale));
+    Owner().SetLocalScale(Vec3::One * (RunRecord::IsSurvival() ? kSurvivalScale : kGoldScale));
     EffectManager::Play(goEffect, endPos);
 }
 
 void DropGold::OnItemGet() {
     // The result must not show coins that the settlement never paid.
-    if (BattleManager::IsOver()) return;
+    if (RunRecord::IsOver()) return;
     GameManager::PlayFX("Eff_get_soul");
     RunScreens::Get().AddCoins(cnt);
-    if (!isBoss) BattleManager::SetCoinCount(Math::SaturatingAdd(BattleManager::GetCoinCount(), cnt));
+    if (!isBoss) BattleRewards::SetCoinCount(Math::SaturatingAdd(BattleRewards::GetCoinCount(), cnt));
     const Ref<MapZone> zone = MapZoneManager::PlayZone();
     if (isFromLuckyBag && zone && zone->LuckyBagManager()) zone->LuckyBagManager()->SaveTotalGold(false);
 }

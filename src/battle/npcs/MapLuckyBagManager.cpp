@@ -46,12 +46,12 @@ bool MapLuckyBagManager::IsNewYearEvent() {
 
 bool MapLuckyBagManager::IsLuckyBagAvailable() {
     const auto draw = static_cast<float>(Random::Range(0, 100));
-    return BattleManager::Run().eventObjectNum > 0 && EventRow() && EventRow()->m_dropRate >= draw;
+    return RunRecord::Run().eventObjectNum > 0 && EventRow() && EventRow()->m_dropRate >= draw;
 }
 
 void MapLuckyBagManager::CreateLuckyBag(Object& spawnRoot, const Data_StageRow& stageRow) {
     if (!IsLuckyBagAvailable() || !Spawn(spawnRoot, stageRow)) return;
-    GameManager::ACCOUNT::SetLeftLuckyBagCount(--BattleManager::Run().eventObjectNum);
+    GameManager::ACCOUNT::SetLeftLuckyBagCount(--RunRecord::Run().eventObjectNum);
 }
 
 bool MapLuckyBagManager::Spawn(Object& spawnRoot, const Data_StageRow& stageRow) {

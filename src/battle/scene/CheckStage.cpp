@@ -31,8 +31,8 @@ class CheckStage final : public Decorator {
 
 protected:
     bool OnConditionCheck() override {
-        const Data_StageRow* stage = BattleManager::Run().dataStage;
-        return stage && Holds(BattleManager::BattleData().playChapter, chapterOperator, compareChpater) &&
+        const Data_StageRow* stage = RunRecord::Run().dataStage;
+        return stage && Holds(RunRecord::BattleData().playChapter, chapterOperator, compareChpater) &&
                Holds(stage->m_StageNum, stageOperator, compareStage);
     }
 

@@ -11,8 +11,8 @@ class MapLoaderSurvival final : public MapLoader {
     COMPONENT(MapLoaderSurvival, MapLoader);
 
 protected:
-    void CreateZone() override { m_survivalManager->CreateZone(*BattleManager::Run().dataStage); }
-    void ActiveZone() override { m_survivalManager->ActiveZone(*BattleManager::Run().dataStage); }
+    void CreateZone() override { m_survivalManager->CreateZone(*RunRecord::Run().dataStage); }
+    void ActiveZone() override { m_survivalManager->ActiveZone(*RunRecord::Run().dataStage); }
 
 private:
     Ref<MapZoneSurvivalManager> m_survivalManager;

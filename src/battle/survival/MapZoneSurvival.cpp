@@ -68,9 +68,9 @@ Task MapZoneSurvival::coBattle() {
 }
 
 Task MapZoneSurvival::coSpawn() {
-    while (!BattleManager::IsOver()) {
+    while (!RunRecord::IsOver()) {
         while (LivingCount() >= kMostMonsters) co_await Wait::Frame();
-        const int sooner = BattleManager::BattleData().playerLevel / kLevelsPerSecond;
+        const int sooner = RunRecord::BattleData().playerLevel / kLevelsPerSecond;
         co_await Wait::Seconds(m_stageRow->m_RespawnTime - static_cast<float>(sooner));
         CreateWave();
     }
@@ -111,7 +111,7 @@ Task MapZoneSurvival::coBattleStart() {
         const Ref<UIPopupBase> popup = RunScreens::Get().OfferLevelUp(RunScreens::Reroll::None);
         while (popup && popup->IsShow()) co_await Wait::Frame();
     }
-    BattleManager::ZoneClear();
+    BattleRewards::ZoneClear();
 }
 
 Task MapZoneSurvival::coUpdateExp(std::vector<Ref<IngameDropObject>> drops) {

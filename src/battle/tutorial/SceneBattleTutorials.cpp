@@ -27,7 +27,7 @@ void SceneBattleTutorials::OnWake() {
 
 void SceneBattleTutorials::StartTutorial() {
     const int step = Load();
-    if (IsComplete() || m_isProgress || BattleManager::BattleData().playZoneIndex != kZoneOfStep[step]) return;
+    if (IsComplete() || m_isProgress || RunRecord::BattleData().playZoneIndex != kZoneOfStep[step]) return;
     TutorialBase::StartTutorial();
     StartTask(coStep(static_cast<eSTEP>(step)));
 }

@@ -27,46 +27,46 @@ Task MapLoader::coLoad() {
     while (!load->isDone) co_await Wait::Frame();
 
     co_await Wait::EndOfFrame();
-    if (Run().dataStage) CreateZone();
+    if (RunRecord::Run().dataStage) CreateZone();
     co_await Wait::EndOfFrame();
     FillHud();
     PopupManager::HideAll();
 
     while (!PlayerBase::Main() || !PlayerBase::Main()->isReady) co_await Wait::Frame();
-    if (std::exchange(Run().needAbilityLoad, false)) RestoreRun();
+    if (std::exchange(RunRecord::Run().needAbilityLoad, false)) RestoreRun();
     RunScreens::Get().FollowHits(PlayerBase::Main());
 
     co_await Wait::EndOfFrame();
     for (const Ref<Object>& child : Owner().Children()) child->SetActive(false);
     co_await Wait::EndOfFrame();
-    if (Run().dataStage) ActiveZone();
+    if (RunRecord::Run().dataStage) ActiveZone();
 }
 
 void MapLoader::CreateZone() {
-    MapZoneManager::Instance()->CreateZone(*Run().dataStage);
+    MapZoneManager::Instance()->CreateZone(*RunRecord::Run().dataStage);
 }
 
 void MapLoader::ActiveZone() {
-    MapZoneManager::Instance()->ActiveZone(*Run().dataStage);
+    MapZoneManager::Instance()->ActiveZone(*RunRecord::Run().dataStage);
     // Full at a run's start; a continued run, or a later map, must keep its wounds for the next continuation.
-    BattleData().playerCurrentHp = PlayerBase::Main()->Hp();
-    BattleData().Save();
+    RunRecord::BattleData().playerCurrentHp = PlayerBase::Main()->Hp();
+    RunRecord::BattleData().Save();
 }
 
 void MapLoader::FillHud() {
     RunScreens& screens = RunScreens::Get();
     screens.HideBossBar();
-    screens.SetCoins(GetCoinCount());
-    screens.SetExp(0, static_cast<float>(NeedExp()), BattleData().currentExp);
-    screens.SetLevel(BattleData().playerLevel);
+    screens.SetCoins(BattleRewards::GetCoinCount());
+    screens.SetExp(0, static_cast<float>(BattleRewards::NeedExp()), RunRecord::BattleData().currentExp);
+    screens.SetLevel(RunRecord::BattleData().playerLevel);
 }
 
 void MapLoader::RestoreRun() {
-    for (const eABILITY_TYPE type : GetLearnAbility()) AbilityManager::Lvup(type, true);
+    for (const eABILITY_TYPE type : RunRecord::GetLearnAbility()) AbilityManager::Lvup(type, true);
     // Survival is saved by a revive, and never notes the health.
-    if (BattleData().playerCurrentHp > 0) PlayerBase::Main()->SetHp(BattleData().playerCurrentHp);
+    if (RunRecord::BattleData().playerCurrentHp > 0) PlayerBase::Main()->SetHp(RunRecord::BattleData().playerCurrentHp);
     // The second pet went with the old scene.
-    BattleData().summonsPet = false;
+    RunRecord::BattleData().summonsPet = false;
 }
 
 } // namespace game

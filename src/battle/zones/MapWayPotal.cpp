@@ -13,7 +13,7 @@ class MapWayPotal final : public Component {
 
 protected:
     void OnTriggerEnter(Collider& other) override {
-        if (!BattleManager::IsOver() && other.HasTag(Tags::Player)) GoNext();
+        if (!RunRecord::IsOver() && other.HasTag(Tags::Player)) GoNext();
     }
 
 private:

@@ -67,7 +67,7 @@ void MapZone::Prepare() {
 
 void MapZone::Begin() {
     if (gradation) gradation->PlayAnim();
-    SetNumberText(BattleManager::BattleData().playZoneIndex);
+    SetNumberText(RunRecord::BattleData().playZoneIndex);
     if (const auto tutorial = TutorialManager::Instance().battleTutorial) tutorial->StartTutorial();
     const Ref<PlayerBase> player = PlayerBase::Main();
     if (player) player->SetReload();

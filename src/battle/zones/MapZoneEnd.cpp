@@ -46,10 +46,10 @@ Task MapZone::coUpdateExp() {
 }
 
 Task MapZone::coGainExp(float gained, float barsPerSecond) {
-    const int prevLv = BattleData().playerLevel;
-    float shown = BattleData().currentExp / static_cast<float>(std::max(NeedExp(), 1));
-    AddExp(gained);
-    const int nextLv = BattleData().playerLevel;
+    const int prevLv = RunRecord::BattleData().playerLevel;
+    float shown = RunRecord::BattleData().currentExp / static_cast<float>(std::max(BattleRewards::NeedExp(), 1));
+    BattleRewards::AddExp(gained);
+    const int nextLv = RunRecord::BattleData().playerLevel;
     RunScreens::Get().HideBossBar();
 
     for (int level = prevLv + 1; level <= nextLv; ++level) {
@@ -61,15 +61,15 @@ Task MapZone::coGainExp(float gained, float barsPerSecond) {
         if (player) EffectManager::Play(player->templateLevelUpEffect, &player->Owner(), true);
         co_await Wait::Seconds(0.6f);
         // Survival has made its offer as the level was gained, and does not heal for it.
-        if (IsSurvival()) continue;
+        if (RunRecord::IsSurvival()) continue;
         if (player) player->OnLevelUp();
         co_await Wait::Seconds(0.5f);
-        if (IsOver()) co_return;
+        if (RunRecord::IsOver()) co_return;
         co_await coLevelUpChoice(true);
     }
 
-    const auto need = static_cast<float>(NeedExp());
-    co_await coFillExpBar(shown * need, BattleData().currentExp, need, need > 0 ? gained / need : 0);
+    const auto need = static_cast<float>(BattleRewards::NeedExp());
+    co_await coFillExpBar(shown * need, RunRecord::BattleData().currentExp, need, need > 0 ? gained / need : 0);
     co_await Wait::Seconds(0.2f);
 }
 
@@ -94,14 +94,14 @@ Task MapZone::coAwait(Ref<UIPopupBase> popup) {
 
 Task MapZone::coUpdateDroneShop() {
     std::vector<int> products;
-    if (const int rate = m_stageRow->m_DroneShopRate; rate > 0 && !IsOver()) {
+    if (const int rate = m_stageRow->m_DroneShopRate; rate > 0 && !RunRecord::IsOver()) {
         const int roll = Random::Range(0, 1000);
         Log::Info(fmt::format("coUpdateDroneShop -> {} : {}", roll, rate));
         if (roll <= rate) products = DrawDroneProducts(m_stageRow->m_DroneShopGroup);
     }
     if (!products.empty()) {
         co_await coDroneArrives(false);
-        if (!IsOver()) co_await coAwait(RunScreens::Get().OpenDroneShop(products));
+        if (!RunRecord::IsOver()) co_await coAwait(RunScreens::Get().OpenDroneShop(products));
         co_await coDroneLeaves();
     }
     co_await Wait::Seconds(0.2f);
@@ -111,9 +111,10 @@ Task MapZone::coClearReward(bool nomiss) {
     co_await Wait::Frame();
     co_await coDroneArrives(nomiss);
     KillAllMonster();
-    if (IsReward() && !IsOver()) {
-        const Data_Stage_RewardRow* noMissRow = nomiss ? GetgStageRewardRow(NomissReward()) : nullptr;
-        co_await coAwait(RunScreens::Get().OpenSupplies(nomiss, noMissRow, GetgStageRewardRowList()));
+    if (BattleRewards::IsReward() && !RunRecord::IsOver()) {
+        const Data_Stage_RewardRow* noMissRow =
+            nomiss ? BattleRewards::GetgStageRewardRow(BattleRewards::NomissReward()) : nullptr;
+        co_await coAwait(RunScreens::Get().OpenSupplies(nomiss, noMissRow, BattleRewards::GetgStageRewardRowList()));
     }
     co_await coDroneLeaves();
 }
@@ -171,21 +172,21 @@ Task MapZone::coHealDrone() {
 Task MapZone::coClearChapter() {
     MissionCheck(false);
     const Ref<MonsterBase> boss = FirstBoss();
-    const int coin = DrawClearCoins();
+    const int coin = BattleRewards::DrawClearCoins();
     if (boss) IngameDropManager::DropGold(boss->Position(), kBossGoldPieces, boss->stageTableIdx, coin, true);
     while (boss && boss->IsColorDeath()) co_await Wait::Frame();
     co_await Wait::PhysicsStep();
     PullDrops();
     const Ref<IngameDropManager> drops = IngameDropManager::Instance();
     while (drops && !drops->IsGetCompleteAll()) co_await Wait::Frame();
-    if (IsOver()) co_return;
-    ZoneClear(coin);
-    ClearBattle();
+    if (RunRecord::IsOver()) co_return;
+    BattleRewards::ZoneClear(coin);
+    BattleRewards::ClearBattle();
 }
 
 void MapZone::OpenWay() {
-    if (IsOver()) return;
-    ZoneClear();
+    if (RunRecord::IsOver()) return;
+    BattleRewards::ZoneClear();
     StartTask(coHidePotal());
 }
 

@@ -25,7 +25,7 @@ void HoldHazards(const Object& zone, bool hold) {
 
 /// The drone heals on the last floor of every ten, before the elite or the boss.
 bool IsHealDroneFloor() {
-    return BattleData().playZoneIndex % 10 == 9;
+    return RunRecord::BattleData().playZoneIndex % 10 == 9;
 }
 
 int HitsTaken() {
@@ -61,16 +61,16 @@ Task MapZone::FloorRoutine() {
 Task MapZone::coBattleStart() {
     co_await Wait::Seconds(1);
     co_await coCatchUp();
-    if (IsOver()) co_return;
+    if (RunRecord::IsOver()) co_return;
     if (GameManager::TALENT::GetLevel(eTALENT_TYPE::HONOR) > 0) {
         co_await coAwait(RunScreens::Get().OfferLevelUp(NetworkBase::isConnect() ? RunScreens::Reroll::ForAd
                                                                                  : RunScreens::Reroll::None));
         co_await coAwait(RunScreens::Get().MileageOffer());
         co_await Wait::Seconds(0.2f);
     }
-    ZoneClear();
+    BattleRewards::ZoneClear();
     co_await coHidePotal();
-    if (!IsOver()) RunScreens::Get().ShowStart();
+    if (!RunRecord::IsOver()) RunScreens::Get().ShowStart();
 }
 
 Task MapZone::coUpdateBattle() {
@@ -157,7 +157,7 @@ Task MapZone::coUpdateBossZone() {
     RespawnMonster();
     co_await coCheckAliveBoss();
     co_await coCheckAlivePlayer();
-    KillMonsterProcess();
+    BattleState::KillMonsterProcess();
     co_await coEndCutScene();
     co_await coClearChapter();
 }
@@ -211,8 +211,8 @@ Task MapZone::coWaveTimer() {
 }
 
 Task MapZone::coCatchUp() {
-    const int levelUpCount = BattleData().playerLevel - 1;
-    if (SelectStage() <= 0 || levelUpCount < 1 || IsOver()) co_return;
+    const int levelUpCount = RunRecord::BattleData().playerLevel - 1;
+    if (Selection::SelectStage() <= 0 || levelUpCount < 1 || RunRecord::IsOver()) co_return;
     const eFLOOR_TYPE type = m_stageRow->m_ZoneType;
     BlockMovement(true);
     AllowPause(false);
@@ -225,7 +225,7 @@ Task MapZone::coCatchUp() {
     }
 
     if (type != EVENT_HEAL) AllowPause(true);
-    SetSelectStage(0);
+    Selection::SetSelectStage(0);
     BlockMovement(false);
 }
 
@@ -254,18 +254,18 @@ Task MapZone::coCheckAliveBoss() {
 Task MapZone::coCheckAlivePlayer() {
     co_await Wait::EndOfFrame();
     // A run that is over never gets past this, so nothing is added to a record that has been paid out.
-    while (IsOver() || (PlayerBase::Main() && !PlayerBase::Main()->IsAlive())) co_await Wait::Frame();
+    while (RunRecord::IsOver() || (PlayerBase::Main() && !PlayerBase::Main()->IsAlive())) co_await Wait::Frame();
 }
 
 Task MapZone::coStartCutScene() {
     if (!templateCutsceneIn) co_return;
-    CheckTime(false);
+    RunRecord::CheckTime(false);
     GameManager::PlayFX(playCutInFX);
     const Ref<MonsterBase> boss = FirstBoss();
     const Ref<Object> intro = templateCutsceneIn.Instantiate(boss ? boss->Position() : Position());
     co_await coPlayCutScene(intro, std::nullopt);
     if (intro) intro->Destroy();
-    CheckTime(true);
+    RunRecord::CheckTime(true);
 }
 
 Task MapZone::coEndCutScene() {

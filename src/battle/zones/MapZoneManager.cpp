@@ -62,20 +62,20 @@ void MapZoneManager::ActiveZone(const Data_StageRow& row) {
 }
 
 void MapZoneManager::UpdateTextNumber() {
-    const Data_StageRow* stage = BattleManager::Run().dataStage;
+    const Data_StageRow* stage = RunRecord::Run().dataStage;
     const auto found = stage ? std::ranges::find(m_list, GetZone(stage->m_ZoneName)) : m_list.end();
     const int current = found == m_list.end() ? -1 : static_cast<int>(found - m_list.begin());
     for (int i = 0; i < std::ssize(m_list); ++i) {
-        m_list[i]->SetNumberText(BattleManager::BattleData().playZoneIndex + i - current);
+        m_list[i]->SetNumberText(RunRecord::BattleData().playZoneIndex + i - current);
         if (i < current) m_list[i]->UnActive();
     }
 }
 
 void MapZoneManager::EnterWayPotal() {
-    const Data_StageRow* previous = BattleManager::Run().dataStage;
+    const Data_StageRow* previous = RunRecord::Run().dataStage;
     if (!BattleManager::NextBattle()) return;
     if (playZone) playZone->Leave();
-    const Data_StageRow& next = *BattleManager::Run().dataStage;
+    const Data_StageRow& next = *RunRecord::Run().dataStage;
     if (next.m_SceneName != previous->m_SceneName) return SceneLoadManager::Instance().Load(next.m_SceneName);
     CreateZone(next);
     ActiveZone(next);

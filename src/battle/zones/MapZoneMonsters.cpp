@@ -51,7 +51,7 @@ int MapZone::TakeUnitIndex() {
 
 int MapZone::GetExp(const Data_StageRow* stageRow) {
     if (!stageRow) return 0;
-    const int exp = BattleManager::ClearExp(*stageRow);
+    const int exp = BattleRewards::ClearExp(*stageRow);
     const Ref<PlayerBase> player = PlayerBase::Main();
     const float talent = player ? player->GetTalentValue(eTALENT_TYPE::EXP_UP) : 0;
     return exp + Math::RoundToInt(talent * static_cast<float>(exp) * 0.01f);

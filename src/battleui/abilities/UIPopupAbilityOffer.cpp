@@ -1,6 +1,6 @@
 #include "battleui/abilities/UIPopupAbilityOffer.h"
 
-#include "battleui/abilities/UIAbilityFace.h"
+#include "common/abilities/UIAbilityFace.h"
 #include "data/TableManager.h"
 #include "engine/content/Register.h"
 #include "engine/ui/layout/Group.h"

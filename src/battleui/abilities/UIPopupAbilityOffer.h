@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/popups/UIPopupBase.h"
-#include "battleui/abilities/AbilityDraw.h"
+#include "common/abilities/AbilityDraw.h"
 
 namespace engine {
 class Button;

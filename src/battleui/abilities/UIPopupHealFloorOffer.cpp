@@ -16,7 +16,7 @@ REGISTER(UIPopupHealFloorOffer);
 
 void UIPopupHealFloorOffer::OnShow(const IParams*) {
     RewardedAdService::Instance().ShowBanner(AdPosition::Bottom, true);
-    BattleManager::CheckTime(false);
+    RunRecord::CheckTime(false);
     const AbilityRows extras = AbilityManager::GetUnlearned(AbilityManager::HEAL_ZONE_UNLOCK_ID);
     if (extras.empty()) return Hide();
     Offer(Draw(extras));
@@ -24,7 +24,7 @@ void UIPopupHealFloorOffer::OnShow(const IParams*) {
 
 void UIPopupHealFloorOffer::OnHide() {
     RewardedAdService::Instance().ShowBanner(AdPosition::Bottom, false);
-    BattleManager::CheckTime(true);
+    RunRecord::CheckTime(true);
 }
 
 void UIPopupHealFloorOffer::Select(size_t n) {

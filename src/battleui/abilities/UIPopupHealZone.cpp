@@ -1,7 +1,7 @@
 #include "battleui/abilities/UIPopupHealZone.h"
 
 #include "app/EngineExtensions.h"
-#include "battleui/abilities/AbilityDraw.h"
+#include "common/abilities/AbilityDraw.h"
 #include "data/text/STR.h"
 #include "engine/content/Register.h"
 #include "engine/ui/widgets/Label.h"

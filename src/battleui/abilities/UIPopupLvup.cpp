@@ -5,9 +5,9 @@
 #include "app/audio/Sound.h"
 #include "app/popups/PopupManager.h"
 #include "battle/BattleManager.h"
-#include "battleui/abilities/AbilityDraw.h"
-#include "battleui/abilities/UIAbilityFace.h"
 #include "battleui/abilities/UIPopupSkillMileage.h"
+#include "common/abilities/AbilityDraw.h"
+#include "common/abilities/UIAbilityFace.h"
 #include "data/TableManager.h"
 #include "data/text/STR.h"
 #include "engine/animation/Animator.h"
@@ -47,7 +47,7 @@ void UIPopupLvup::OnStart() {
 void UIPopupLvup::OnShow(const IParams*) {
     StopAllTasks();
     RewardedAdService::Instance().ShowBanner(AdPosition::Bottom, true);
-    BattleManager::Run().m_isMisisonCount = false;
+    RunRecord::Run().m_isMisisonCount = false;
     const AbilityRows candidates = LevelUpCandidates();
     Offer(DrawAbilities(candidates, MAX_SKILL));
     if (Offered().size() < MAX_SKILL) return Hide();
@@ -55,13 +55,13 @@ void UIPopupLvup::OnShow(const IParams*) {
     for (const Ref<Object> part : {goMileageEnable, goAbilityInfo, goReset, goResetCash}) part->SetActive(false);
     for (const Ref<Object> part : {goSkillMileage, goMileageDisable}) part->SetActive(true);
     btnSelect->SetInteractable(false);
-    slider->SetValue(static_cast<float>(BattleManager::BattleData().mileagePoint) / MileageCount);
+    slider->SetValue(static_cast<float>(RunRecord::BattleData().mileagePoint) / MileageCount);
     txtComment->SetText(STR::TXT_UI_LEVELUP_POPUP_SELECT_ABILITY());
     txtHoldOnText->SetText(STR::TXT_UI_LEVELUP_POPUP_HOLD_ON());
     m_pressTime = 0;
 
     GameManager::PlayFX("Eff_stage_levelup");
-    if (BattleManager::IsSurvival()) Time::SetScale(0);
+    if (RunRecord::IsSurvival()) Time::SetScale(0);
     StartTask(coReveal(candidates));
 }
 
@@ -121,7 +121,7 @@ void UIPopupLvup::OnClickButton(size_t n) {
 
 Task UIPopupLvup::coMileage() {
     for (const Ref<Object> part : {goAbilityInfo, goReset, goResetCash}) part->SetActive(false);
-    int& mileagePoint = BattleManager::BattleData().mileagePoint;
+    int& mileagePoint = RunRecord::BattleData().mileagePoint;
     const int before = std::exchange(mileagePoint, (mileagePoint + 1) % MileageCount);
     for (float share = 0; share < 1;) {
         share = std::min(share + Time::UnscaledDelta() / kMileageSeconds, 1.0f);

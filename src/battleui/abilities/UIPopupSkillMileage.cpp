@@ -3,8 +3,8 @@
 #include "account/Talent.h"
 #include "app/EngineExtensions.h"
 #include "battle/BattleManager.h"
-#include "battleui/abilities/AbilityDraw.h"
 #include "battleui/abilities/UISkillAbility.h"
+#include "common/abilities/AbilityDraw.h"
 #include "data/TableExtensions.h"
 #include "data/TableManager.h"
 #include "data/text/STR.h"
@@ -31,8 +31,8 @@ REGISTER(UIPopupSkillMileage, listSkill, btnSelectSkill, txtAbilityComment);
 
 void UIPopupSkillMileage::ResumeBattle() {
     RewardedAdService::Instance().ShowBanner(AdPosition::Bottom, false);
-    BattleManager::Run().m_isMisisonCount = true;
-    if (!BattleManager::IsSurvival()) return;
+    RunRecord::Run().m_isMisisonCount = true;
+    if (!RunRecord::IsSurvival()) return;
     if (const Ref<PlayerBase> player = PlayerBase::Main()) player->isLevelUp = true;
     Time::SetScale(1);
 }

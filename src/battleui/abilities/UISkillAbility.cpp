@@ -2,7 +2,7 @@
 
 #include "app/EngineExtensions.h"
 #include "app/popups/UIPopupMessage.h"
-#include "battleui/abilities/UIAbilityFace.h"
+#include "common/abilities/UIAbilityFace.h"
 #include "data/TableManager.h"
 #include "data/text/STR.h"
 #include "engine/content/Register.h"

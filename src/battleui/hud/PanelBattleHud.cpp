@@ -58,21 +58,21 @@ void PanelBattleHud::OnWake() {
 }
 
 void PanelBattleHud::OnActivated() {
-    BattleManager::_EventChangeCoin().Add(this, &PanelBattleHud::SetCrystal);
+    BattleRewards::_EventChangeCoin().Add(this, &PanelBattleHud::SetCrystal);
     AbilityManager::_EventLvupAbility().Add(this, &PanelBattleHud::EventAbilityLvUp);
     isActivatableBtnPause = true;
-    SetLv(BattleManager::BattleData().playerLevel);
+    SetLv(RunRecord::BattleData().playerLevel);
     UpdateStar();
     SetMission(MissionManager::Instance().listActiveMisison());
 }
 
 void PanelBattleHud::OnDeactivated() {
-    BattleManager::_EventChangeCoin().Remove(this);
+    BattleRewards::_EventChangeCoin().Remove(this);
     AbilityManager::_EventLvupAbility().Remove(this);
 }
 
 void PanelBattleHud::EventTabPause() {
-    if (goFadeCanvas->ActiveSelf() || !isActivatableBtnPause || BattleManager::IsOver()) return;
+    if (goFadeCanvas->ActiveSelf() || !isActivatableBtnPause || RunRecord::IsOver()) return;
     PopupManager::ActivePopup<UIPopupPause>();
 }
 
@@ -175,10 +175,6 @@ Task PanelBattleHud::coWatchHits(Ref<PlayerBase> player) {
         co_await Wait::Seconds(kHitFlashSeconds);
         goDeathEffect->SetActive(false);
     }
-}
-
-Ref<PanelBattleHud> BattleManager::BattleHud() {
-    return PanelBattleHud::Instance();
 }
 
 } // namespace game

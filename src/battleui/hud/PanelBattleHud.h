@@ -19,7 +19,7 @@ class UIBossHp;
 struct Data_ItemRow;
 
 /// What stands over the fight: level, coins, the boss's bar, missions and the pause button. It keeps nothing of the
-/// run: whoever changes a value tells it. `BattleManager::BattleHud` finds it.
+/// run: whoever changes a value tells it. `PanelBattleHud::Instance()` finds it.
 class PanelBattleHud final : public StaticUI<PanelBattleHud> {
     COMPONENT(PanelBattleHud, StaticUI<PanelBattleHud>);
 
@@ -88,10 +88,5 @@ private:
     int m_cnt = 0;
     Task m_watchingHits;
 };
-
-namespace BattleManager {
-/// The battle scene's HUD; empty outside it. A run tells it what to show through `RunScreens`.
-Ref<PanelBattleHud> BattleHud();
-} // namespace BattleManager
 
 } // namespace game

@@ -15,7 +15,7 @@ constexpr float kShownSeconds = 5;
 REGISTER(UIPopupStart, txtChapter);
 
 void UIPopupStart::OnShow(const IParams*) {
-    txtChapter->SetText(STR::To("TXT_CHAPTER_NAME_", BattleManager::BattleData().playChapter));
+    txtChapter->SetText(STR::To("TXT_CHAPTER_NAME_", RunRecord::BattleData().playChapter));
     CallAfter(kShownSeconds, [this] { Hide(); });
 }
 

@@ -23,7 +23,7 @@ void UIPopupBattleExit::HoldPause(bool hold) {
 
 void UIPopupBattleExit::GiveUp() {
     PopupManager::Get<UIPopupPause>()->Hide();
-    if (!BattleManager::IsOver()) BattleManager::SetState(eBATTLE_STATE::DEFEAT2);
+    if (!RunRecord::IsOver()) BattleState::SetState(eBATTLE_STATE::DEFEAT2);
     Hide();
 }
 

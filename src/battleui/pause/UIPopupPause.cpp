@@ -44,7 +44,7 @@ void UIPopupPause::OnStart() {
 }
 
 void UIPopupPause::OnShow(const IParams*) {
-    BattleManager::CheckTime(false);
+    RunRecord::CheckTime(false);
     if (!std::exchange(m_holdsPause, true)) GameManager::Pause(GameManager::ePauseType::Battle_Pause, true);
     btnSound->SetOnSilently(TamAudio::VolumeBGM() == 0 && TamAudio::VolumeFX() == 0);
     (FrameRate::IsFast() ? tgFrame60 : tgFrame30)->SetOnSilently(true);
@@ -54,7 +54,7 @@ void UIPopupPause::OnShow(const IParams*) {
 
 void UIPopupPause::OnHide() {
     if (!std::exchange(m_holdsPause, false)) return;
-    BattleManager::CheckTime(true);
+    RunRecord::CheckTime(true);
     GameManager::Pause(GameManager::ePauseType::Battle_Pause, false);
 }
 

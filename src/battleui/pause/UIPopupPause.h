@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battleui/missions/UIPopupWithMissions.h"
+#include "common/missions/UIPopupWithMissions.h"
 
 namespace engine {
 class Button;

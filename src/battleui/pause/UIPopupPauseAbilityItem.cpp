@@ -1,7 +1,7 @@
 #include "battleui/pause/UIPopupPauseAbilityItem.h"
 
 #include "app/EngineExtensions.h"
-#include "battleui/abilities/UIAbilityFace.h"
+#include "common/abilities/UIAbilityFace.h"
 #include "data/TableExtensions.h"
 #include "data/TableManager.h"
 #include "engine/content/Register.h"

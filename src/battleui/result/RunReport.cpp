@@ -13,8 +13,6 @@
 
 namespace game {
 
-using namespace BattleManager;
-
 namespace {
 
 constexpr int kLastFloor = 50;
@@ -49,25 +47,26 @@ std::string DescribeEventItems() {
 
 void RaiseBest(int floor) {
     std::pair<int, int> best;
-    std::sscanf(STAGE_HIGH().c_str(), "%d_%d", &best.first, &best.second);
-    best = std::max(best, std::pair(SelectChapter(), floor));
-    SetSTAGE_HIGH(Format("{0}_{1}", best.first, best.second));
+    std::sscanf(Selection::STAGE_HIGH().c_str(), "%d_%d", &best.first, &best.second);
+    best = std::max(best, std::pair(Selection::SelectChapter(), floor));
+    Selection::SetSTAGE_HIGH(Format("{0}_{1}", best.first, best.second));
 }
 
 } // namespace
 
 void ReportRunEnd(bool isClear) {
-    const int floor = isClear ? kLastFloor : BattleData().playZoneIndex - 1;
+    const int floor = isClear ? kLastFloor : RunRecord::BattleData().playZoneIndex - 1;
     const std::string info =
         Format("{0}:{1}/{2}_{3}/:{4}/:{5}/:{6}/e:{7}t:{8}/event:{9}", GameManager::ACCOUNT::AccountNum(),
-               IsHard() ? 2 : 1, SelectChapter(), floor, STAGE_PREV(), STAGE_HIGH(), GameManager::ACCOUNT::Lv(),
-               DescribeEquipment(), DescribeTalents(), DescribeEventItems());
+               Selection::IsHard() ? 2 : 1, Selection::SelectChapter(), floor, Selection::STAGE_PREV(),
+               Selection::STAGE_HIGH(), GameManager::ACCOUNT::Lv(), DescribeEquipment(), DescribeTalents(),
+               DescribeEventItems());
     AnalyticsManager::SendCustom("chapterInfo", "info", info, true);
     CDBEvent::ProcessGrowUp(kGrowUpEvent, kGrowUpRunStep);
     RaiseBest(floor);
-    SetSTAGE_PREV(Format("{0}_{1}", BattleData().stageGroup, floor));
+    Selection::SetSTAGE_PREV(Format("{0}_{1}", RunRecord::BattleData().stageGroup, floor));
     QuestManager::Instance().UpdateQuest(eQUEST_TRIGGER::stage_play, 1);
-    QuestManager::Instance().UpdateQuest(eQUEST_TRIGGER::stage_clear, 1, SelectChapter(), floor);
+    QuestManager::Instance().UpdateQuest(eQUEST_TRIGGER::stage_clear, 1, Selection::SelectChapter(), floor);
 }
 
 } // namespace game

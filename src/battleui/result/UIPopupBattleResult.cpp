@@ -11,9 +11,12 @@
 #include "app/popups/UIPopupLoading.h"
 #include "battle/BattleManager.h"
 #include "battle/BattleRewards.h"
-#include "battleui/result/RunFigures.h"
 #include "battleui/result/RunReport.h"
 #include "battleui/result/UIPopupBattleResultEnhance.h"
+#include "common/RunFigures.h"
+#include "common/icons/UIIconAssets.h"
+#include "common/icons/UIIconItem.h"
+#include "common/icons/UIIconMaterials.h"
 #include "data/TableManager.h"
 #include "data/text/STR.h"
 #include "engine/content/Register.h"
@@ -22,9 +25,6 @@
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Label.h"
 #include "engine/ui/widgets/Slider.h"
-#include "equipment/icons/UIIconAssets.h"
-#include "equipment/icons/UIIconItem.h"
-#include "equipment/icons/UIIconMaterials.h"
 #include "online/ads/RewardedAdService.h"
 
 namespace game {
@@ -46,11 +46,11 @@ int ExpToLeave(int level) {
 
 Rewards ItemsWon() {
     Rewards won;
-    for (const auto* row : GetReward()) AddReward(won, {row->m_ItemIndex, row->m_Count});
-    for (const auto* row : GetAdsReward()) {
+    for (const auto* row : BattleRewards::GetReward()) AddReward(won, {row->m_ItemIndex, row->m_Count});
+    for (const auto* row : BattleRewards::GetAdsReward()) {
         if (row->m_itemtype == kItemAdReward) AddReward(won, {row->m_ItemIndex, row->m_Count});
     }
-    for (const auto* row : GetLuckyBagReward()) AddReward(won, {row->m_Reward, row->m_Count});
+    for (const auto* row : BattleRewards::GetLuckyBagReward()) AddReward(won, {row->m_Reward, row->m_Count});
     return won;
 }
 
@@ -94,7 +94,8 @@ Task UIPopupBattleResult::coPresent() {
     const bool isClear = m_params.state == eBATTLE_STATE::CLEAR;
     goRoot->SetActive(true);
     RewardedAdService::Instance().ShowBanner(AdPosition::Top, true);
-    GameManager::AddPointOfChurnAction(Format("{0}_{1}_{2}", IsHard() ? "H" : "N", SelectChapter(), SelectStage()));
+    GameManager::AddPointOfChurnAction(
+        Format("{0}_{1}_{2}", Selection::IsHard() ? "H" : "N", Selection::SelectChapter(), Selection::SelectStage()));
     ShowRun(isClear);
     ShowRewardIcons();
     GameManager::PlayFX("Eff_Roulette");
@@ -106,12 +107,12 @@ Task UIPopupBattleResult::coPresent() {
 }
 
 void UIPopupBattleResult::ShowRun(bool isClear) {
-    const CDBBattle& run = BattleData();
+    const CDBBattle& run = RunRecord::BattleData();
     txtClearResult->SetText(STR::To(isClear ? "TXT_POPUP_BATTLE_RESULT_CLEAR" : "TXT_POPUP_BATTLE_RESULT_TITLE"));
     btnEnhance->SetActive(!isClear);
-    goHard->SetActive(IsHard());
+    goHard->SetActive(Selection::IsHard());
     txtChapter->SetText(STR::To("TXT_CHAPTER_NAME_", run.playChapter));
-    txtFloor->SetActive(!IsSurvival());
+    txtFloor->SetActive(!RunRecord::IsSurvival());
     txtFloor->SetText(RunFigures::Floor(run.playZoneIndex));
     txtRecordValue->SetText(RunFigures::Lines(run.fClearTime, static_cast<float>(run.playerLevel), run.fContinue,
                                               run.fTotalDamage, run.fTotalDamaged, run.fTotalHeal));
@@ -123,8 +124,8 @@ void UIPopupBattleResult::ShowRun(bool isClear) {
 void UIPopupBattleResult::ShowRewardIcons() {
     grid->DestroyChildren();
     const Rewards won = ItemsWon();
-    const bool isCoinWon = GetCoinCount() > 0;
-    if (isCoinWon) iconAssets->GetMaterial(grid)->SetData(eTOTAL_INDEX::COIN, GetCoinCount());
+    const bool isCoinWon = BattleRewards::GetCoinCount() > 0;
+    if (isCoinWon) iconAssets->GetMaterial(grid)->SetData(eTOTAL_INDEX::COIN, BattleRewards::GetCoinCount());
     for (const Reward& item : won) iconAssets->GetItem(grid)->SetData(item.index, item.count);
     // An empty well looks broken, so a run without loot says so instead.
     const bool isAnythingWon = isCoinWon || !won.empty();
@@ -133,9 +134,9 @@ void UIPopupBattleResult::ShowRewardIcons() {
 }
 
 Task UIPopupBattleResult::coCountExperience() {
-    int level = BattleData().startAccountLv;
-    auto from = static_cast<float>(BattleData().startAccountExp);
-    float target = from + static_cast<float>(BattleData().get_accountExp);
+    int level = RunRecord::BattleData().startAccountLv;
+    auto from = static_cast<float>(RunRecord::BattleData().startAccountExp);
+    float target = from + static_cast<float>(RunRecord::BattleData().get_accountExp);
     ShowExperience(level, from);
     co_await Wait::Seconds(kCountDelaySeconds);
 

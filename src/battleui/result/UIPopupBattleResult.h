@@ -2,7 +2,7 @@
 
 #include "app/navigation/PANEL.h"
 #include "battle/BattleState.h"
-#include "battleui/missions/UIPopupWithMissions.h"
+#include "common/missions/UIPopupWithMissions.h"
 
 namespace engine {
 class Button;

@@ -26,7 +26,7 @@ REGISTER(UIPopupBattleResurrection, btnClose, btnCash, btnADs, txtCountDown, txt
 
 void UIPopupBattleResurrection::Show(const IParams*) {
     CallAfter(kDelaySeconds, [this] {
-        if (BattleManager::BattleState() == eBATTLE_STATE::DIE) UIPopupBase::Show();
+        if (RunRecord::BattleState() == eBATTLE_STATE::DIE) UIPopupBase::Show();
     });
 }
 
@@ -39,8 +39,8 @@ void UIPopupBattleResurrection::OnStart() {
 void UIPopupBattleResurrection::OnShow(const IParams*) {
     requireCash = TableManager::_DATA_SHOP_REVIVE().GetRow(1)->m_Value;
     txtCash->SetText(Format("X{0}", requireCash));
-    btnCash->SetInteractable(BattleManager::HasRevive() && GameManager::ACCOUNT::CashTotal() >= requireCash);
-    btnADs->SetInteractable(BattleManager::HasAdRevive());
+    btnCash->SetInteractable(BattleState::HasRevive() && GameManager::ACCOUNT::CashTotal() >= requireCash);
+    btnADs->SetInteractable(BattleState::HasAdRevive());
     m_startTime = Time::Real();
     playingAds = false;
     m_stopsTime = true;
@@ -60,13 +60,13 @@ void UIPopupBattleResurrection::OnFrame() {
 
 void UIPopupBattleResurrection::GiveUp() {
     Hide();
-    BattleManager::SetState(eBATTLE_STATE::DEFEAT2);
+    BattleState::SetState(eBATTLE_STATE::DEFEAT2);
 }
 
 void UIPopupBattleResurrection::EventClickCash() {
     if (!GameManager::ACCOUNT::UseCash(requireCash)) return;
     AnalyticsManager::SendTotalEvent("use_cash", "use_cash_continue", requireCash);
-    BattleManager::Revive(eREVIVE_TYPE::CASH);
+    BattleState::Revive(eREVIVE_TYPE::CASH);
     Hide();
     GameManager::AddPointOfChurnAction("cash_revive");
 }
@@ -77,7 +77,7 @@ void UIPopupBattleResurrection::EventClickADs() {
         if (!earned || !self || !self->IsShow()) return;
         QuestManager::Instance().UpdateQuest(eQUEST_TRIGGER::ads_count, 1);
         AnalyticsManager::SendTotalEvent("ads", "ads_revive", 1);
-        BattleManager::Revive(eREVIVE_TYPE::ADS);
+        BattleState::Revive(eREVIVE_TYPE::ADS);
         self->Hide();
     };
     SDKManager::AdsEvent(revive, eADsType::PLAY_REVIVE);

@@ -1,13 +1,13 @@
 #include "battleui/supplies/UIOfferSlot.h"
 
-#include "battleui/abilities/UIAbilityFace.h"
+#include "common/abilities/UIAbilityFace.h"
+#include "common/icons/UIIconAssets.h"
+#include "common/icons/UIIconItem.h"
 #include "data/TableExtensions.h"
 #include "data/TableManager.h"
 #include "engine/content/Register.h"
 #include "engine/ui/layout/Group.h"
 #include "engine/ui/widgets/Label.h"
-#include "equipment/icons/UIIconAssets.h"
-#include "equipment/icons/UIIconItem.h"
 #include "units/player/abilities/AbilityManager.h"
 
 namespace game {

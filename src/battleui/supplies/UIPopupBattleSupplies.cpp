@@ -52,7 +52,7 @@ void UIPopupBattleSupplies::OnStart() {
 
 void UIPopupBattleSupplies::OnShow(const IParams* p) {
     RewardedAdService::Instance().ShowBanner(AdPosition::Top, true);
-    BattleManager::CheckTime(false);
+    RunRecord::CheckTime(false);
     GameManager::PlayFX("Eff_boss_rewardBox");
     for (const Ref<Button> button : {btnExit, btnClose, btnAds}) button->SetInteractable(false);
     txtLocTabExit->SetActive(false);
@@ -100,8 +100,8 @@ void UIPopupBattleSupplies::GrantAdReward() {
     txtLocTabExit->SetActive(true);
     btnExit->SetInteractable(true);
 
-    const auto* row = BattleManager::GetgStageAdsRewardRow(
-        BattleManager::GetAdsRewardIndex(BattleManager::Run().dataStage->m_AdsReward));
+    const auto* row =
+        BattleRewards::GetgStageAdsRewardRow(BattleRewards::GetAdsRewardIndex(RunRecord::Run().dataStage->m_AdsReward));
     if (!row) return;
     if (row->m_itemtype == kItemReward) rewardItemList[INDEX_ADS]->ShowItem(row->m_ItemIndex, row->m_Count);
     if (row->m_itemtype == kAbilityReward) {

@@ -4,14 +4,14 @@
 #include "account/GameManager.h"
 #include "app/EngineExtensions.h"
 #include "app/navigation/PanelManager.h"
+#include "common/icons/UIIconAssets.h"
+#include "common/icons/UIIconCharacter.h"
 #include "data/TableExtensions.h"
 #include "data/TableManager.h"
 #include "engine/content/Register.h"
 #include "engine/text/Format.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Label.h"
-#include "equipment/icons/UIIconAssets.h"
-#include "equipment/icons/UIIconCharacter.h"
 #include "lobby/SceneLobby.h"
 
 namespace game {

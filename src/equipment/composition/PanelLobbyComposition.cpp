@@ -5,6 +5,7 @@
 #include "app/navigation/PanelManager.h"
 #include "app/popups/PopupManager.h"
 #include "app/popups/UIPopupMessage.h"
+#include "common/icons/UIIconItem.h"
 #include "data/text/STR.h"
 #include "engine/content/Register.h"
 #include "engine/text/Format.h"
@@ -12,7 +13,6 @@
 #include "equipment/composition/Fusion.h"
 #include "equipment/composition/UIPopupAutoComposition.h"
 #include "equipment/composition/UIPopupCompositionResult.h"
-#include "equipment/icons/UIIconItem.h"
 #include "equipment/items/UIPopupUpgradeResult.h"
 #include "lobby/tutorial/SceneLobbyTutorials.h"
 

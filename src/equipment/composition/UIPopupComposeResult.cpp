@@ -1,11 +1,11 @@
 #include "equipment/composition/UIPopupComposeResult.h"
 
+#include "common/icons/UIIconItem.h"
 #include "data/TableExtensions.h"
 #include "data/text/ShownNumber.h"
 #include "engine/content/Register.h"
 #include "engine/text/Format.h"
 #include "engine/ui/widgets/Label.h"
-#include "equipment/icons/UIIconItem.h"
 #include "equipment/items/ItemFacts.h"
 
 namespace game {

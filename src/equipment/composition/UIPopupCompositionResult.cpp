@@ -2,10 +2,10 @@
 
 #include "app/EngineExtensions.h"
 #include "app/popups/PopupManager.h"
+#include "common/icons/UIIconItem.h"
 #include "engine/content/Register.h"
 #include "engine/ui/widgets/Button.h"
 #include "equipment/composition/UIPopupComposeResult.h"
-#include "equipment/icons/UIIconItem.h"
 
 namespace game {
 

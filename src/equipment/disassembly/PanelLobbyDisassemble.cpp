@@ -5,14 +5,14 @@
 #include "app/audio/Sound.h"
 #include "app/navigation/PanelManager.h"
 #include "app/popups/PopupManager.h"
+#include "common/icons/UIIconAssets.h"
+#include "common/icons/UIIconItem.h"
 #include "data/rows/ItemRows.h"
 #include "engine/content/Register.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Label.h"
 #include "equipment/disassembly/UIPopupDisassemble.h"
 #include "equipment/disassembly/UIPopupDisassembleResult.h"
-#include "equipment/icons/UIIconAssets.h"
-#include "equipment/icons/UIIconItem.h"
 #include "equipment/items/ItemFacts.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "account/Rewards.h"
-#include "battleui/rewards/UIPopupRewardIcons.h"
+#include "common/rewards/UIPopupRewardIcons.h"
 
 namespace game {
 

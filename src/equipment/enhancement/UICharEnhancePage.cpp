@@ -7,6 +7,7 @@
 #include "app/EngineExtensions.h"
 #include "app/popups/PopupManager.h"
 #include "app/popups/UIPopupMessage.h"
+#include "common/icons/UIIconItem.h"
 #include "data/TableManager.h"
 #include "data/text/STR.h"
 #include "engine/content/Register.h"
@@ -14,7 +15,6 @@
 #include "engine/ui/widgets/Label.h"
 #include "engine/ui/widgets/Toggle.h"
 #include "equipment/enhancement/StatusInfo.h"
-#include "equipment/icons/UIIconItem.h"
 #include "equipment/items/UIPopupItemNavigation.h"
 #include "lobby/Refusals.h"
 

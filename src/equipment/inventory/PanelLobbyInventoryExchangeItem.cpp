@@ -1,11 +1,11 @@
 #include "equipment/inventory/PanelLobbyInventoryExchangeItem.h"
 
 #include "app/EngineExtensions.h"
+#include "common/icons/UIIcon.h"
 #include "data/rows/ItemRows.h"
 #include "engine/content/Register.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Label.h"
-#include "equipment/icons/UIIcon.h"
 
 namespace game {
 

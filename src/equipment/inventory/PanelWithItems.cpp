@@ -1,11 +1,11 @@
 #include "equipment/inventory/PanelWithItems.h"
 
 #include "account/GameManager.h"
+#include "common/icons/UIIconAssets.h"
+#include "common/icons/UIIconItem.h"
 #include "engine/content/Register.h"
 #include "engine/text/Format.h"
 #include "engine/ui/layout/ScrollView.h"
-#include "equipment/icons/UIIconAssets.h"
-#include "equipment/icons/UIIconItem.h"
 #include "lobby/SceneLobby.h"
 
 namespace game {

@@ -25,9 +25,8 @@ namespace {
 
 void ReportEnchant(const CDBItem& item) {
     QuestManager::Instance().UpdateQuest(eQUEST_TRIGGER::equip_levelUp, 1, item.TableIdx(), item.EnchantLevel());
-    const std::string info = AnalyticsManager::AddString({{"index", ToText(item.TableIdx())},
-                                                          {"upgrade", ToText(item.Count())},
-                                                          {"chLast", BattleManager::STAGE_PREV()}});
+    const std::string info = AnalyticsManager::AddString(
+        {{"index", ToText(item.TableIdx())}, {"upgrade", ToText(item.Count())}, {"chLast", Selection::STAGE_PREV()}});
     AnalyticsManager::SendCustom("enchant", "enchant_info", info, true);
     CDBEvent::ProcessGrowUp(CDBEvent::kGrowUp, CDBEvent::kEnchants);
     GameManager::AddPointOfChurnAction(Format("w_{0}_{1}", item.TableIdx(), item.UniqueIndex()));

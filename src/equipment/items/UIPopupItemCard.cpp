@@ -1,6 +1,7 @@
 #include "equipment/items/UIPopupItemCard.h"
 
 #include "app/EngineExtensions.h"
+#include "common/icons/UIIconAssets.h"
 #include "data/TableExtensions.h"
 #include "engine/content/Register.h"
 #include "engine/text/Format.h"
@@ -8,7 +9,6 @@
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Image.h"
 #include "engine/ui/widgets/Label.h"
-#include "equipment/icons/UIIconAssets.h"
 
 namespace game {
 

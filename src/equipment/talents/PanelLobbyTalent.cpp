@@ -38,7 +38,7 @@ std::string WithLevel(const std::string& text, int level) {
 void ReportPurchase() {
     const std::string state = AnalyticsManager::AddString({{"tlLv", ToText(TALENT::Lv())},
                                                            {"accLv", ToText(ACCOUNT::Lv())},
-                                                           {"chLast", BattleManager::STAGE_PREV()},
+                                                           {"chLast", Selection::STAGE_PREV()},
                                                            {"myCash", ToText(ACCOUNT::CashTotal())},
                                                            {"myCoin", ToText(ACCOUNT::Coin())}});
     AnalyticsManager::SendCustom("talent", "talent_upgrade", state, true);

@@ -30,7 +30,7 @@ void PanelChapter::OnStart() {
 }
 
 void PanelChapter::OnShow() {
-    BattleManager::SetSelectChapter(BattleManager::OrdinaryChapter().m_UniqueIndex);
+    Selection::SetSelectChapter(Selection::OrdinaryChapter().m_UniqueIndex);
     UpdateChapter();
 }
 
@@ -50,12 +50,12 @@ void PanelChapter::OnDeactivated() {
 
 void PanelChapter::cbSelectChapter(const Data_ChapterRow& row) {
     chapterInfo->SetActive(false);
-    BattleManager::SetSelectChapter(row.m_UniqueIndex);
+    Selection::SetSelectChapter(row.m_UniqueIndex);
     UpdateChapter();
 }
 
 void PanelChapter::UpdateChapter() {
-    const Data_ChapterRow& rowChapter = BattleManager::OrdinaryChapter();
+    const Data_ChapterRow& rowChapter = Selection::OrdinaryChapter();
     const bool isHardAvailable = GameManager::CHAPTER::IsClearNormal(rowChapter.m_UniqueIndex) &&
                                  (rowChapter.m_Unlock == 0 || GameManager::CHAPTER::IsClearHard(rowChapter.m_Unlock));
     ShowMode(isHardAvailable);

@@ -10,8 +10,8 @@ namespace {
 
 bool IsUnlocked(const Data_ChapterRow& row) {
     if (row.m_Unlock == 0) return true;
-    return BattleManager::IsHard() ? GameManager::CHAPTER::IsClearHard(row.m_Unlock)
-                                   : GameManager::CHAPTER::IsClearNormal(row.m_Unlock);
+    return Selection::IsHard() ? GameManager::CHAPTER::IsClearHard(row.m_Unlock)
+                               : GameManager::CHAPTER::IsClearNormal(row.m_Unlock);
 }
 
 } // namespace
@@ -23,8 +23,8 @@ void PanelChapterItem::Set(int chapter, SelectCallback cb) {
     cbSelectChapter = std::move(cb);
     const bool isUnlock = m_row && IsUnlocked(*m_row);
     const bool isNew = isUnlock && chapter == GameManager::CHAPTER::NewChapter();
-    ShowChapter(m_row, m_row ? BattleManager::StageGroupOf(*m_row) : 0);
-    ShowState(chapter, isUnlock, chapter == BattleManager::SelectChapter());
+    ShowChapter(m_row, m_row ? Selection::StageGroupOf(*m_row) : 0);
+    ShowState(chapter, isUnlock, chapter == Selection::SelectChapter());
     goNew->SetActive(isNew);
     goLineNew->SetActive(isNew && chapter != 1);
 }

@@ -1,7 +1,7 @@
 #include "lobby/chapters/UIPopupNewAbility.h"
 
 #include "app/EngineExtensions.h"
-#include "battleui/abilities/UIAbilityFace.h"
+#include "common/abilities/UIAbilityFace.h"
 #include "engine/content/Register.h"
 #include "engine/ui/widgets/Button.h"
 

@@ -2,10 +2,10 @@
 
 #include "app/EngineExtensions.h"
 #include "app/navigation/PanelManager.h"
+#include "common/icons/UIIconItem.h"
+#include "common/icons/UIIconList.h"
 #include "engine/content/Register.h"
 #include "engine/ui/widgets/Button.h"
-#include "equipment/icons/UIIconItem.h"
-#include "equipment/icons/UIIconList.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include "app/navigation/PanelManager.h"
 #include "app/popups/PopupManager.h"
 #include "app/popups/UIPopupMessage.h"
-#include "battleui/rewards/UIPopupRewardList.h"
+#include "common/rewards/UIPopupRewardList.h"
 #include "data/text/STR.h"
 #include "engine/content/Register.h"
 #include "engine/ui/widgets/Button.h"

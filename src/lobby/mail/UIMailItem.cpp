@@ -4,13 +4,13 @@
 #include "app/ClockText.h"
 #include "app/EngineExtensions.h"
 #include "app/popups/UIPopupMessage.h"
+#include "common/icons/UIIconItem.h"
 #include "data/text/STR.h"
 #include "engine/content/Register.h"
 #include "engine/time/Clock.h"
 #include "engine/ui/UiCodecs.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Label.h"
-#include "equipment/icons/UIIconItem.h"
 #include "lobby/Refusals.h"
 
 namespace game {

@@ -1,12 +1,12 @@
 #include "lobby/pass/PanelBattlePassItem.h"
 
 #include "account/passes/CDBPass.h"
+#include "common/icons/UIIconItem.h"
 #include "data/TableManager.h"
 #include "engine/content/Register.h"
 #include "engine/text/Format.h"
 #include "engine/ui/widgets/Label.h"
 #include "engine/ui/widgets/Slider.h"
-#include "equipment/icons/UIIconItem.h"
 
 namespace game {
 namespace {

@@ -8,7 +8,6 @@
 #include "app/navigation/PANEL.h"
 #include "app/navigation/PanelManager.h"
 #include "app/popups/PopupManager.h"
-#include "battleui/missions/UIPopupStageInfo.h"
 #include "data/TableManager.h"
 #include "data/text/STR.h"
 #include "engine/content/Register.h"
@@ -19,6 +18,7 @@
 #include "lobby/StartRun.h"
 #include "lobby/stages/PanelStageGroup.h"
 #include "lobby/stages/PanelStageRewardBox.h"
+#include "lobby/stages/UIPopupStageInfo.h"
 
 namespace game {
 namespace {
@@ -47,8 +47,8 @@ void PanelStage::OnStart() {
 }
 
 void PanelStage::OnShow() {
-    m_row = &BattleManager::OrdinaryChapter();
-    BattleManager::SetSelectChapter(m_row->m_UniqueIndex);
+    m_row = &Selection::OrdinaryChapter();
+    Selection::SetSelectChapter(m_row->m_UniqueIndex);
     txtEnter->SetText(STR::TXT_BTN_BATTLE());
     txtWorlMap->SetText(STR::TXT_WORLDMAP());
     txtChapterName->SetText(STR::To("TXT_CHAPTER_TITLE_", m_row->m_UniqueIndex));
@@ -62,8 +62,8 @@ void PanelStage::OnLocalize() {
 
 void PanelStage::UpdateStageInfo() {
     if (!IsShow()) return;
-    const int group = BattleManager::StageGroupOf(*m_row);
-    BattleManager::SetSelectStageGroup(group);
+    const int group = Selection::StageGroupOf(*m_row);
+    Selection::SetSelectStageGroup(group);
     txtEnergyCount->SetText(Format("X{0}", m_row->m_EnergyUse));
     MissionManager::Instance().SetCurrentMission(MissionManager::Instance().GetData(group));
     ShowMap(m_row->m_UniqueIndex);

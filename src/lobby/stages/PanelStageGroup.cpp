@@ -21,7 +21,7 @@ void PanelStageGroup::Set(bool isActive) {
 }
 
 void PanelStageGroup::UpdateStageInfo() {
-    const int topFloor = GameManager::CHAPTER::GetStageData(BattleManager::SelectStageGroup()).topFloor;
+    const int topFloor = GameManager::CHAPTER::GetStageData(Selection::SelectStageGroup()).topFloor;
     const auto& rows = MissionManager::Instance().currentMission()->GetRowMissionList();
     CBSetPlayer(listStage.at(0)->Owner().LocalPosition());
     listStage[0]->DisableDot();

@@ -6,8 +6,7 @@
 #include "app/EngineExtensions.h"
 #include "app/audio/Sound.h"
 #include "app/popups/PopupManager.h"
-#include "battleui/missions/UIPopupBattleRecentRecord.h"
-#include "battleui/rewards/UIPopupRewardListFirst.h"
+#include "common/rewards/UIPopupRewardListFirst.h"
 #include "data/TableManager.h"
 #include "engine/content/Register.h"
 #include "engine/text/Format.h"
@@ -15,6 +14,7 @@
 #include "engine/ui/widgets/Label.h"
 #include "lobby/ShowOnly.h"
 #include "lobby/stages/PanelStage.h"
+#include "lobby/stages/UIPopupBattleRecentRecord.h"
 
 namespace game {
 namespace {
@@ -38,7 +38,7 @@ void PanelStageItem::Set(const Data_Stage_MissionRow& row, int topFloor, const C
     m_row = &row;
     const auto record = MissionManager::Instance().currentMission();
     const bool reached = topFloor >= row.m_endfloor;
-    txtStage->SetText(Format("{0}-{1}", BattleManager::SelectChapter(), row.m_endfloor));
+    txtStage->SetText(Format("{0}-{1}", Selection::SelectChapter(), row.m_endfloor));
     txtStage->SetColor(reached ? colorEnable : colorDisable);
     for (const Ref<Object> art : listLastBox) art->SetActive(row.m_missionIndex == kLastStage);
     for (int i = 0; i < std::ssize(listStar); ++i) listStar[i]->SetActive(record->IsClear(row.m_missionIndex, i));

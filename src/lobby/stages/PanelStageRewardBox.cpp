@@ -5,7 +5,7 @@
 #include "app/EngineExtensions.h"
 #include "app/audio/Sound.h"
 #include "app/popups/PopupManager.h"
-#include "battleui/rewards/UIPopupRewardList.h"
+#include "common/rewards/UIPopupRewardList.h"
 #include "data/TableManager.h"
 #include "engine/content/Register.h"
 #include "engine/text/Format.h"

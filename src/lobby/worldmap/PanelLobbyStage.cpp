@@ -16,14 +16,14 @@ REGISTER(PanelLobbyStage, btnReturn, btnBattleStart, txtChapter, txtStageName, b
 void PanelLobbyStage::OnStart() {
     SetEventOnClick(btnReturn, [] { PanelManager::Instance().ChangePanel(PANEL::MAIN); });
     SetEventOnClick(btnBattleStart,
-                    [] { BattleManager::StartBattle(BattleManager::SelectChapter(), false, 0, false, true, true); });
+                    [] { BattleManager::StartBattle(Selection::SelectChapter(), false, 0, false, true, true); });
     for (int i = 0; i < std::ssize(btnChapter); ++i)
         SetEventOnClick(btnChapter[i], [this, i] { EventClickChapter(i + 1); });
-    EventClickChapter(BattleManager::SelectChapter());
+    EventClickChapter(Selection::SelectChapter());
 }
 
 void PanelLobbyStage::EventClickChapter(int chapter) {
-    BattleManager::SetSelectChapter(chapter);
+    Selection::SetSelectChapter(chapter);
     ShowOnly(selecter, chapter - 1);
     for (int i = 0; i < std::ssize(btnChapter); ++i) btnChapter[i]->SetInteractable(i + 1 != chapter);
     txtChapter->SetText(STR::To("TXT_CHAPTER_NAME_", chapter));

@@ -27,7 +27,7 @@ void PanelLobbyWorldMap::OnStart() {
 }
 
 void PanelLobbyWorldMap::OnShow() {
-    Select(&BattleManager::OrdinaryChapter());
+    Select(&Selection::OrdinaryChapter());
 }
 
 void PanelLobbyWorldMap::EventChapterLeft() {
@@ -47,14 +47,14 @@ void PanelLobbyWorldMap::EventClickBattleStart() {
 void PanelLobbyWorldMap::Select(const Data_ChapterRow* chapter) {
     if (!chapter) return;
     m_row = chapter;
-    BattleManager::SetIsHard(CHAPTER::HardModeCheck(chapter->m_UniqueIndex));
+    Selection::SetIsHard(CHAPTER::HardModeCheck(chapter->m_UniqueIndex));
     UpdateChapterInfo();
 }
 
 void PanelLobbyWorldMap::UpdateChapterInfo() {
     const int chapter = m_row->m_UniqueIndex;
     // Each mode stores a selection of its own, which must be the chapter that is shown.
-    BattleManager::SetSelectChapter(chapter);
+    Selection::SetSelectChapter(chapter);
     ShowMode(CHAPTER::IsClearNormal(chapter));
 
     txtEnergyUse->SetText(Format("X{0}", m_row->m_EnergyUse));
@@ -64,9 +64,8 @@ void PanelLobbyWorldMap::UpdateChapterInfo() {
     txtNewChapter->SetActive(chapter < CHAPTER::NewChapter());
     SetTexture(goChapterImage, m_row->m_ImageResource);
 
-    const auto& stages =
-        TableExtensions::GetListForStage(TableManager::_DATA_STAGE(), BattleManager::StageGroupOf(*m_row));
-    const int reached = BattleManager::IsHard() ? CHAPTER::ClearFloorH(chapter) : CHAPTER::ClearFloorN(chapter);
+    const auto& stages = TableExtensions::GetListForStage(TableManager::_DATA_STAGE(), Selection::StageGroupOf(*m_row));
+    const int reached = Selection::IsHard() ? CHAPTER::ClearFloorH(chapter) : CHAPTER::ClearFloorN(chapter);
     txtStageProgress->SetText(Format("{0}/{1}", reached, std::ssize(stages) - 1));
 
     const bool isUnlock = m_row->m_Unlock == 0 || CHAPTER::IsClearNormal(m_row->m_Unlock);

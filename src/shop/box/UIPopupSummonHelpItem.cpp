@@ -1,12 +1,12 @@
 #include "shop/box/UIPopupSummonHelpItem.h"
 
+#include "common/icons/UIIconItem.h"
 #include "data/TableExtensions.h"
 #include "data/TableManager.h"
 #include "data/text/ShownNumber.h"
 #include "engine/content/Register.h"
 #include "engine/text/Format.h"
 #include "engine/ui/widgets/Label.h"
-#include "equipment/icons/UIIconItem.h"
 
 namespace game {
 

@@ -1,11 +1,11 @@
 #include "shop/box/UIShopBuyResultItem.h"
 
+#include "common/icons/UIIcon.h"
 #include "data/TableEnums.h"
 #include "data/TableExtensions.h"
 #include "data/TableManager.h"
 #include "engine/content/Register.h"
 #include "engine/ui/widgets/Label.h"
-#include "equipment/icons/UIIcon.h"
 #include "shop/Till.h"
 
 namespace game {

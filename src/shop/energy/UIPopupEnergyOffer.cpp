@@ -101,7 +101,7 @@ void UIPopupEnergyOffer::Buy() {
     const std::string data = AnalyticsManager::AddString({{"count", ToText(CheckedPrefs::GetInt(BUY_COUNT))},
                                                           {"myCash", ToText(GameManager::ACCOUNT::CashTotal())},
                                                           {"accLv", ToText(GameManager::ACCOUNT::Lv())},
-                                                          {"chLast", BattleManager::STAGE_PREV()}});
+                                                          {"chLast", Selection::STAGE_PREV()}});
     AnalyticsManager::SendCustom("buy_Energy_count", "data", data, true);
     OnEnergyGained();
     Hide();

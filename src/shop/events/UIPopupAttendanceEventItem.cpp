@@ -4,13 +4,13 @@
 #include "account/passes/CDBAttendance.h"
 #include "app/EngineExtensions.h"
 #include "app/popups/PopupManager.h"
-#include "battleui/rewards/UIPopupRewardList.h"
+#include "common/icons/UIIconItem.h"
+#include "common/rewards/UIPopupRewardList.h"
 #include "data/TableManager.h"
 #include "engine/content/Register.h"
 #include "engine/text/Format.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Label.h"
-#include "equipment/icons/UIIconItem.h"
 
 namespace game {
 

@@ -4,6 +4,7 @@
 #include "account/Rewards.h"
 #include "account/events/CDBEvent.h"
 #include "app/EngineExtensions.h"
+#include "common/icons/UIIconItem.h"
 #include "data/TableManager.h"
 #include "data/text/STR.h"
 #include "engine/content/Register.h"
@@ -11,7 +12,6 @@
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Label.h"
 #include "engine/ui/widgets/Slider.h"
-#include "equipment/icons/UIIconItem.h"
 #include "online/AnalyticsManager.h"
 
 namespace game {

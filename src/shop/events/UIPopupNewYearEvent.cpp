@@ -3,13 +3,13 @@
 #include "account/Account.h"
 #include "account/Rewards.h"
 #include "account/events/CDBEvent.h"
+#include "common/icons/UIIconItem.h"
 #include "data/TableExtensions.h"
 #include "data/TableManager.h"
 #include "data/text/STR.h"
 #include "engine/content/Register.h"
 #include "engine/text/Format.h"
 #include "engine/ui/widgets/Label.h"
-#include "equipment/icons/UIIconItem.h"
 
 namespace game {
 namespace {

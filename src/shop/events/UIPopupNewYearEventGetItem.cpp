@@ -1,10 +1,10 @@
 #include "shop/events/UIPopupNewYearEventGetItem.h"
 
+#include "common/icons/UIIconItem.h"
 #include "data/TableExtensions.h"
 #include "data/TableManager.h"
 #include "engine/content/Register.h"
 #include "engine/ui/widgets/Label.h"
-#include "equipment/icons/UIIconItem.h"
 
 namespace game {
 

@@ -6,13 +6,13 @@
 #include "app/navigation/PANEL.h"
 #include "app/navigation/PanelManager.h"
 #include "app/popups/UIPopupMessage.h"
+#include "common/icons/UIIconItem.h"
 #include "data/TableManager.h"
 #include "data/text/STR.h"
 #include "engine/content/Register.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Image.h"
 #include "engine/ui/widgets/Label.h"
-#include "equipment/icons/UIIconItem.h"
 
 namespace game {
 
@@ -62,7 +62,7 @@ void UIPopupWanted::TurnPage(int step) {
 
 void UIPopupWanted::Enter() {
     if (m_data.empty()) return;
-    BattleManager::SetSelectChapter(m_data[m_curNumber]->tableIdx());
+    Selection::SetSelectChapter(m_data[m_curNumber]->tableIdx());
     PanelManager::Instance().ChangePanel(PANEL::STAGE);
     Hide();
 }

@@ -1,12 +1,12 @@
 #include "shop/packages/PanelLobbyShop_Package_Item.h"
 
 #include "app/EngineExtensions.h"
+#include "common/icons/UIIconAssets.h"
 #include "data/TableManager.h"
 #include "engine/content/Register.h"
 #include "engine/text/Format.h"
 #include "engine/ui/widgets/Image.h"
 #include "engine/ui/widgets/Label.h"
-#include "equipment/icons/UIIconAssets.h"
 
 namespace game {
 

@@ -45,7 +45,7 @@ void MonBullet::OnActivated() {
     if (!mRow) return;
     fRotSpeed = Random::Range(0.1f, 1.0f);
     fMoveSpeed = MoveSpeed() * Random::Range(0.8f, 2.0f);
-    const float seconds = BattleManager::BattleData().fClearTime;
+    const float seconds = RunRecord::BattleData().fClearTime;
     SetMaxHp(MaxHp() + Math::ToInt(seconds * static_cast<float>(mRow->m_Hp) / kSecondsToDouble));
     SetHp(MaxHp());
 }
@@ -85,7 +85,7 @@ void MonBullet::OnTakeDamage(BaseBullet& projectile) {
         SetColorDamage(Color::White);
         return;
     }
-    if (BattleManager::IsSurvival()) BattleManager::RunNotes::Get().expGained.Fire(kSurvivalExp);
+    if (RunRecord::IsSurvival()) RunRecord::RunNotes::Get().expGained.Fire(kSurvivalExp);
     OnHpZero();
 }
 

@@ -28,13 +28,13 @@ constexpr Color colorFrozen{0.3f, 0.66f, 0.94f, 1};
 constexpr float kThawSteps = 10;
 
 bool IsFightOn() {
-    return BattleManager::BattleState() == eBATTLE_STATE::BATTLE;
+    return RunRecord::BattleState() == eBATTLE_STATE::BATTLE;
 }
 
 } // namespace
 
 void MonsterBase::SetHp(int value) {
-    if (IsFightOn() && value < m_hp) BattleManager::BattleData().fTotalDamage += static_cast<float>(m_hp - value);
+    if (IsFightOn() && value < m_hp) RunRecord::BattleData().fTotalDamage += static_cast<float>(m_hp - value);
     m_hp = value;
 }
 
@@ -177,14 +177,14 @@ void MonsterBase::OnDeath() {
     SetCollider(false);
     // The living walk over a body, not round it.
     if (Agent()) Agent()->SetEnabled(false);
-    BattleManager::RunNotes::Get().monsterKilled.Fire(*this);
+    RunRecord::RunNotes::Get().monsterKilled.Fire(*this);
     m_isActive = false;
     ShowShadow(false);
 }
 
 Task MonsterBase::coColorDeath() {
     isColorDeath = true;
-    const bool hasEffects = effectAssets && !BattleManager::IsSurvival();
+    const bool hasEffects = effectAssets && !RunRecord::IsSurvival();
     if (hasEffects) EffectManager::Play(effectAssets->death.prefab, Position());
     co_await Wait::Seconds(dissolveWaitTime);
 

@@ -134,7 +134,7 @@ void PlayerBase::OnUpdate() {
     }
 
     UpdateInvincibility();
-    if (BattleManager::IsSurvival()) UpdateSurvivalInvincibility();
+    if (RunRecord::IsSurvival()) UpdateSurvivalInvincibility();
     ShowInvincibility();
 }
 
@@ -175,8 +175,8 @@ int PlayerBase::Hp() const {
 }
 
 void PlayerBase::SetHp(int value) {
-    if (BattleManager::BattleState() == eBATTLE_STATE::BATTLE) {
-        CDBBattle& run = BattleManager::BattleData();
+    if (RunRecord::BattleState() == eBATTLE_STATE::BATTLE) {
+        CDBBattle& run = RunRecord::BattleData();
         const float change = static_cast<float>(value) - static_cast<float>(Hp());
         (change > 0 ? run.fTotalHeal : run.fTotalDamaged) += std::abs(change);
     }

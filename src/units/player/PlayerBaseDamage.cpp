@@ -28,7 +28,7 @@ constexpr Vec3 m_uidamageOffset{0, -20, 0};
 constexpr Vec3 kChestHeight{0, 6, 0};
 
 bool IsFighting() {
-    return BattleManager::BattleState() == eBATTLE_STATE::BATTLE;
+    return RunRecord::BattleState() == eBATTLE_STATE::BATTLE;
 }
 
 } // namespace

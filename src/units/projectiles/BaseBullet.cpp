@@ -115,7 +115,7 @@ void BaseBullet::UpdateForward() {
 void BaseBullet::UpdateValid() {
     const UnitBase* shooter = m_param.owner.Get();
     if (shooter && (shooter->IsPlayer() || shooter->IsAlive())) return;
-    const Data_StageRow* stage = BattleManager::Run().dataStage;
+    const Data_StageRow* stage = RunRecord::Run().dataStage;
     Loot::Get().DropGold(Position(), 1, stage ? stage->m_UniqueIndex : 0, 1, false);
     Destroy();
 }

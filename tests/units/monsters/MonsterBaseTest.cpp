@@ -30,7 +30,7 @@ TEST_F(MonsterBaseTest, FactorsRoundHalvesToEvenAndUnknownKeysMakeNothing) {
     EXPECT_EQ(monster->attackDamage, 5);
     EXPECT_EQ(monster->attackDamage2, 7);
     EXPECT_EQ(monster->Hp(), 700);
-    EXPECT_EQ(BattleManager::BattleData().fTotalDamage, 0);
+    EXPECT_EQ(RunRecord::BattleData().fTotalDamage, 0);
 
     EXPECT_FALSE(MonsterBase::Create("nobody", Vec3{}));
     monster->SetData("nobody", 0, 0);
@@ -95,10 +95,10 @@ TEST_F(MonsterBaseTest, HeadShotsSpareElitesAndNothingHurtsOutsideTheFight) {
     Hit(*elite, {.dmg = 10, .isHeadshot = true});
     EXPECT_FALSE(normal->IsAlive());
     EXPECT_EQ(Lost(elite), 10);
-    EXPECT_EQ(BattleManager::BattleData().fTotalDamage, 1010);
+    EXPECT_EQ(RunRecord::BattleData().fTotalDamage, 1010);
     EXPECT_EQ(MissionManager::battleData().nMonsterKill, 1);
 
-    BattleManager::ClearData();
+    BattleState::ClearData();
     Hit(*elite, {.dmg = 10});
     elite->OnTakeDamage(MonsterBase::DamageParam{10});
     EXPECT_EQ(Lost(elite), 10);

@@ -63,7 +63,7 @@ TEST_F(PlayerStatesTest, ARevivedPlayerGetsUpBeforeItFightsButMovesAtOnce) {
     BaseBullet::DestroyAll();
     const int before = Taken(dummy);
     m_player->OnRevive();
-    SetState(eBATTLE_STATE::BATTLE);
+    BattleState::SetState(eBATTLE_STATE::BATTLE);
     RunFrames(2);
     EXPECT_EQ(State(), "getUp");
     RunSeconds(0.4);
@@ -75,7 +75,7 @@ TEST_F(PlayerStatesTest, ARevivedPlayerGetsUpBeforeItFightsButMovesAtOnce) {
     Feeder().SetEnabled(false);
     Fall();
     m_player->OnRevive();
-    SetState(eBATTLE_STATE::BATTLE);
+    BattleState::SetState(eBATTLE_STATE::BATTLE);
     RunFrames(2);
     ASSERT_EQ(State(), "getUp");
     PushStick(true);
@@ -134,7 +134,7 @@ TEST_F(PlayerStatesTest, EmptyHandedTheHeroStillFallsGetsUpAndCheers) {
         Fall();
         EXPECT_TRUE(RunUntil([&] { return body.StateName() == "die"; }, 0.5));
         m_player->OnRevive();
-        SetState(eBATTLE_STATE::BATTLE);
+        BattleState::SetState(eBATTLE_STATE::BATTLE);
         EXPECT_TRUE(RunUntil([&] { return body.StateName() == "getUp"; }, 0.5));
         EXPECT_TRUE(RunUntil([&] { return State() == "idle"; }, 1));
 
@@ -242,7 +242,7 @@ TEST_F(PlayerRunEndTest, AWonRunTurnsTheHeroToTheCameraForACheer) {
     SceneLoadManager::Instance().LoadLobby(PANEL::MAIN);
     RunFrames(3);
     StartBattle(1, true, 50, false, false, false);
-    ASSERT_TRUE(RunUntil([] { return BattleState() == eBATTLE_STATE::BATTLE; }));
+    ASSERT_TRUE(RunUntil([] { return RunRecord::BattleState() == eBATTLE_STATE::BATTLE; }));
     GameEdit::Get().isInvincibility = true;
     ASSERT_TRUE(RunUntil([] { return !MonsterBase::MonsterList().empty(); }, 10));
     RunSeconds(3);
@@ -262,7 +262,7 @@ TEST_F(PlayerRunEndTest, AWonRunTurnsTheHeroToTheCameraForACheer) {
     RunSeconds(1);
     EXPECT_EQ(State(), "rest");
     EXPECT_EQ(Player().GetAnimator()->StateName(), "idle");
-    EXPECT_EQ(BattleState(), eBATTLE_STATE::EXIT);
+    EXPECT_EQ(RunRecord::BattleState(), eBATTLE_STATE::EXIT);
 }
 
 } // namespace

@@ -68,7 +68,7 @@ Vec3 Fighter::Wish(const PlayerBase& player) {
     const Vec3 here = player.Position();
     const double now = Time::Now();
     const Ref<MonsterBase> target = NearestTarget(here);
-    if (const float dealt = BattleManager::BattleData().fTotalDamage; !target || dealt != m_damageDealt) {
+    if (const float dealt = RunRecord::BattleData().fTotalDamage; !target || dealt != m_damageDealt) {
         m_damageDealt = dealt;
         m_lastHit = now;
     }

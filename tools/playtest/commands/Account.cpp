@@ -39,7 +39,7 @@ COMMAND("cleared") {
     GameManager::CHAPTER::Load();
     GameManager::CHAPTER::SetData(chapter, lastFloor, true, hard);
     GameManager::CHAPTER::SetStageData(group, lastFloor, true);
-    BattleManager::ClearStage(chapter, hard);
+    Selection::ClearStage(chapter, hard);
     driver.RunFrame();
     return true;
 }

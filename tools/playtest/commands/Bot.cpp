@@ -13,7 +13,6 @@
 namespace playtest {
 
 using namespace game;
-using namespace game::BattleManager;
 
 namespace {
 
@@ -24,7 +23,7 @@ constexpr double kStallSeconds = 90;
 class Watchdog {
 public:
     void Check() {
-        const std::pair progress = {BattleData().playZoneIndex, BattleData().fTotalDamage};
+        const std::pair progress = {RunRecord::BattleData().playZoneIndex, RunRecord::BattleData().fTotalDamage};
         if (std::exchange(m_progress, progress) != progress) m_since = Time::Real();
         if (Time::Real() - m_since < kStallSeconds) return;
         Fail(fmt::format("the run has made no progress for {} s in zone {}", kStallSeconds, progress.first));
@@ -46,8 +45,8 @@ COMMAND("bot") {
     Fighter fighter;
     Watchdog watchdog;
     double nextTap = 0;
-    while (Time::Real() < end && BattleState() != eBATTLE_STATE::EXIT && BattleData().playZoneIndex < lastZone &&
-           !driver.HasQuit()) {
+    while (Time::Real() < end && RunRecord::BattleState() != eBATTLE_STATE::EXIT &&
+           RunRecord::BattleData().playZoneIndex < lastZone && !driver.HasQuit()) {
         if (Time::Real() >= nextTap) {
             nextTap = Time::Real() + kTapSeconds;
             if (const Ref<Object> button = ChooseButton())

@@ -31,7 +31,7 @@ constexpr float kShotHeight = 5.3f, kShotSpeed = 45;
 constexpr int kUnkillable = 1'000'000'000;
 
 void RequireFight() {
-    if (!PlayerBase::Main() || BattleManager::BattleState() != eBATTLE_STATE::BATTLE) Fail("this needs a fight");
+    if (!PlayerBase::Main() || RunRecord::BattleState() != eBATTLE_STATE::BATTLE) Fail("this needs a fight");
 }
 
 /// With a zone, it counts toward the floor.

@@ -45,24 +45,23 @@ COMMAND("run") {
     const int zone = static_cast<int>(args.NumberOr(0));
     if (!SceneLobby::Instance()) Fail("a run starts from the lobby");
     if (!TableManager::_DATA_CHAPTER().GetRow(chapter)) Fail(fmt::format("there is no chapter {}", chapter));
-    BattleManager::SetIsHard(args.Flag("hard"));
+    Selection::SetIsHard(args.Flag("hard"));
     BattleManager::StartBattle(chapter, false, zone, false, false, false);
-    driver.RunUntil([] { return BattleManager::BattleState() != eBATTLE_STATE::READY; }, Driver::kPatience,
-                    "the fight");
+    driver.RunUntil([] { return RunRecord::BattleState() != eBATTLE_STATE::READY; }, Driver::kPatience, "the fight");
     return true;
 }
 
 COMMAND("battle") {
     constexpr std::string_view kStates[] = {"READY", "BATTLE", "REVIVE", "DIE", "DEFEAT", "DEFEAT2", "CLEAR", "EXIT"};
-    const CDBBattle& record = BattleManager::BattleData();
-    Answer answer = {{"state", kStates[static_cast<int>(BattleManager::BattleState())]},
+    const CDBBattle& record = RunRecord::BattleData();
+    Answer answer = {{"state", kStates[static_cast<int>(RunRecord::BattleState())]},
                      {"chapter", record.playChapter},
                      {"zone", record.playZoneIndex},
                      {"level", record.playerLevel},
                      {"coins", record.get_coin},
                      {"clock", record.fClearTime},
                      {"timeScale", Time::Scale()},
-                     {"abilities", BattleManager::GetLearnAbility()},
+                     {"abilities", RunRecord::GetLearnAbility()},
                      {"player", PlayerBase::Main() ? Describe(*PlayerBase::Main()) : Answer()},
                      {"monsters", Answer::array()},
                      {"shots", Answer::array()}};
@@ -92,9 +91,9 @@ COMMAND("slay") {
 COMMAND("portal") {
     const auto exit = [] { return MapZoneManager::PlayZone() ? MapZoneManager::PlayZone()->OpenExit() : nullptr; };
     driver.RunUntil([&] { return static_cast<bool>(exit()); }, Driver::kPatience, "the exit to open");
-    const int zone = BattleManager::BattleData().playZoneIndex;
+    const int zone = RunRecord::BattleData().playZoneIndex;
     PlayerBase::Main()->Agent()->Warp(exit()->Position());
-    driver.RunUntil([&] { return BattleManager::BattleData().playZoneIndex != zone; }, 1, "the next zone");
+    driver.RunUntil([&] { return RunRecord::BattleData().playZoneIndex != zone; }, 1, "the next zone");
     return true;
 }
 

@@ -34,7 +34,7 @@ public:
 
 protected:
     void OnReady() override {
-        if (!IsBoss() && BattleManager::BattleData().playZoneIndex != kSummoningFloor) return;
+        if (!IsBoss() && RunRecord::BattleData().playZoneIndex != kSummoningFloor) return;
         m_summonTask.Stop();
         m_summonTask = StartTask(SpawnCloneSecond());
     }

@@ -47,7 +47,7 @@ int Lvup(eABILITY_TYPE type, bool isLoaded) {
     State<Learned>().stat.UpStatus(type, row, player ? player->TableAttack() : 0, player ? player->TableMaxHp() : 0);
     if (player) player->LearnAbility(type, row, level);
     if (!isLoaded) {
-        BattleManager::AddAbility(type);
+        RunRecord::AddAbility(type);
         _EventLvupAbility().Fire(type);
     }
     return level;

@@ -46,7 +46,7 @@ void PlayerGraphParameters::OnFrame() {
     }
     if (const Ref<Stick> stick = Joystick()) FeedStick(parameters, *stick);
     if (parameters.Get<bool>("isUpdateTarget")) FeedTarget(parameters);
-    parameters.Set("isClear", BattleManager::IsCleared());
+    parameters.Set("isClear", RunRecord::IsCleared());
 }
 
 void PlayerGraphParameters::OnAnimationAttack() {
