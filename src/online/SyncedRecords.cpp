@@ -8,6 +8,7 @@
 #include "account/CheckedPrefs.h"
 #include "account/Energy.h"
 #include "account/PointOfChurn.h"
+#include "account/Selection.h"
 #include "account/ShopRecords.h"
 #include "account/Talent.h"
 #include "account/TutorialRecord.h"
@@ -158,7 +159,8 @@ std::vector<SyncedKind> Declare() {
     add({CHAPTER,
          "ApplyChapterInfo",
          {RecordEntry<CHAPTER::JSONList>("chatperData", CHAPTER::CHAP_SAVE_NAME, Checked),
-          IntEntry("chapterNormal", "STAGE_CLEAR_NORMAL", Plain), IntEntry("chapterHard", "STAGE_CLEAR_HARD", Plain)}});
+          IntEntry("chapterNormal", Selection::STAGE_CLEAR_NORMAL, Plain),
+          IntEntry("chapterHard", Selection::STAGE_CLEAR_HARD, Plain)}});
     // Each stage group's stars go up on their own, from the mission manager and the queue's `MISSION`; the backend
     // keeps them as "missionData_" and the group.
     add({MISSION,

@@ -10,6 +10,7 @@
 #include "account/CheckedPrefs.h"
 #include "account/Energy.h"
 #include "account/PointOfChurn.h"
+#include "account/Selection.h"
 #include "account/ShopRecords.h"
 #include "account/Talent.h"
 #include "account/TutorialRecord.h"
@@ -313,8 +314,8 @@ const std::map<SYNC_TYPE, Fill>& Fills() {
          [] {
              CHAPTER::SetData(1, 11, true, false);
              CHAPTER::SetStageData(1, 11, true);
-             Store::SetInt("STAGE_CLEAR_NORMAL", 9);
-             Store::SetInt("STAGE_CLEAR_HARD", 1);
+             Selection::ClearStage(9, false);
+             Selection::ClearStage(1, true);
              return std::vector<std::string>();
          }},
         {SYNC_TYPE::MISSION,
