@@ -3,6 +3,7 @@
 #include "app/Face.h"
 #include "battle/RunScreens.h"
 #include "engine/core/Fault.h"
+#include "online/LinkConflict.h"
 #include "support/EngineTest.h"
 #include "units/Loot.h"
 #include "units/monsters/Arena.h"
@@ -51,6 +52,7 @@ TEST(Face, EveryFaceOfTheGameIsFilled) {
     EXPECT_TRUE(Loot::IsFilled());
     EXPECT_TRUE(LearnedAbilities::IsFilled());
     EXPECT_TRUE(DroneTutorial::IsFilled());
+    EXPECT_TRUE(LinkConflict::IsFilled());
 }
 
 } // namespace
