@@ -1,5 +1,6 @@
 #include "account/Account.h"
 #include "account/CDBMail.h"
+#include "account/RecordEvents.h"
 #include "data/TableManager.h"
 #include "engine/store/Store.h"
 #include "engine/ui/widgets/Label.h"
@@ -64,6 +65,20 @@ TEST_F(ShopTest, TheDailyListIsNewOnEachDateAndAnOlderSaveKeepsToTheDayOfTheYear
 
     Store::DeleteKey("SHOP_ITEM_RESET_DATE");
     EXPECT_TRUE(DailyList::IsOfToday());
+}
+
+// The shop's synced records ask for their upload as the account's do, so that nothing saved goes up by another way.
+TEST_F(ShopTest, TheDailyListsSavesAskForTheirUpload) {
+    static std::vector<SYNC_TYPE> heard;
+    static const bool kListening = [] {
+        RecordEvents::Changed().Add([](SYNC_TYPE kind, int) { heard.push_back(kind); });
+        return true;
+    }();
+    ASSERT_TRUE(kListening);
+    heard.clear();
+    DailyList::Save(ShopItemRecord{});
+    DailyList::Save(ShopItemMileageRecord{});
+    EXPECT_THAT(heard, ElementsAre(SYNC_TYPE::SHOP_ITEM, SYNC_TYPE::SHOP_MILEAGE_ITEM));
 }
 
 TEST_F(ShopTest, ProductsAreGivenByTheirType) {

@@ -2,10 +2,10 @@
 
 #include "account/Account.h"
 #include "account/ClaimList.h"
+#include "account/RecordEvents.h"
 #include "engine/content/Register.h"
 #include "engine/json/Serialize.h"
 #include "engine/store/Store.h"
-#include "online/SyncManager.h"
 
 namespace game {
 
@@ -29,12 +29,12 @@ int TutorialBase::Load() {
 
 void TutorialBase::Save() {
     Store::SetString(SAVE_KEY(), ToJson(Record()));
-    SyncManager::Instance().Sync(SYNC_TYPE::TUTORIAL);
+    RecordChanged(SYNC_TYPE::TUTORIAL);
 }
 
 void TutorialBase::ClearData() {
     Store::SetString(SAVE_KEY(), ToJson(JSONData()));
-    SyncManager::Instance().Sync(SYNC_TYPE::TUTORIAL);
+    RecordChanged(SYNC_TYPE::TUTORIAL);
 }
 
 void TutorialBase::CompleteCurrentStep(int nClearStep) {

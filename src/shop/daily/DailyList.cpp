@@ -1,12 +1,12 @@
 #include "shop/daily/DailyList.h"
 
 #include "account/Account.h"
+#include "account/RecordEvents.h"
 #include "app/CChanceData.h"
 #include "app/ServiceManager.h"
 #include "data/TableExtensions.h"
 #include "data/TableManager.h"
 #include "engine/store/Store.h"
-#include "online/SyncManager.h"
 #include "shop/Till.h"
 
 namespace game {
@@ -67,7 +67,7 @@ ShopItemRecord DailyList::Load(int slotCount) {
 
 void DailyList::Save(const ShopItemRecord& record) {
     Till::Save(record);
-    SyncManager::Instance().Sync(SYNC_TYPE::SHOP_ITEM);
+    RecordChanged(SYNC_TYPE::SHOP_ITEM);
 }
 
 bool DailyList::IsOfToday() {
@@ -100,7 +100,7 @@ std::optional<ShopItemMileageRecord> DailyList::LoadMileage() {
 
 void DailyList::Save(const ShopItemMileageRecord& mileage) {
     Till::Save(mileage);
-    SyncManager::Instance().Sync(SYNC_TYPE::SHOP_MILEAGE_ITEM);
+    RecordChanged(SYNC_TYPE::SHOP_MILEAGE_ITEM);
 }
 
 const Data_Shop_Item_GroupRow* DailyList::DrawPreview() {

@@ -1,5 +1,6 @@
 #include "shop/packages/PanelLobbyShop_Package.h"
 
+#include "account/RecordEvents.h"
 #include "account/ShopRecords.h"
 #include "app/NetworkBase.h"
 #include "app/ServiceManager.h"
@@ -7,7 +8,6 @@
 #include "engine/content/Register.h"
 #include "engine/ui/widgets/Label.h"
 #include "online/Request.h"
-#include "online/SyncManager.h"
 #include "shop/Till.h"
 #include "shop/packages/ClassPackage.h"
 #include "shop/packages/PanelLobbyShop_Package_Group.h"
@@ -89,7 +89,7 @@ void PanelLobbyShop_Package::CBBuy(const std::string& stStoreKey) {
     purchase.dateActive.SetDateTime(row->m_type == ClassPackage::kWeekly ? NextMonday(ServiceManager::TIME()) : Date());
     Till::Save(*record);
     // Up with the goods, or a new device would offer the package again.
-    SyncManager::Instance().Sync(SYNC_TYPE::PACKAGE);
+    RecordChanged(SYNC_TYPE::PACKAGE);
     UpdateUI();
 }
 

@@ -3,6 +3,7 @@
 #include "account/Account.h"
 #include "account/Grant.h"
 #include "account/PointOfChurn.h"
+#include "account/RecordEvents.h"
 #include "account/Rewards.h"
 #include "app/EngineExtensions.h"
 #include "app/NetworkBase.h"
@@ -17,7 +18,6 @@
 #include "engine/ui/widgets/Label.h"
 #include "engine/ui/widgets/Slider.h"
 #include "online/AnalyticsManager.h"
-#include "online/SyncManager.h"
 #include "shop/Till.h"
 #include "shop/box/UIPopupSummonHelp.h"
 #include "shop/summon/UIMileageReward.h"
@@ -94,7 +94,7 @@ void PanelLobbyShop_Summon::InitData() {
 
 void PanelLobbyShop_Summon::Save() const {
     Till::Save(*jsonData);
-    SyncManager::Instance().Sync(SYNC_TYPE::SHOP_MILEAGE_SUMMON);
+    RecordChanged(SYNC_TYPE::SHOP_MILEAGE_SUMMON);
 }
 
 void PanelLobbyShop_Summon::UpdateUI() {
