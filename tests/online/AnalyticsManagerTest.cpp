@@ -33,6 +33,26 @@ protected:
     }
 };
 
+/// While it lives, a file grows to `bytes` at most: a write past them starts and does not finish, as on a full disk.
+class RoomUpTo {
+public:
+    explicit RoomUpTo(uintmax_t bytes) : m_handler(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &m_roomy);
+        const rlimit full{bytes, m_roomy.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &full);
+    }
+    RoomUpTo(const RoomUpTo&) = delete;
+    RoomUpTo& operator=(const RoomUpTo&) = delete;
+    ~RoomUpTo() {
+        setrlimit(RLIMIT_FSIZE, &m_roomy);
+        std::signal(SIGXFSZ, m_handler);
+    }
+
+private:
+    rlimit m_roomy{};
+    void (*m_handler)(int);
+};
+
 TEST_F(AnalyticsManagerTest, ThePlatformGetsOneParameterAnEventAndTheEngineAll) {
     AnalyticsManager::SendCustom_Item("item", "item_get", {});
     AnalyticsManager::SendCustom_Item("item", "item_get", {{10102, 2}, {200, 500}, {1001, 3}, {7777777, 1}});
@@ -67,15 +87,10 @@ TEST_F(AnalyticsManagerTest, TheFilesStayWithinTheirCap) {
 TEST_F(AnalyticsManagerTest, AnEventThatTheDiskHasNoRoomForLeavesNoHalfLine) {
     AnalyticsManager::SendCustom("run", "first", 1);
     const std::filesystem::path file = m_options.dataDir / AnalyticsFile::kFile;
-    // A file size limit a few bytes past the file's end lets a write start and not finish, as a full disk does.
-    rlimit roomy{};
-    getrlimit(RLIMIT_FSIZE, &roomy);
-    const rlimit full{std::filesystem::file_size(file) + 8, roomy.rlim_max};
-    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &full);
-    AnalyticsManager::SendCustom("run", "lost", 2);
-    setrlimit(RLIMIT_FSIZE, &roomy);
-    std::signal(SIGXFSZ, handler);
+    {
+        const RoomUpTo full(std::filesystem::file_size(file) + 8);
+        AnalyticsManager::SendCustom("run", "lost", 2);
+    }
     AnalyticsManager::SendCustom("run", "third", 3);
 
     std::ifstream written(file);
@@ -86,6 +101,23 @@ TEST_F(AnalyticsManagerTest, AnEventThatTheDiskHasNoRoomForLeavesNoHalfLine) {
         if (event->Text("service") == "engine") events.push_back(event->Find("parameters")->Dump());
     }
     EXPECT_THAT(events, ElementsAre(R"({"first":1})", R"({"third":3})"));
+}
+
+TEST_F(AnalyticsManagerTest, AFullFileThatCannotMakeWayKeepsWhatItHoldsOnAFullDisk) {
+    const std::filesystem::path file = m_options.dataDir / AnalyticsFile::kFile;
+    const std::string old = R"({"event":"old"})"
+                            "\n";
+    std::string full;
+    while (full.size() + old.size() < AnalyticsFile::kMostBytes) full += old;
+    std::ofstream(file) << full;
+    // A folder with a file in it where the older file goes, so that the full one stays where it is.
+    std::filesystem::create_directories(m_options.dataDir / AnalyticsFile::kOlderFile / "taken");
+    {
+        const RoomUpTo noRoom(full.size() + 8);
+        AnalyticsManager::SendCustom("run", "lost", 2);
+    }
+    // Lines are only ever added, so the same size is the same lines.
+    EXPECT_EQ(std::filesystem::file_size(file), full.size());
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "engine/ui/widgets/Control.h"
 #include "engine/ui/widgets/Image.h"
 #include "engine/ui/widgets/Label.h"
+#include "engine/ui/widgets/Stick.h"
 #include "units/monsters/Arena.h"
 #include "units/player/PlayerBase.h"
 
@@ -103,6 +104,8 @@ void BattleHints::OnAfterFrame() {
     std::vector<Area> inSight;
     CollectScreen(hints, kLargestShare * screen.width * screen.height, inSight);
     if (const Area player = PlayerArea(); !player.IsEmpty()) inSight.push_back(player);
+    if (const Ref<Stick> stick = Stick::Current(); stick && stick->Owner().ActiveInHierarchy())
+        std::ranges::copy(stick->DrawnAreas(), std::back_inserter(inSight));
     for (const Area& obstacle : ObstacleAreas()) inSight.push_back(obstacle);
     for (Area& shown : inSight) shown = shown.Inset(-kClearance * pixelsPerUnit);
     for (size_t i = 0; i < hints.size(); ++i) {

@@ -9,9 +9,9 @@ class Rect;
 
 namespace game {
 
-/// Keeps the battle's hints clear of the player, the bar over it, the floor's obstacles and the texts, controls and
-/// pictures over the fight, near where each was laid out, which is by what it is about: there while that is clear, else
-/// where it stands while that still is, else at the nearest clear place up or down the screen.
+/// Keeps the battle's hints clear of the player, the bar over it, the stick, the floor's obstacles and the texts,
+/// controls and pictures over the fight, near where each was laid out, which is by what it is about: there while that
+/// is clear, else where it stands while that still is, else at the nearest clear place up or down the screen.
 class BattleHints final : public Component {
     COMPONENT(BattleHints, Component);
 

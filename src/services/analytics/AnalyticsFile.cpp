@@ -24,11 +24,13 @@ void AnalyticsFile::LogEvent(const std::string& name, const Json& parameters) {
     const fs::path file = folder / kFile;
     std::error_code error;
     size_t size = fs::file_size(file, error);
-    if (!error && size + line.size() > kMostBytes) {
-        fs::rename(file, folder / kOlderFile, error);
+    if (error) {
         size = 0;
+    } else if (size + line.size() > kMostBytes) {
+        // A full file that cannot be moved aside takes the line all the same, and keeps what it holds should that fail.
+        fs::rename(file, folder / kOlderFile, error);
+        if (!error) size = 0;
     }
-    if (error) size = 0;
     // A line goes in whole or not at all: half of one on a full disk would spoil the line after it too.
     std::ofstream stream(file, std::ios::app);
     if (stream.write(line.data(), std::ssize(line)).flush()) return;

@@ -14,6 +14,7 @@
 #include "engine/ui/Rect.h"
 #include "engine/ui/widgets/Control.h"
 #include "engine/ui/widgets/Label.h"
+#include "engine/ui/widgets/Stick.h"
 #include "lobby/tutorial/TutorialHighlight.h"
 #include "playtest/Command.h"
 #include "playtest/Hand.h"
@@ -77,8 +78,9 @@ bool HidesAny(std::span<const Area> covers, std::span<const Area> showing) {
     });
 }
 
-/// In a run: what the battle's hints that are shown hide of the player, the bar over it, the floor's obstacles, and the
-/// texts, controls and pictures over the fight. The bars and numbers over monsters come and go too fast to count.
+/// In a run: what the battle's hints that are shown hide of the player, the bar over it, the stick, the floor's
+/// obstacles, and the texts, controls and pictures over the fight. The bars and numbers over monsters come and go too
+/// fast to count.
 Answer BattleHintCovers() {
     Answer hidden = Answer::array();
     const Ref<SceneBattleTutorials> tutorials = FindComponent<SceneBattleTutorials>();
@@ -90,6 +92,9 @@ Answer BattleHintCovers() {
     if (covers.empty()) return hidden;
     if (const Area player = BattleHints::PlayerArea(); HidesAny(covers, std::span(&player, 1)))
         hidden.push_back("player");
+    if (const Ref<Stick> stick = Stick::Current();
+        stick && stick->Owner().ActiveInHierarchy() && HidesAny(covers, stick->DrawnAreas()))
+        hidden.push_back("stick");
     const Sight::Names names;
     if (const Ref<Camera> camera = Camera::Main()) {
         for (const Ref<NavObstacle>& obstacle : Arena::Get().Obstacles()) {

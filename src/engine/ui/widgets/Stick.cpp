@@ -57,11 +57,27 @@ void Stick::OnFrame() {
     if (moving) onMove.Fire(value);
 }
 
-void Stick::Paint(Painter& painter, Area area) const {
+std::pair<Area, std::optional<Area>> Stick::Parts(Area area) const {
     const Vec2 hub = m_planted.value_or(RestIn(area));
-    painter.DrawBox(Area::Around(hub, style->size), style->box);
+    std::optional<Area> knobArea;
     if (const Style* knob = style->handle)
-        painter.DrawBox(Area::Around(hub + Value() * (Reach() - knob->size.x / 4), knob->size), knob->box);
+        knobArea = Area::Around(hub + Value() * (Reach() - knob->size.x / 4), knob->size);
+    return {Area::Around(hub, style->size), knobArea};
+}
+
+std::vector<Area> Stick::DrawnAreas() const {
+    const Rect& rect = GetRect();
+    const Transform2 toScreen = rect.ToScreen();
+    const auto [ring, knob] = Parts(rect.LocalArea());
+    std::vector<Area> drawn{toScreen.Bounds(ring)};
+    if (knob) drawn.push_back(toScreen.Bounds(*knob));
+    return drawn;
+}
+
+void Stick::Paint(Painter& painter, Area area) const {
+    const auto [ring, knob] = Parts(area);
+    painter.DrawBox(ring, style->box);
+    if (knob) painter.DrawBox(*knob, style->handle->box);
 }
 
 } // namespace engine

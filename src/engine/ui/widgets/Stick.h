@@ -20,6 +20,8 @@ public:
     bool IsTouch() const { return m_planted || Value() != Vec2::Zero; }
     /// How far from where it was planted the pointer gives a full value, in design units.
     float Reach() const { return style->size.x / 2; }
+    /// Where its ring and knob are drawn on the screen: where it was planted, else where it waits.
+    std::vector<Area> DrawnAreas() const;
 
     /// As the value leaves zero, in each frame that it is not zero, and as it returns.
     Event<> onMoveStart;
@@ -41,6 +43,8 @@ protected:
 private:
     void LetGo();
     Vec2 RestIn(Area area) const { return Vec2{area.Center().x, area.y} + rest; }
+    /// Its ring, and its knob if its style has one, within `area`, its rectangle.
+    std::pair<Area, std::optional<Area>> Parts(Area area) const;
 
     const Style* style = &Style::Named("stick");
     /// Where it waits, above the middle of its rectangle's lower edge.
