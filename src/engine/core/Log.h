@@ -24,8 +24,8 @@ bool Enabled();
 Event<Level, std::string_view>& Written();
 
 /// Writes `line` and a line end to stderr, whether the output is on or off. What stderr does not take (a full disk,
-/// /dev/full) is dropped: a line never ends the game. Every line the game and its tools write to stderr goes through
-/// here.
+/// /dev/full) is dropped: a line never ends the game. Every line that the game, playtest and the backend write to
+/// stderr goes through here; the build's own tools (the synthesiser, the content check) print as they like.
 void Print(std::string_view line) noexcept;
 
 template <class... Args>
