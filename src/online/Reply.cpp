@@ -2,6 +2,7 @@
 
 #include "account/CDBMail.h"
 #include "app/NetworkBase.h"
+#include "app/SaveGuard.h"
 #include "data/text/KroString.h"
 #include "engine/json/Serialize.h"
 #include "engine/platform/Version.h"
@@ -78,7 +79,9 @@ void Reply::ResultData(const FunctionResult& result) {
 }
 
 void Reply::GetPushData(const FunctionResult& result) {
-    if (!Succeeded(result)) return;
+    // A mail that the disk cannot keep could go up with the mailbox and then be lost here: the gifts come again at the
+    // next ask.
+    if (!Succeeded(result) || !SaveGuard::Ready()) return;
     std::vector<PushData> gifts;
     if (const Json* list = result.value.Find("listData")) ReadJsonValue(*list, gifts);
     bool mailed = false;

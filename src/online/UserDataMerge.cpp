@@ -287,12 +287,21 @@ bool SameMail(const CDBMail::JSONClass& remote) {
            mail.ListItemCount() == remote.listItemCount;
 }
 
+/// Every device holds the gifts that any device of the account has mailed, its own mailbox or not, so that the
+/// backend's next offer of one makes no second mail. No gift is mailed while the save cannot be written, so a held id
+/// that went up was on the disk of the device that mailed it: a device whose mail was lost before its frame's commit
+/// never sent it, holds nothing and is offered the gift again.
+void MergeHeldGifts(const Entries& entries) {
+    const auto remote = entries.Read<PushGifts::Record>(Entry(MAIL, PushGifts::KEY).name);
+    const std::vector<std::string> theirs = remote ? remote->listUniqueIndex : std::vector<std::string>();
+    for (const std::string& id : theirs) PushGifts::Hold(id);
+    // What this device holds and the backend does not know goes up.
+    if (std::ranges::any_of(PushGifts::Held(), [&](const std::string& id) { return !std::ranges::count(theirs, id); }))
+        SyncManager::Instance().AddUpdate(MAIL);
+}
+
 void MergeMail(const Entries& entries) {
-    // A device that has no mailbox of its own takes the gifts that the account has mailed with the backend's, so that
-    // the backend's next offer of one makes no second mail. One that keeps its own mailbox keeps its own list: the
-    // backend's may name a gift whose mail went up from memory and never reached this disk.
-    if (!CheckedText(CDBMail::TOTAL_LIST_KEY))
-        Plain(MAIL, PushGifts::KEY, entries.Copy<PushGifts::Record>(Entry(MAIL, PushGifts::KEY).name));
+    MergeHeldGifts(entries);
     // An empty list goes up as it is, but is not taken.
     const auto remote = entries.Text(Entry(MAIL, CDBMail::TOTAL_LIST_KEY).name);
     if (Compare(MAIL, CheckedText(CDBMail::TOTAL_LIST_KEY), remote) && !remote->empty())

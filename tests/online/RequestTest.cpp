@@ -282,6 +282,54 @@ TEST_F(RequestTest, ANewDeviceMakesNoSecondMailOfAGiftThatTheAccountMailed) {
     EXPECT_THAT(GiftsOnBackend(), testing::IsEmpty());
 }
 
+TEST_F(RequestTest, AnEstablishedDeviceMakesNoSecondMailOfAGiftThatAnotherMailed) {
+    Connect();
+    MailAGift();
+    // The mailbox goes up with the gift held, and the confirmation never arrives.
+    Request::Upload(SYNC_TYPE::MAIL);
+    Backend().SetReachable(false);
+    Settle();
+    const std::string account = ACCOUNT::AccountID();
+
+    // Another device of the player, with a mailbox of its own, empty.
+    Restart();
+    Store::DeleteAll();
+    ACCOUNT::SetAccountID(account);
+    CheckedPrefs::SetString(CDBMail::TOTAL_LIST_KEY, "");
+    Connect();
+    CDBMail::Build(true);
+    Request::GetPushData();
+    Settle();
+    EXPECT_THAT(CDBMail::GetMails(), testing::IsEmpty());
+    EXPECT_THAT(GiftsOnBackend(), testing::IsEmpty());
+}
+
+TEST_F(RequestTest, AGiftThatTheDiskCannotKeepIsMailedOnceItCan) {
+    const auto fault = std::make_shared<int>(0);
+    m_options.saveFault = fault;
+    Restart();
+    Log::SetEnabled(false);
+    Connect();
+    // While the disk is full no mail is made, so none can go up with the mailbox from memory and be lost here.
+    *fault = ENOSPC;
+    MailAGift();
+    SyncManager::Instance().Sync(SYNC_TYPE::MAIL);
+    RunSeconds(4);
+    Settle();
+    EXPECT_THAT(CDBMail::GetMails(), testing::IsEmpty());
+
+    // Killed, and started again on a disk that takes writes: the gift comes once.
+    *fault = 0;
+    Restart();
+    Log::SetEnabled(false);
+    Connect();
+    CDBMail::Build(true);
+    Request::GetPushData();
+    Settle();
+    ASSERT_EQ(CDBMail::GetMails().size(), 1);
+    EXPECT_THAT(CDBMail::GetMails().front()->ListItemCount(), testing::ElementsAre(777));
+}
+
 /// Gives each kind of record something to hold, and returns the stored keys of its own that must come back as they
 /// are: those of numbered records, which the declaration names only by their prefix.
 using Fill = std::vector<std::string> (*)();

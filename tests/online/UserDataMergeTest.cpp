@@ -67,17 +67,19 @@ TEST_F(UserDataMergeTest, WhatWasCollectedDoesNotComeBack) {
     EXPECT_FALSE(Store::HasKey("mail_data_4"));
 }
 
-TEST_F(UserDataMergeTest, OnlyADeviceThatTakesTheMailboxTakesTheGiftsMailedWithIt) {
+TEST_F(UserDataMergeTest, EveryDeviceHoldsTheGiftsThatAnyDeviceMailed) {
     const std::map<std::string, std::string> backend{
         {"mailKey", "4,"}, {"mailData", R"([{"uniqueIndex":4}])"}, {"pushGiftsHeld", R"({"listUniqueIndex":["a1"]})"}};
     EXPECT_THAT(Merge(backend), ElementsAre());
     EXPECT_THAT(PushGifts::Held(), ElementsAre("a1"));
 
-    // The backend's list may name a gift whose mail never reached this disk: the device's own mailbox keeps it coming.
+    // A device with a mailbox of its own, even an empty one, keeps it, and adds what it holds to the backend's list.
     Store::DeleteAll();
     CheckedPrefs::SetString("mail_totalList_A", "");
-    Merge(backend);
-    EXPECT_THAT(PushGifts::Held(), testing::IsEmpty());
+    PushGifts::Hold("b2");
+    EXPECT_THAT(Merge(backend), ElementsAre(SYNC_TYPE::MAIL));
+    EXPECT_THAT(PushGifts::Held(), ElementsAre("b2", "a1"));
+    EXPECT_EQ(CheckedPrefs::FindString("mail_totalList_A"), "");
 }
 
 TEST_F(UserDataMergeTest, ASlotKeepsAnItemThatOnlyTheDeviceHolds) {
