@@ -27,6 +27,7 @@
 #include "engine/json/Serialize.h"
 #include "engine/store/Store.h"
 #include "engine/text/Text.h"
+#include "online/Bounds.h"
 #include "online/PushGifts.h"
 
 namespace game {
@@ -49,6 +50,7 @@ std::optional<std::string> AsRecord(std::string_view text) {
     if (!json || !json->Get<Json::Members>()) return std::nullopt;
     Record record{};
     ReadJsonValue(*json, record);
+    KeepInBounds(record);
     return ToJson(record);
 }
 
@@ -139,7 +141,7 @@ std::vector<SyncedKind> Declare() {
     const auto add = [&](SyncedKind kind) { kinds.push_back(std::move(kind)); };
     add({ACCOUNT,
          "ApplyAccountInfo",
-         {IntEntry("lv", "ACCOUNT_Lv", Plain, [] { return Json(ACCOUNT::Lv()); }),
+         {{.name = "lv", .key = "ACCOUNT_Lv", .form = Int, .read = [] { return Json(ACCOUNT::Lv()); }, .least = 1},
           IntEntry("exp", "ACCOUNT_Exp", Plain, [] { return Json(ACCOUNT::Exp()); }),
           IntEntry("coin", "ACCOUNT_Coin", Plain, [] { return Json(ACCOUNT::Coin()); }),
           IntEntry("cash", "ACCOUNT_Cash", Plain, [] { return Json(ACCOUNT::Cash()); }),

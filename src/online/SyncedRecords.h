@@ -31,6 +31,8 @@ struct SyncedEntry {
     engine::Json (*read)() = nullptr;
     /// False for what only the backend's operators set: the merge takes it, and no upload carries it.
     bool sent = true;
+    /// For a number, the least that the game allows: the merge takes what the backend holds below it as this.
+    int least = 0;
 };
 
 /// A kind of record of which the backend keeps a copy, and the function that takes it.

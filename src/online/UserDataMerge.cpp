@@ -13,6 +13,7 @@
 #include "engine/json/Serialize.h"
 #include "engine/store/Store.h"
 #include "engine/text/Text.h"
+#include "online/Bounds.h"
 #include "online/PushGifts.h"
 #include "online/SyncManager.h"
 #include "online/SyncedRecords.h"
@@ -42,9 +43,10 @@ public:
         return Text(name).value_or("").empty() ? std::nullopt : Text(name);
     }
 
-    std::optional<int> Int(std::string_view name) const {
+    /// Never below `least`.
+    std::optional<int> Int(std::string_view name, int least = 0) const {
         const auto text = Text(name);
-        return text ? std::optional(ParseInt(*text).value_or(0)) : std::nullopt;
+        return text ? std::optional(std::max(ParseInt(*text).value_or(0), least)) : std::nullopt;
     }
 
     /// T is a record, or a vector of records or of numbers.
@@ -59,6 +61,7 @@ public:
         }
         T value{};
         ReadJsonValue(*json, value);
+        KeepInBounds(value);
         return value;
     }
 
@@ -186,7 +189,7 @@ void MergeEntry(SYNC_TYPE type, const SyncedEntry& entry, const Entries& entries
     const bool checked = entry.kept == Kept::Checked;
     if (!entry.sent) {
         // No upload carries it: it is only taken.
-        const auto remote = entries.Int(entry.name);
+        const auto remote = entries.Int(entry.name, entry.least);
         const auto local = checked ? CheckedPrefs::FindInt(entry.key) : PlainInt(entry.key);
         if (Judge(local, remote) == Verdict::Take)
             checked ? CheckedPrefs::SetInt(entry.key, *remote) : Store::SetInt(entry.key, *remote);
@@ -194,8 +197,8 @@ void MergeEntry(SYNC_TYPE type, const SyncedEntry& entry, const Entries& entries
     }
     switch (entry.form) {
         case Form::Int:
-            return checked ? Checked(type, entry.key, entries.Int(entry.name))
-                           : Plain(type, entry.key, entries.Int(entry.name));
+            return checked ? Checked(type, entry.key, entries.Int(entry.name, entry.least))
+                           : Plain(type, entry.key, entries.Int(entry.name, entry.least));
         case Form::Text: {
             auto remote = entries.NonEmptyText(entry.name);
             if (remote && entry.normalise) remote = entry.normalise(*remote);

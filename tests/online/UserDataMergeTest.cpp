@@ -1,7 +1,10 @@
 #include "online/UserDataMerge.h"
 
+#include "account/Account.h"
 #include "account/CDBItem.h"
 #include "account/CheckedPrefs.h"
+#include "account/Energy.h"
+#include "account/Talent.h"
 #include "data/TableManager.h"
 #include "engine/json/Serialize.h"
 #include "engine/store/Store.h"
@@ -13,6 +16,7 @@
 namespace game {
 namespace {
 
+using namespace GameManager;
 using testing::ElementsAre;
 
 class UserDataMergeTest : public AccountTest {
@@ -80,6 +84,24 @@ TEST_F(UserDataMergeTest, EveryDeviceHoldsTheGiftsThatAnyDeviceMailed) {
     EXPECT_THAT(Merge(backend), ElementsAre(SYNC_TYPE::MAIL));
     EXPECT_THAT(PushGifts::Held(), ElementsAre("b2", "a1"));
     EXPECT_EQ(CheckedPrefs::FindString("mail_totalList_A"), "");
+}
+
+TEST_F(UserDataMergeTest, WhatTheBackendHoldsIsTakenWithinTheGamesBounds) {
+    Merge({{"lv", "-1"},
+           {"coin", "-2147483648"},
+           {"energy", "-5"},
+           {"listTalent", "[3,-2]"},
+           {"itemKeyList", R"("1,")"},
+           {"listItemInfo", R"([{"key":1,"tableIdx":10102,"count":-4,"enchant":-1}])"}});
+    EXPECT_EQ(ACCOUNT::Lv(), 1);
+    EXPECT_EQ(ACCOUNT::Coin(), 0);
+    EXPECT_EQ(ENERGY::Energy(), 0);
+    EXPECT_EQ(TALENT::GetLevel(1), 3);
+    EXPECT_EQ(TALENT::GetLevel(2), 0);
+    const auto item = FromJson<CDBItem::JSONClass>(CheckedPrefs::GetString("item_1"));
+    ASSERT_TRUE(item);
+    EXPECT_EQ(item->count, 0);
+    EXPECT_EQ(item->enchant, 0);
 }
 
 TEST_F(UserDataMergeTest, ASlotKeepsAnItemThatOnlyTheDeviceHolds) {
