@@ -2,10 +2,34 @@
 
 #include <source_location>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/core/Fault.h"
 
 namespace game {
+
+/// Every face that a program asks or fills, found as it is built: a face that is asked anywhere, or filled anywhere,
+/// is listed before main, whether or not a test knows of it.
+namespace Faces {
+
+struct Listed {
+    /// The face's type, as the compiler spells it.
+    std::string name;
+    bool (*filled)();
+};
+
+/// In no set order.
+const std::vector<Listed>& All();
+bool List(Listed face);
+
+/// The compiler's spelling of a type, within a function's name.
+template <class T>
+std::string NameOf() {
+    return std::source_location::current().function_name();
+}
+
+} // namespace Faces
 
 /// The base of a face that a lower folder calls and a higher one fills in before the game starts:
 /// `class Loot : public Face<Loot>`. Every face is filled in each program that links the game, so asking one that
@@ -26,7 +50,8 @@ public:
     static bool IsFilled() { return Slot() != nullptr; }
 
 private:
-    Face() = default;
+    // Asking a face makes its plain answer and filling one makes the filler, so either lists the face.
+    Face() { (void)kListed; }
     friend T;
 
     static T*& Slot() {
@@ -37,6 +62,8 @@ private:
         static T plain;
         return plain;
     }
+
+    static inline const bool kListed = Faces::List({Faces::NameOf<T>(), &IsFilled});
 };
 
 } // namespace game

@@ -1,12 +1,7 @@
-#include "account/events/DroneTutorial.h"
-#include "account/missions/LearnedAbilities.h"
 #include "app/Face.h"
-#include "battle/RunScreens.h"
+#include "app/Prelude.h"
 #include "engine/core/Fault.h"
-#include "online/LinkConflict.h"
 #include "support/EngineTest.h"
-#include "units/Loot.h"
-#include "units/monsters/Arena.h"
 
 namespace game {
 namespace {
@@ -45,14 +40,21 @@ TEST_F(FaceTest, OneNeverFilledIsAFaultEachTimeItIsAskedAndAnswersPlainly) {
     EXPECT_TRUE(Faults::Take().empty());
 }
 
-// Each is filled before main by the folder that answers it; one left out would fail every call in a run quietly.
+// Each is filled before main by the folder that answers it; one left out would fail every call in a run quietly. The
+// faces are those that the game asks or fills, found as it is built; this file's own, which are no game's, excepted.
 TEST(Face, EveryFaceOfTheGameIsFilled) {
-    EXPECT_TRUE(RunScreens::IsFilled());
-    EXPECT_TRUE(Arena::IsFilled());
-    EXPECT_TRUE(Loot::IsFilled());
-    EXPECT_TRUE(LearnedAbilities::IsFilled());
-    EXPECT_TRUE(DroneTutorial::IsFilled());
-    EXPECT_TRUE(LinkConflict::IsFilled());
+    std::vector<std::string> faces;
+    for (const Faces::Listed& face : Faces::All()) {
+        if (face.name.find("(anonymous namespace)") != std::string::npos) continue;
+        faces.push_back(face.name);
+        EXPECT_TRUE(face.filled()) << face.name;
+    }
+    // Those that the game has now, at least: a list that found none would pass anything.
+    for (const char* face : {"RunScreens", "Arena", "Loot", "LearnedAbilities", "DroneTutorial", "LinkConflict"})
+        EXPECT_EQ(std::ranges::count_if(
+                      faces, [&](const std::string& name) { return name.ends_with(std::string("::") + face + "]"); }),
+                  1)
+            << face;
 }
 
 } // namespace

@@ -69,13 +69,9 @@ TEST_F(ShopTest, TheDailyListIsNewOnEachDateAndAnOlderSaveKeepsToTheDayOfTheYear
 
 // The shop's synced records ask for their upload as the account's do, so that nothing saved goes up by another way.
 TEST_F(ShopTest, TheDailyListsSavesAskForTheirUpload) {
-    static std::vector<SYNC_TYPE> heard;
-    static const bool kListening = [] {
-        RecordEvents::Changed().Add([](SYNC_TYPE kind, int) { heard.push_back(kind); });
-        return true;
-    }();
-    ASSERT_TRUE(kListening);
-    heard.clear();
+    // The listener lives as long as this test's engine, and is dropped with it.
+    std::vector<SYNC_TYPE> heard;
+    RecordEvents::Changed().Add(Object::Create("listener"), [&](SYNC_TYPE kind, int) { heard.push_back(kind); });
     DailyList::Save(ShopItemRecord{});
     DailyList::Save(ShopItemMileageRecord{});
     EXPECT_THAT(heard, ElementsAre(SYNC_TYPE::SHOP_ITEM, SYNC_TYPE::SHOP_MILEAGE_ITEM));
