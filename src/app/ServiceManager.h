@@ -5,8 +5,6 @@
 
 namespace game {
 
-class UIPopupMessage;
-
 /// The game clock, by which days, seasons and events are judged. The system's date has no part in it.
 class ServiceManager final : public SingletonDontDestroyed<ServiceManager> {
     COMPONENT(ServiceManager, SingletonDontDestroyed<ServiceManager>);
@@ -24,18 +22,13 @@ public:
 
     /// With true, opens the game's store page and quits.
     static void OpenStoreURL(bool isOpen);
-    /// The scene's message box, if it has one.
-    Ref<UIPopupMessage> MsgBox();
-
-    bool isComplete = false;
-    /// The lobby's start waits while this holds.
+    /// The lobby's start waits while this holds. The game's own flow never sets it.
     bool isConnecting = false;
 
 private:
     Date m_serverTime;
     /// The real clock when `m_serverTime` was set.
     float m_initSeconds = 0;
-    Ref<UIPopupMessage> m_msgBox;
 };
 
 } // namespace game
