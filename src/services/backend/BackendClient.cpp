@@ -10,6 +10,9 @@ using namespace engine;
 
 namespace {
 
+/// A server that asks for longer is asked again after this.
+constexpr int kLongestRetry = 3600;
+
 Json Describe(const BackendClient::Identity& identity) {
     Json body;
     body.Set("kind", std::string(CredentialName(identity.kind)));
@@ -45,7 +48,10 @@ struct BackendClient::Pending {
         const Json json = Json::Parse(reply.get()).value_or(Json());
         const Json* data = json.Find("data");
         if (const Json* code = json.Find("code"); code && code->Number()) {
-            onError({static_cast<ErrorCode>(Math::ToInt(*code->Number())), json.Text("message")});
+            const Json* retryAfter = json.Find("retryAfter");
+            const double seconds = retryAfter && retryAfter->Number() ? *retryAfter->Number() : 0;
+            onError({static_cast<ErrorCode>(Math::ToInt(*code->Number())), json.Text("message"),
+                     Math::ToInt(std::clamp(seconds, 0.0, double{kLongestRetry}))});
         } else if (!data || !onData(*data)) {
             onError({ErrorCode::InvalidReply, "The backend's reply makes no sense."});
         }
