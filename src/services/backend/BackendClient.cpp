@@ -25,6 +25,12 @@ std::future<std::string> Unreachable() {
     return std::async(std::launch::deferred, ErrorReply, BackendError{ErrorCode::ServiceUnavailable, "No network."});
 }
 
+std::future<std::string> Busy() {
+    constexpr int kRetryAfter = 5;
+    const BackendError busy{ErrorCode::ServiceUnavailable, "Too many failed logins from this address.", kRetryAfter};
+    return std::async(std::launch::deferred, ErrorReply, busy);
+}
+
 } // namespace
 
 struct BackendClient::Pending {
@@ -119,7 +125,10 @@ void BackendClient::Logout() {
 }
 
 void BackendClient::Send(std::string operation, const Json& body, OnData onData, OnError onError) {
-    auto reply = m_reachable ? m_transport->Send({std::move(operation), m_ticket, body.Dump()}) : Unreachable();
+    const bool turnedAway = m_busy && operation == "login";
+    auto reply = !m_reachable ? Unreachable()
+                 : turnedAway ? Busy()
+                              : m_transport->Send({std::move(operation), m_ticket, body.Dump()});
     m_pending.push_back(std::make_unique<Pending>(Time::FrameCount(), std::move(reply), std::move(onData),
                                                   std::move(onError), m_reachable && m_repliesLost));
 }
