@@ -250,7 +250,7 @@ HttpServer::HttpServer(BackendServer& backend, const Options& options)
         {MHD_OPTION_NOTIFY_COMPLETED, reinterpret_cast<intptr_t>(&Finish), nullptr},
         {MHD_OPTION_NOTIFY_CONNECTION, reinterpret_cast<intptr_t>(&HttpServerCalls::Notify), this},
         {MHD_OPTION_CONNECTION_LIMIT, m_mostConnections, nullptr},
-        {MHD_OPTION_PER_IP_CONNECTION_LIMIT, kAnsweringPerHold * options.connectionsPerAddress, nullptr},
+        {MHD_OPTION_PER_IP_CONNECTION_LIMIT, intptr_t{kAnsweringPerHold} * options.connectionsPerAddress, nullptr},
     };
     if (secure) {
         settings.push_back({MHD_OPTION_HTTPS_MEM_CERT, 0, m_certificate.data()});

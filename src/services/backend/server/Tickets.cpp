@@ -20,7 +20,7 @@ constexpr const char* kKeyFile = "tickets.key";
 const Date kEpoch = Date::FromUnixSeconds(0);
 
 bool IsKey(std::string_view text) {
-    return text.size() == 2 * kKeyBytes && text.find_first_not_of("0123456789abcdef") == text.npos;
+    return text.size() == size_t{2} * kKeyBytes && text.find_first_not_of("0123456789abcdef") == text.npos;
 }
 
 std::string ReadKey(const fs::path& file) {
