@@ -8,6 +8,11 @@ crowd       logins from many addresses, alone, then beside 1,500 slow connection
 flood       one address logs one account in as fast as it can, with the server's own limits; another player's ticket
             is tried at the end.
 throughput  logins, new accounts and uploads a second, from WORKERS processes at once, with no limit per address.
+tickets     new accounts from WORKERS processes, each from addresses of its own, as fast as they can, with no limit
+            per address; meanwhile a bystander's ticket and ten devices of one player are tried every second.
+shared      one address shared by players and a stranger: 40 slow connections of the stranger beside 20 calls of a
+            player; failed logins of the stranger with made-up secrets beside 40 players who log in; 40 new players
+            who start and start again.
 
 All traffic stays on 127.0.0.0/8, every loop ends after SECONDS (10 by default; 30 for the crowds), and each server
 is stopped at the end."""
@@ -211,8 +216,89 @@ def throughput():
     server.stop()
 
 
+def newcomer(port, index, seconds, counts):
+    """New accounts, each from the next of this worker's addresses."""
+    made, tried = 0, 0
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        source = f"127.{20 + index}.{tried // 250 % 250}.{1 + tried % 250}"
+        reply = login(port, f"newcomer-{index}-{tried}", source)
+        tried += 1
+        made += bool(reply and "data" in reply)
+    counts[index] = (made, tried)
+
+
+def tickets():
+    server = Server("--accounts-per-hour", "0")
+    port = server.port
+    bystander = login(port, "bystander", "127.0.0.3")["data"]["ticket"]
+    devices = [login(port, "many devices", "127.0.0.5")["data"]["ticket"] for _ in range(10)]
+    counts = multiprocessing.Manager().dict()
+    processes = [multiprocessing.Process(target=newcomer, args=(port, i, SECONDS, counts)) for i in range(WORKERS)]
+    for process in processes:
+        process.start()
+    checks, bystander_lost, devices_lost, rss = 0, 0, 0, 0
+    while any(process.is_alive() for process in processes):
+        time.sleep(1)
+        checks += 1
+        rss = max(rss, server.rss_mb())
+        bystander_lost += "data" not in (call(port, "time", {}, bystander, "127.0.0.3") or {})
+        devices_lost += sum("data" not in (call(port, "time", {}, ticket, "127.0.0.5") or {}) for ticket in devices)
+    for process in processes:
+        process.join()
+    made = sum(count[0] for count in counts.values())
+    tried = sum(count[1] for count in counts.values())
+    print(f"tickets: {made} new accounts of {tried} tried in {SECONDS:.0f} s from {tried} addresses; in {checks} "
+          f"checks the bystander's ticket failed {bystander_lost} times, and ten devices of one player "
+          f"{devices_lost} times in all; the server held up to {rss:.0f} MB")
+    server.stop()
+
+
+def shared():
+    seconds = min(SECONDS, 30.0)
+    server = Server()
+    port = server.port
+    address = "127.0.0.9"
+    ticket = login(port, "player", address)["data"]["ticket"]
+
+    ready = multiprocessing.Event()
+    stranger = multiprocessing.Process(target=slow_crowd, args=(port, [address] * 40, seconds, ready))
+    stranger.start()
+    ready.wait()
+    time.sleep(1)
+    calls = 0
+    for _ in range(20):
+        calls += "data" in (call(port, "time", {}, ticket, address) or {})
+        time.sleep(0.1)
+    stranger.terminate()
+    stranger.join()
+    print(f"shared: beside 40 slow connections of a stranger, {calls} of 20 calls of a player at that address answered")
+
+    players = [f"returning-{i}" for i in range(40)]
+    for secret in players:
+        login(port, secret, "127.0.0.10")
+    guesses, refused = 0, 0
+    end = time.monotonic() + min(seconds, 5.0)
+    while time.monotonic() < end:
+        reply = call(port, "login", {"kind": "custom", "secret": f"guess-{guesses}", "titleId": "T",
+                                     "createAccount": False}, source=address) or {}
+        guesses += 1
+        refused += reply.get("error") == "ServiceUnavailable"
+    answered = sum("data" in (login(port, secret, address) or {}) for secret in players)
+    print(f"  after {guesses} failed logins of a stranger ({refused} of them turned away), {answered} of 40 "
+          f"players at that address logged in")
+
+    other = "127.0.0.11"
+    first = sum("data" in (login(port, f"new-{i}", other) or {}) for i in range(40))
+    start = time.monotonic()
+    again = sum("data" in (login(port, f"new-{i}", other, create=False) or {}) for i in range(40))
+    print(f"  40 new players behind one address: {first} started at once, and {again} started again "
+          f"within {time.monotonic() - start:.1f} s")
+    server.stop()
+
+
 if __name__ == "__main__":
     soft, hard = resource.getrlimit(resource.RLIMIT_NOFILE)
     resource.setrlimit(resource.RLIMIT_NOFILE, (hard, hard))
-    for part in sys.argv[2:] or ["throughput", "flood", "crowd"]:
+    for part in sys.argv[2:] or ["throughput", "flood", "tickets", "shared", "crowd"]:
         globals()[part]()

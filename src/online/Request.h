@@ -21,12 +21,14 @@ namespace game::Request {
 
 // Logging in (RequestLogin.cpp). These are sent offline too.
 
-/// Gets whether it worked, and if not, a `services::ErrorCode` or `kSignInRefused`. May be empty.
+/// Gets whether it worked, and if not, a `services::ErrorCode`, `kSignInRefused` or `kServerBusy`. May be empty.
 using LoginCallback = Callback<bool, int>;
 /// Gets whether it worked, and if not, a message. It is not called if the player switches to the other account.
 using LinkCallback = Callback<bool, std::string>;
 
 inline constexpr int kSignInRefused = std::numeric_limits<int>::max();
+/// The backend turned the login away for its load, for a while: the same login may be tried again.
+inline constexpr int kServerBusy = kSignInRefused - 1;
 
 /// With the stored identifier, or a new one.
 void LoginGuest(LoginCallback callback = {});

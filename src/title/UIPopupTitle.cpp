@@ -45,6 +45,8 @@ constexpr double kReplySeconds = 15;
 constexpr float kProgressPerFrame = 0.03f;
 constexpr float kAtTap = 0.1f, kAtLogin = 0.7f, kAtResources = 0.8f;
 constexpr float kVerdictSeconds = 0.2f, kResourceSeconds = 0.5f;
+/// Between the logins that a busy backend turns away.
+constexpr float kBusySeconds = 5;
 
 constexpr int kSignInRefused = std::numeric_limits<int>::max(), kAccountBanned = 1002;
 
@@ -170,7 +172,11 @@ void UIPopupTitle::OnSelectLoginType(eAccountType kind) {
     btnTitle->SetActive(false);
     goLoading->SetActive(true);
     GameManager::PlayButton();
+    LogIn(kind);
+}
 
+void UIPopupTitle::LogIn(eAccountType kind) {
+    m_loginKind = kind;
     const auto done = [self = Ref(this)](bool success, int code) {
         if (self) self->CBLogin(success, code);
     };
@@ -180,7 +186,19 @@ void UIPopupTitle::OnSelectLoginType(eAccountType kind) {
 void UIPopupTitle::CBLogin(bool success, int code) {
     goTapToEnter->SetActive(false);
     if (success) return txtStatus->SetText(STR::TXT_SCENE_NETWORK_SUCCESS());
+    if (code == Request::kServerBusy) {
+        // The start-up goes on only after the login that follows.
+        NetworkBase::Get().isLoginProcessEnd = false;
+        txtStatus->SetText(STR::TXT_SCENE_SERVER_BUSY());
+        StartTask(coLogInWhenLessBusy());
+        return;
+    }
     Fail(code);
+}
+
+Task UIPopupTitle::coLogInWhenLessBusy() {
+    co_await Wait::Seconds(kBusySeconds);
+    LogIn(m_loginKind);
 }
 
 void UIPopupTitle::Fail(int code) {

@@ -46,6 +46,9 @@ private:
     Task coAwait(bool NetworkBase::* flag);
     Task coRaiseProgress(float to);
     void OnTap();
+    void LogIn(GameManager::eAccountType kind);
+    /// The backend is too busy to let the player in: says so, and tries the same login again a little later.
+    Task coLogInWhenLessBusy();
     /// Ends the start-up with a notice that tells why; OK quits.
     void Fail(int code);
     void Fail(const std::string& reason);
@@ -61,6 +64,7 @@ private:
     Ref<UIPopupSocialLogin> popupLogin;
 
     float m_progress = 0;
+    GameManager::eAccountType m_loginKind = GameManager::eAccountType::GUEST;
 };
 
 } // namespace game

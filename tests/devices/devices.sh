@@ -5,7 +5,7 @@
 # "@ NAME" starts the game on the device NAME, a data folder of its own, and plays the lines that follow up to the next
 # "@"; the end of those ends the game as a kill would. "@ NAME as OTHER" starts NAME as a new device that signs in to
 # OTHER's account. "@ backend COMMAND ARGUMENTS..." runs one of the server's commands on its folder, beside it; an
-# argument {NAME} stands for NAME's player.
+# argument {NAME} stands for NAME's player. A line "# backend: OPTIONS" gives the server options of its own.
 set -euo pipefail
 playtest=$1
 backend=$2
@@ -19,7 +19,8 @@ cleanup() {
 trap cleanup EXIT
 
 mkdir "$work/server" "$work/devices"
-"$backend" --port 0 --data-dir "$work/server" >"$work/server.log" 2>&1 &
+read -ra options <<<"$(sed -n 's/^# backend: //p' "$script")"
+"$backend" --port 0 --data-dir "$work/server" "${options[@]}" >"$work/server.log" 2>&1 &
 server=$!
 url=
 for _ in $(seq 200); do

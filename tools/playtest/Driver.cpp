@@ -62,7 +62,7 @@ void Driver::Start() {
     Screen::SetSize(m_options.width, m_options.height);
     Store::Open();
     if (!m_options.backend.empty()) Settings::Override("backend.url", m_options.backend);
-    SetNetwork(m_networkUp, m_repliesLost);
+    SetNetwork(m_networkUp, m_repliesLost, m_busy);
     TimeSteps(m_timeSteps, m_timeStepsByWall);
     Scenes::Loaded().Add([this](const std::string&, SceneMode) { m_costs.SceneLoaded(); });
     if (!m_options.proofread.empty()) Proofreader::ChooseLanguage(m_options.proofread);
@@ -120,9 +120,11 @@ void Driver::Skip(double seconds) {
     Time::SkipReal(seconds);
 }
 
-void Driver::SetNetwork(bool up, bool repliesLost) {
+void Driver::SetNetwork(bool up, bool repliesLost, bool busy) {
     m_networkUp = up;
     m_repliesLost = repliesLost;
+    m_busy = busy;
+    services::Services::Get().backend->SetBusy(busy);
     services::Services::Get().backend->SetReachable(up);
     services::Services::Get().backend->SetRepliesLost(repliesLost);
 }

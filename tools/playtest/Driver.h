@@ -50,7 +50,8 @@ public:
     /// had happened.
     void Rewind(const Moment& moment);
     /// Whether the backend answers, and whether its answers get back; that too holds across restarts.
-    void SetNetwork(bool up, bool repliesLost = false);
+    /// `busy`: logins are turned away, as by a backend too busy to take them.
+    void SetNetwork(bool up, bool repliesLost = false, bool busy = false);
     /// Makes every write of the save fail with this error number, or none with 0. It holds across restarts.
     void SetSaveFault(int error) { *m_saveFault = error; }
     bool HasQuit() const { return m_engine->HasQuit(); }
@@ -78,6 +79,7 @@ private:
     bool m_ownsDataDir = false;
     bool m_networkUp = true;
     bool m_repliesLost = false;
+    bool m_busy = false;
     std::shared_ptr<int> m_saveFault = std::make_shared<int>(0);
     bool m_timeSteps = false, m_timeStepsByWall = false;
     std::optional<engine::Engine> m_engine;

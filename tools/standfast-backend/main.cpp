@@ -58,7 +58,9 @@ void Declare(CLI::App& app, CommandLine& given) {
     app.add_option("--request-seconds", given.http.requestSeconds,
                    "A whole request, its body too, must come within them; 0: no limit")
         ->capture_default_str();
-    app.add_option("--logins-per-minute", given.backend.logins.count, "From one address; 0: no limit")
+    // The older name still works.
+    app.add_option("--failed-logins-per-minute,--logins-per-minute", given.backend.failedLogins.count,
+                   "From one address; those that succeed are not limited; 0: no limit")
         ->capture_default_str();
     app.add_option("--accounts-per-hour", given.backend.accounts.count, "New ones, from one address; 0: no limit")
         ->capture_default_str();

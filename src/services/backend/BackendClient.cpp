@@ -10,6 +10,9 @@ using namespace engine;
 
 namespace {
 
+/// A server that asks for longer is asked again after this.
+constexpr int kLongestRetry = 3600;
+
 Json Describe(const BackendClient::Identity& identity) {
     Json body;
     body.Set("kind", std::string(CredentialName(identity.kind)));
@@ -20,6 +23,12 @@ Json Describe(const BackendClient::Identity& identity) {
 
 std::future<std::string> Unreachable() {
     return std::async(std::launch::deferred, ErrorReply, BackendError{ErrorCode::ServiceUnavailable, "No network."});
+}
+
+std::future<std::string> Busy() {
+    constexpr int kRetryAfter = 5;
+    const BackendError busy{ErrorCode::ServiceUnavailable, "Too many failed logins from this address.", kRetryAfter};
+    return std::async(std::launch::deferred, ErrorReply, busy);
 }
 
 } // namespace
@@ -45,7 +54,10 @@ struct BackendClient::Pending {
         const Json json = Json::Parse(reply.get()).value_or(Json());
         const Json* data = json.Find("data");
         if (const Json* code = json.Find("code"); code && code->Number()) {
-            onError({static_cast<ErrorCode>(Math::ToInt(*code->Number())), json.Text("message")});
+            const Json* retryAfter = json.Find("retryAfter");
+            const double seconds = retryAfter && retryAfter->Number() ? *retryAfter->Number() : 0;
+            onError({static_cast<ErrorCode>(Math::ToInt(*code->Number())), json.Text("message"),
+                     Math::ToInt(std::clamp(seconds, 0.0, double{kLongestRetry}))});
         } else if (!data || !onData(*data)) {
             onError({ErrorCode::InvalidReply, "The backend's reply makes no sense."});
         }
@@ -113,7 +125,10 @@ void BackendClient::Logout() {
 }
 
 void BackendClient::Send(std::string operation, const Json& body, OnData onData, OnError onError) {
-    auto reply = m_reachable ? m_transport->Send({std::move(operation), m_ticket, body.Dump()}) : Unreachable();
+    const bool turnedAway = m_busy && operation == "login";
+    auto reply = !m_reachable ? Unreachable()
+                 : turnedAway ? Busy()
+                              : m_transport->Send({std::move(operation), m_ticket, body.Dump()});
     m_pending.push_back(std::make_unique<Pending>(Time::FrameCount(), std::move(reply), std::move(onData),
                                                   std::move(onError), m_reachable && m_repliesLost));
 }

@@ -60,6 +60,8 @@ public:
     void SetReachable(bool reachable) { m_reachable = reachable; }
     /// For tests: while true, requests reach the backend and their replies are lost on the way back.
     void SetRepliesLost(bool lost) { m_repliesLost = lost; }
+    /// For tests: while true, logins are turned away as a backend does that is too busy to take them.
+    void SetBusy(bool busy) { m_busy = busy; }
 
 private:
     struct Pending;
@@ -73,6 +75,7 @@ private:
     std::string m_ticket;
     bool m_reachable = true;
     bool m_repliesLost = false;
+    bool m_busy = false;
 };
 
 } // namespace services

@@ -47,6 +47,7 @@ std::string ErrorReply(const BackendError& error) {
     reply.Set("code", error.Number());
     reply.Set("error", error.Name());
     reply.Set("message", error.message);
+    if (error.retryAfter > 0) reply.Set("retryAfter", error.retryAfter);
     return reply.Dump();
 }
 

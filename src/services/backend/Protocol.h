@@ -31,6 +31,8 @@ std::string ErrorName(int code);
 struct BackendError {
     ErrorCode code;
     std::string message;
+    /// Set when the server turned the request away for its load: the seconds until it may take it.
+    int retryAfter = 0;
 
     int Number() const { return static_cast<int>(code); }
     std::string Name() const { return ErrorName(Number()); }

@@ -43,11 +43,6 @@ TEST_F(BackendServerTest, LoginsFindTheirPlayerOrSayWhyNot) {
     EXPECT_EQ(Login("platform", kCodeA, false).Text("error"), "AccountNotFound");
     EXPECT_EQ(Login("platform", "guessed").Text("error"), "InvalidPlatformToken");
     EXPECT_EQ(Login("custom", "").Text("error"), "InvalidParams");
-
-    const std::string ticket = Guest(kCodeA);
-    PlayerDatabase(m_folder / "server", Durability::AgainstKills).SetBanned(player, true);
-    EXPECT_EQ(Login("custom", kCodeA).Text("error"), "AccountBanned");
-    EXPECT_EQ(Run(ticket, "GetUserAllData").Text("error"), "AccountBanned");
 }
 
 TEST_F(BackendServerTest, SecretsAndTicketsAreNotStored) {
@@ -67,69 +62,98 @@ TEST_F(BackendServerTest, ACallNeedsALiveTicket) {
     EXPECT_EQ(Send("time", ticket, "{}").Text("error"), "InvalidTicket");
 }
 
-TEST_F(BackendServerTest, LoggingInOverAndOverEndsOnlyOnesOwnOldestTickets) {
+TEST_F(BackendServerTest, NoNumberOfLoginsEndsATicket) {
     const std::string other = Guest("other");
+    // Ten devices of one player online at once, and a crowd of others that log in over and over.
     std::vector<std::string> mine;
-    for (size_t i = 0; i < Tickets::kPerPlayer + 3; ++i) mine.push_back(Guest("mine"));
-    for (size_t i = 0; i < mine.size(); ++i) {
-        const bool live = i >= mine.size() - Tickets::kPerPlayer;
-        EXPECT_EQ(Send("time", mine[i], "{}").Find("data") != nullptr, live) << "login " << i;
-    }
+    for (int i = 0; i < 10; ++i) mine.push_back(Guest("mine"));
+    for (int i = 0; i < 300; ++i) Guest(fmt::format("crowd-{}", i % 30));
+    for (const std::string& ticket : mine) EXPECT_TRUE(Send("time", ticket, "{}").Find("data")) << ticket;
     EXPECT_TRUE(Send("time", other, "{}").Find("data"));
 }
 
-TEST(TicketsTest, BeyondTheMostTheOldestOfAllEnds) {
-    const Date now = *Date::From(2026, 3, 5);
-    Tickets tickets(4);
-    std::vector<std::pair<std::string, std::string>> issued;
-    for (const std::string player : {"a", "b", "b", "b", "c", "b", "a"})
-        issued.emplace_back(tickets.Issue(player, now), player);
-    // From the fifth on, each ends the oldest of all, whoever's it is.
-    const std::vector<bool> kLive = {false, false, false, true, true, true, true};
-    for (size_t i = 0; i < issued.size(); ++i) {
-        const std::optional<std::string> player = tickets.PlayerOf(issued[i].first, now);
-        EXPECT_EQ(player.has_value(), kLive[i]) << i;
-        if (player) EXPECT_EQ(*player, issued[i].second) << i;
-    }
+TEST_F(BackendServerTest, ATicketIsTheServersOwnWhole) {
+    const std::string ticket = Guest("one"), another = Guest("two");
+    const std::string player = PlayerOf(Login("custom", "one")), intruder = PlayerOf(Login("custom", "two"));
+    // Its restart ends no ticket: the key stays in the folder, for its owner alone.
+    BackendServer restarted({.folder = m_folder / "server", .now = [this] { return m_clock->SystemDate(); }});
+    EXPECT_TRUE(Json::Parse(restarted.Serve({"time", ticket, "{}"}))->Find("data"));
+    const auto key = std::filesystem::status(m_folder / "server" / "tickets.key").permissions();
+    EXPECT_EQ(key & (std::filesystem::perms::group_all | std::filesystem::perms::others_all),
+              std::filesystem::perms::none);
+
+    BackendServer elsewhere({.folder = m_folder / "elsewhere", .now = [this] { return m_clock->SystemDate(); }});
+    EXPECT_EQ(Json::Parse(elsewhere.Serve({"time", ticket, "{}"}))->Text("error"), "InvalidTicket");
+
+    std::string renamed = another;
+    renamed.replace(0, intruder.size(), player);
+    std::string longer = ticket;
+    const size_t expiry = longer.find('.') + 1;
+    longer[expiry] = longer[expiry] == '9' ? '8' : '9';
+    std::string forged = ticket;
+    forged.back() = forged.back() == '0' ? '1' : '0';
+    for (const std::string& altered : {renamed, longer, forged, ticket + "0", ticket.substr(1), std::string("...")})
+        EXPECT_EQ(Send("time", altered, "{}").Text("error"), "InvalidTicket") << altered;
+    EXPECT_TRUE(Send("time", ticket, "{}").Find("data"));
 }
 
-TEST_F(BackendServerTest, LoginsAndNewAccountsAreLimitedForEachAddress) {
+TEST_F(BackendServerTest, ABanEndsThePlayersTicketsForGood) {
+    const std::string player = PlayerOf(Login("custom", "one"));
+    const std::string before = Guest("one"), bystander = Guest("two");
+    PlayerDatabase(m_folder / "server", Durability::AgainstKills).SetBanned(player, true);
+    EXPECT_EQ(Send("time", before, "{}").Text("error"), "AccountBanned");
+    EXPECT_EQ(Login("custom", "one").Text("error"), "AccountBanned");
+    PlayerDatabase(m_folder / "server", Durability::AgainstKills).SetBanned(player, false);
+    EXPECT_EQ(Send("time", before, "{}").Text("error"), "InvalidTicket");
+    EXPECT_TRUE(Send("time", Guest("one"), "{}").Find("data"));
+    EXPECT_TRUE(Send("time", bystander, "{}").Find("data"));
+}
+
+TEST_F(BackendServerTest, WhatAFloodSpendsIsLimitedForEachAddressAndAPlayersLoginsAreNot) {
     BackendServer server({.folder = m_folder / "limited",
                           .now = [this] { return m_clock->SystemDate(); },
-                          .logins = {.count = 3, .period = Span::FromMinutes(1)},
+                          .failedLogins = {.count = 3, .period = Span::FromMinutes(1)},
                           .accounts = {.count = 2, .period = Span::FromHours(1)}});
-    const auto login = [&](const std::string& from, const std::string& secret) {
-        const std::string body = Identity("custom", secret).Set("createAccount", true).Dump();
+    const auto login = [&](const std::string& from, const std::string& secret, bool create = true) {
+        const std::string body = Identity("custom", secret).Set("createAccount", create).Dump();
         const Json reply = *Json::Parse(server.Serve({"login", "", body}, from));
-        return reply.Find("data") ? "ticket" : reply.Text("error");
+        if (reply.Find("data")) return std::string("ticket");
+        const Json* retryAfter = reply.Find("retryAfter");
+        return reply.Text("error") + (retryAfter ? fmt::format(" in {}", retryAfter->Dump()) : "");
     };
     struct Case {
-        std::string from, secret, result;
+        std::string from, secret;
+        bool create;
+        std::string result;
     };
     const Case kCases[] = {
-        // Three logins a minute from one address, the fourth waits; another address is not held up by it.
-        {"10.0.0.1", "one", "ticket"},
-        {"10.0.0.1", "one", "ticket"},
-        {"10.0.0.1", "one", "ticket"},
-        {"10.0.0.1", "one", "ServiceUnavailable"},
-        {"10.0.0.2", "one", "ticket"},
-        {"", "one", "ticket"},
-        // Two new accounts an hour.
-        {"10.0.0.3", "two", "ticket"},
-        {"10.0.0.3", "three", "ticket"},
-        {"10.0.0.3", "four", "ServiceUnavailable"},
+        // Two new accounts an hour from one address, the third waits; the two log in as often as they like.
+        {"10.0.0.1", "one", true, "ticket"},
+        {"10.0.0.1", "two", true, "ticket"},
+        {"10.0.0.1", "three", true, "ServiceUnavailable in 1800"},
+        {"10.0.0.2", "three", true, "ticket"},
+        {"", "four", true, "ticket"},
+        // A stranger at the same address guesses: three failures a minute, then even the guesses wait.
+        {"10.0.0.1", "guess", false, "AccountNotFound"},
+        {"10.0.0.1", "", false, "InvalidParams"},
+        {"10.0.0.1", "guess", false, "AccountNotFound"},
+        {"10.0.0.1", "guess", false, "ServiceUnavailable in 20"},
+        {"10.0.0.1", "", false, "ServiceUnavailable in 20"},
+        {"10.0.0.2", "guess", false, "AccountNotFound"},
     };
-    for (const Case& given : kCases) EXPECT_EQ(login(given.from, given.secret), given.result) << given.from;
+    for (const Case& given : kCases)
+        EXPECT_EQ(login(given.from, given.secret, given.create), given.result) << given.from << " " << given.secret;
+    for (int i = 0; i < 100; ++i) {
+        ASSERT_EQ(login("10.0.0.1", "one"), "ticket") << i;
+        ASSERT_EQ(login("10.0.0.1", "two", false), "ticket") << i;
+    }
 
-    // A third of the minute gives a login back, and half an hour an account.
+    // A third of the minute gives a failure back, and half an hour an account.
     Skip(Span::FromSeconds(20));
-    EXPECT_EQ(login("10.0.0.1", "one"), "ticket");
-    EXPECT_EQ(login("10.0.0.1", "one"), "ServiceUnavailable");
-    EXPECT_EQ(login("10.0.0.3", "two"), "ticket") << "an account that is there logs in still";
-    Skip(Span::FromSeconds(20));
-    EXPECT_EQ(login("10.0.0.3", "four"), "ServiceUnavailable");
+    EXPECT_EQ(login("10.0.0.1", "guess", false), "AccountNotFound");
+    EXPECT_EQ(login("10.0.0.1", "guess", false), "ServiceUnavailable in 20");
     Skip(Span::FromMinutes(30));
-    EXPECT_EQ(login("10.0.0.3", "four"), "ticket");
+    EXPECT_EQ(login("10.0.0.1", "three"), "ticket");
 }
 
 TEST_F(BackendServerTest, ALinkIsTakenOverOnlyByForce) {

@@ -73,8 +73,8 @@ private:
 };
 
 /// The reply's error, or "ticket".
-std::string LogIn(Peer& peer) {
-    peer.Send(fmt::format("POST /login HTTP/1.1\r\nContent-Length: {}\r\n\r\n{}", kLogin.size(), kLogin));
+std::string LogIn(Peer& peer, std::string_view login = kLogin) {
+    peer.Send(fmt::format("POST /login HTTP/1.1\r\nContent-Length: {}\r\n\r\n{}", login.size(), login));
     const std::string reply = peer.Receive();
     const Json body = Json::Parse(reply.substr(std::min(reply.size(), reply.find("\r\n\r\n") + 4))).value_or(Json());
     return body.Find("data") ? "ticket" : body.Text("error");
@@ -177,19 +177,30 @@ TEST_F(HttpServerTest, AHeadOrABodyThatTricklesInIsHungUpOnAtItsDeadline) {
     EXPECT_EQ(LogIn(prompt), "ticket");
 }
 
-TEST_F(HttpServerTest, OneAddressIsLimitedAndAnotherIsNot) {
-    const BackendProcess server(m_folder / "server", "--connections-per-address 3 --logins-per-minute 2");
+TEST_F(HttpServerTest, WhatOneAddressHoldsOrGuessesKeepsNoCallOfItsOwnOrAnothersOut) {
+    const BackendProcess server(m_folder / "server", "--connections-per-address 3 --failed-logins-per-minute 2");
+    // Three that hold what they began: a fourth comes in, and the oldest of them goes.
     std::vector<std::unique_ptr<Peer>> held;
-    for (int i = 0; i < 3; ++i) held.push_back(std::make_unique<Peer>(PortOf(server)));
-    held.back()->Send("POST /login HTTP/1.1\r\n");
+    for (int i = 0; i < 3; ++i) {
+        held.push_back(std::make_unique<Peer>(PortOf(server)));
+        held.back()->Send("POST /login HTTP/1.1\r\n");
+    }
     Peer fourth(PortOf(server));
-    EXPECT_TRUE(fourth.HungUp(5s));
+    EXPECT_EQ(LogIn(fourth), "ticket");
+    EXPECT_TRUE(held.front()->HungUp(5s));
+    EXPECT_FALSE(held.back()->HungUp(100ms));
 
-    const std::pair<const char*, std::string> kLogins[] = {
-        {"127.0.0.2", "ticket"}, {"127.0.0.2", "ticket"}, {"127.0.0.2", "ServiceUnavailable"}, {"127.0.0.3", "ticket"}};
-    for (const auto& [from, expected] : kLogins) {
+    constexpr std::string_view kGuess = R"({"kind":"custom","secret":"guess","titleId":"T","createAccount":false})";
+    const std::tuple<const char*, std::string_view, std::string> kLogins[] = {
+        {"127.0.0.2", kGuess, "AccountNotFound"},
+        {"127.0.0.2", kGuess, "AccountNotFound"},
+        {"127.0.0.2", kGuess, "ServiceUnavailable"},
+        {"127.0.0.2", kLogin, "ticket"},
+        {"127.0.0.2", kLogin, "ticket"},
+        {"127.0.0.3", kGuess, "AccountNotFound"}};
+    for (const auto& [from, login, expected] : kLogins) {
         Peer peer(PortOf(server), from);
-        EXPECT_EQ(LogIn(peer), expected) << from;
+        EXPECT_EQ(LogIn(peer, login), expected) << from << " " << login;
     }
 }
 

@@ -54,6 +54,12 @@ COMMAND("network one-way") {
     return true;
 }
 
+// network busy: logins are turned away as by a backend too busy to take them, which says when to try again.
+COMMAND("network busy") {
+    driver.SetNetwork(true, false, true);
+    return true;
+}
+
 // push [ID COUNT]: asks the backend for the player's gifts, as the lobby does when it is entered. With ID COUNT a gift
 // of that grant is first queued on the game's own backend, as standfast-backend's command does.
 COMMAND("push") {

@@ -21,12 +21,17 @@ public:
 
     /// Uses one of `address`'s, or says that none is left. An empty address, the game's own, is never limited.
     bool Take(const std::string& address, engine::Date now);
+    /// How long until `address` has one again: nothing if it has one now.
+    engine::Span Wait(const std::string& address, engine::Date now) const;
 
 private:
     struct Left {
         double count;
         engine::Date at;
     };
+
+    /// What `left` has come back to by `now`.
+    double Refilled(const Left& left, engine::Date now) const;
 
     Rate m_rate;
     std::unordered_map<std::string, Left> m_left;

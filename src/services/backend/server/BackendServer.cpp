@@ -34,7 +34,8 @@ PlayerDatabase::Login ReadLogin(const Json& request) {
 BackendServer::BackendServer(Options options)
     : m_options(std::move(options)),
       m_database(m_options.folder, m_options.durability),
-      m_logins(m_options.logins),
+      m_tickets(m_options.folder.empty() ? Tickets() : Tickets(m_options.folder)),
+      m_failedLogins(m_options.failedLogins),
       m_accounts(m_options.accounts) {}
 
 std::string BackendServer::Serve(const Call& call, const std::string& from) {
@@ -52,28 +53,46 @@ Json BackendServer::Dispatch(const Call& call, const std::string& from) {
     const Json request = ParseUntrusted(call.body);
     if (call.operation == "login") return Login(request, from);
 
-    const std::optional<std::string> player = m_tickets.PlayerOf(call.ticket, m_options.now());
-    if (!player) throw Refusal(ErrorCode::InvalidTicket, "Log in first.");
-    RefuseIfBanned(*player);
-    if (call.operation == "link") return Link(*player, request);
+    const std::optional<Tickets::Holder> holder = m_tickets.Read(call.ticket, m_options.now());
+    if (!holder) throw Refusal(ErrorCode::InvalidTicket, "Log in first.");
+    RefuseIfBanned(holder->player, holder->generation);
+    if (call.operation == "link") return Link(holder->player, request);
     if (call.operation == "time") return Json::Object({{"time", m_options.now().ToString()}});
-    if (call.operation == "function") return RunFunction(*player, request);
+    if (call.operation == "function") return RunFunction(holder->player, request);
     throw Refusal(ErrorCode::InvalidParams, "There is no such operation.");
 }
 
 Json BackendServer::Login(const Json& request, const std::string& from) {
-    // Unavailable, to the game: it tries again a few seconds later, by itself.
-    if (!m_logins.Take(from, m_options.now()))
-        throw Refusal(ErrorCode::ServiceUnavailable, "Too many logins from this address. Try again in a minute.");
-    const PlayerDatabase::Login login = ReadLogin(request);
+    PlayerDatabase::Login login;
+    try {
+        login = ReadLogin(request);
+    } catch (const Refusal&) {
+        Spend(m_failedLogins, from, "failed logins");
+        throw;
+    }
     const bool createAccount = Required<bool>(request, "createAccount");
     std::optional<std::string> player = m_database.OwnerOf(login);
-    if (!player && !createAccount) throw Refusal(ErrorCode::AccountNotFound, "Nobody logs in that way.");
-    if (!player && !m_accounts.Take(from, m_options.now()))
-        throw Refusal(ErrorCode::ServiceUnavailable, "Too many new accounts from this address. Try again later.");
-    if (!player) player = CreatePlayer(login);
-    RefuseIfBanned(*player);
-    return Json::Object({{"playerId", *player}, {"ticket", m_tickets.Issue(*player, m_options.now())}});
+    if (!player && !createAccount) {
+        Spend(m_failedLogins, from, "failed logins");
+        throw Refusal(ErrorCode::AccountNotFound, "Nobody logs in that way.");
+    }
+    if (!player) {
+        Spend(m_accounts, from, "new accounts");
+        player = CreatePlayer(login);
+    }
+    const PlayerDatabase::Standing standing = m_database.StandingOf(*player).value_or(PlayerDatabase::Standing{});
+    if (standing.banned) throw Refusal(ErrorCode::AccountBanned, "This account is banned.");
+    return Json::Object(
+        {{"playerId", *player}, {"ticket", m_tickets.Issue({*player, standing.generation}, m_options.now())}});
+}
+
+void BackendServer::Spend(Allowance& allowance, const std::string& from, std::string_view what) {
+    const Date now = m_options.now();
+    if (allowance.Take(from, now)) return;
+    // Unavailable, as older games expect, which try again by themselves; newer ones also hear when, and say so.
+    const Span wait = allowance.Wait(from, now);
+    throw Refusal(ErrorCode::ServiceUnavailable, fmt::format("Too many {} from this address. Try again later.", what),
+                  std::max(1, static_cast<int>(std::ceil(wait.TotalSeconds()))));
 }
 
 std::string BackendServer::CreatePlayer(const PlayerDatabase::Login& login) {
@@ -112,8 +131,11 @@ Json BackendServer::RunFunction(const std::string& player, const Json& request) 
     return Json::Object({{"value", std::move(*value)}});
 }
 
-void BackendServer::RefuseIfBanned(const std::string& player) {
-    if (m_database.IsBanned(player)) throw Refusal(ErrorCode::AccountBanned, "This account is banned.");
+void BackendServer::RefuseIfBanned(const std::string& player, int64_t generation) {
+    const std::optional<PlayerDatabase::Standing> standing = m_database.StandingOf(player);
+    if (!standing) throw Refusal(ErrorCode::InvalidTicket, "Log in first.");
+    if (standing->banned) throw Refusal(ErrorCode::AccountBanned, "This account is banned.");
+    if (generation != standing->generation) throw Refusal(ErrorCode::InvalidTicket, "Log in again.");
 }
 
 } // namespace services

@@ -22,9 +22,10 @@ public:
         std::function<engine::Date()> now;
         /// Hears the player and the function of each call that asks to be noted.
         engine::Callback<const std::string&, const std::string&> onEvent;
-        /// For each address that calls: logins of any kind, and among them those that make an account.
-        Allowance::Rate logins{.count = 30, .period = engine::Span::FromMinutes(1)};
-        Allowance::Rate accounts{.count = 10, .period = engine::Span::FromHours(1)};
+        /// For each address that calls, what a flood would spend: logins that fail, and new accounts. A login to an
+        /// account that is there, with its secret, spends nothing, as no other call of a player does.
+        Allowance::Rate failedLogins{.count = 60, .period = engine::Span::FromMinutes(1)};
+        Allowance::Rate accounts{.count = 60, .period = engine::Span::FromHours(1)};
     };
 
     /// Throws a `StorageError` if the database cannot be opened.
@@ -40,13 +41,16 @@ private:
     engine::Json Link(const std::string& player, const engine::Json& request);
     engine::Json RunFunction(const std::string& player, const engine::Json& request);
     std::string CreatePlayer(const PlayerDatabase::Login& login);
-    void RefuseIfBanned(const std::string& player);
+    /// Refuses as too busy, with when to try again, if `allowance` has nothing left for `from`.
+    void Spend(Allowance& allowance, const std::string& from, std::string_view what);
+    /// Refuses a ticket of a player who is banned, or is not there, or of an earlier generation.
+    void RefuseIfBanned(const std::string& player, int64_t generation);
 
     Options m_options;
     std::mutex m_mutex;
     PlayerDatabase m_database;
     Tickets m_tickets;
-    Allowance m_logins, m_accounts;
+    Allowance m_failedLogins, m_accounts;
 };
 
 } // namespace services

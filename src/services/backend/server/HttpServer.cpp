@@ -30,6 +30,9 @@ constexpr size_t kMostHeadBytes = size_t{32} * 1024;
 /// What a connection may hold at once. A head must fit whole, and one larger than ours is allowed still fits, to be
 /// answered as a call is; only one that does not fit here is answered by the library itself.
 constexpr size_t kConnectionBytes = 2 * kMostHeadBytes;
+/// Beside those that hold, an address's connections that have sent their request and wait for its reply are limited
+/// only by this many for each that may hold.
+constexpr unsigned kAnsweringPerHold = 4;
 /// The files that the process keeps open beside its connections: the database and its journals, the standard
 /// streams, the listener and what waits on the connections, with room to spare.
 constexpr rlim_t kOtherFiles = 64;
@@ -170,31 +173,37 @@ void Finish(void*, MHD_Connection*, void** state, MHD_RequestTerminationCode) {
 
 /// What the library calls, with the server.
 struct HttpServerCalls {
-    /// Notes each connection, by a number that it holds, until its request has come.
-    static void Notify(void* cls, MHD_Connection* connection, void** number, MHD_ConnectionNotificationCode code) {
+    /// Notes each connection, by what it holds, until its request has come.
+    static void Notify(void* cls, MHD_Connection* connection, void** state, MHD_ConnectionNotificationCode code) {
         auto& server = *static_cast<HttpServer*>(cls);
         if (code == MHD_CONNECTION_NOTIFY_CLOSED) {
-            Arrived(server.m_head, *number);
-            Arrived(server.m_request, *number);
-            delete static_cast<uint64_t*>(*number);
+            auto* held = static_cast<HttpServer::Connection*>(*state);
+            if (!held) return;
+            Arrived(server.m_head, held);
+            Arrived(server.m_request, held);
+            server.Release(*held);
+            delete held;
+            *state = nullptr;
             return;
         }
+        auto* held = new HttpServer::Connection{++server.m_arrivals, AddressOf(connection)};
+        *state = held;
         const auto now = HttpServer::Clock::now();
         for (HttpServer::Deadline* deadline : {&server.m_head, &server.m_request}) {
             if (deadline->time <= HttpServer::Clock::duration::zero()) continue;
-            if (!*number) *number = new uint64_t(++server.m_arrivals);
-            deadline->waiting.emplace(server.m_arrivals, HttpServer::Waiting{now + deadline->time, connection});
+            deadline->waiting.emplace(held->number, HttpServer::Waiting{now + deadline->time, connection});
         }
+        server.Hold(*held, connection);
     }
 
     /// What `deadline` waited for has come.
-    static void Arrived(HttpServer::Deadline& deadline, void* number) {
-        if (number) deadline.waiting.erase(*static_cast<uint64_t*>(number));
+    static void Arrived(HttpServer::Deadline& deadline, const HttpServer::Connection* held) {
+        if (held) deadline.waiting.erase(held->number);
     }
 
-    static void* NumberOf(MHD_Connection* connection) {
+    static HttpServer::Connection* HeldBy(MHD_Connection* connection) {
         const MHD_ConnectionInfo* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_SOCKET_CONTEXT);
-        return info ? info->socket_context : nullptr;
+        return info ? static_cast<HttpServer::Connection*>(info->socket_context) : nullptr;
     }
 
     /// Called when the head has come, for each piece of the body, and once more at its end.
@@ -202,10 +211,14 @@ struct HttpServerCalls {
                              const char* bytes, size_t* count, void** state) {
         auto& server = *static_cast<HttpServer*>(cls);
         if (!*state) {
-            Arrived(server.m_head, NumberOf(connection));
+            Arrived(server.m_head, HeldBy(connection));
             return Begin(connection, path, method, state);
         }
-        if (*count == 0) Arrived(server.m_request, NumberOf(connection));
+        if (*count == 0) {
+            const HttpServer::Connection* held = HeldBy(connection);
+            Arrived(server.m_request, held);
+            if (held) server.Release(*held);
+        }
         return Continue(server.m_backend, connection, bytes, count, *static_cast<Exchange*>(*state));
     }
 };
@@ -218,6 +231,7 @@ HttpServer::HttpServer(BackendServer& backend, const Options& options)
     : m_backend(backend),
       m_head{.time = std::chrono::seconds(options.headSeconds), .waiting = {}},
       m_request{.time = std::chrono::seconds(options.requestSeconds), .waiting = {}},
+      m_holdsPerAddress(options.connectionsPerAddress),
       m_mostConnections(ConnectionsOf(RaiseFileLimit())) {
     const bool secure = !options.certificateFile.empty();
     if (secure) {
@@ -236,7 +250,7 @@ HttpServer::HttpServer(BackendServer& backend, const Options& options)
         {MHD_OPTION_NOTIFY_COMPLETED, reinterpret_cast<intptr_t>(&Finish), nullptr},
         {MHD_OPTION_NOTIFY_CONNECTION, reinterpret_cast<intptr_t>(&HttpServerCalls::Notify), this},
         {MHD_OPTION_CONNECTION_LIMIT, m_mostConnections, nullptr},
-        {MHD_OPTION_PER_IP_CONNECTION_LIMIT, options.connectionsPerAddress, nullptr},
+        {MHD_OPTION_PER_IP_CONNECTION_LIMIT, intptr_t{kAnsweringPerHold} * options.connectionsPerAddress, nullptr},
     };
     if (secure) {
         settings.push_back({MHD_OPTION_HTTPS_MEM_CERT, 0, m_certificate.data()});
@@ -258,6 +272,25 @@ void HttpServer::Run() {
     while (MHD_run_wait(m_daemon.get(), HangUpOnTheLate()) == MHD_YES) {
     }
     throw std::runtime_error("The server stopped serving.");
+}
+
+void HttpServer::Hold(const Connection& connection, MHD_Connection* handle) {
+    if (m_holdsPerAddress == 0) return;
+    std::map<uint64_t, MHD_Connection*>& holding = m_holding[connection.address];
+    holding.emplace(connection.number, handle);
+    if (holding.size() <= m_holdsPerAddress) return;
+    // The library closes it when it sees the socket shut, and forgets it then.
+    const MHD_ConnectionInfo* info =
+        MHD_get_connection_info(holding.begin()->second, MHD_CONNECTION_INFO_CONNECTION_FD);
+    if (info) shutdown(info->connect_fd, SHUT_RDWR);
+    holding.erase(holding.begin());
+}
+
+void HttpServer::Release(const Connection& connection) {
+    const auto found = m_holding.find(connection.address);
+    if (found == m_holding.end()) return;
+    found->second.erase(connection.number);
+    if (found->second.empty()) m_holding.erase(found);
 }
 
 int HttpServer::HangUpOnTheLate() {

@@ -17,7 +17,8 @@ constexpr int kBusyMilliseconds = 2000;
 
 constexpr const char* kSchema = R"(
     BEGIN;
-    CREATE TABLE IF NOT EXISTS players (id TEXT PRIMARY KEY, banned INTEGER NOT NULL DEFAULT 0);
+    CREATE TABLE IF NOT EXISTS players (id TEXT PRIMARY KEY, banned INTEGER NOT NULL DEFAULT 0,
+                                        generation INTEGER NOT NULL DEFAULT 0);
     CREATE TABLE IF NOT EXISTS logins (hash TEXT PRIMARY KEY, kind TEXT, player TEXT, UNIQUE (player, kind));
     CREATE TABLE IF NOT EXISTS entries (player TEXT, key TEXT, value TEXT, PRIMARY KEY (player, key));
     CREATE TABLE IF NOT EXISTS gifts (id INTEGER PRIMARY KEY, player TEXT, gift TEXT);
@@ -49,6 +50,11 @@ PlayerDatabase::PlayerDatabase(const fs::path& folder, Durability durability) {
     Query("PRAGMA journal_mode = WAL");
     if (Query("PRAGMA quick_check").front().first != "ok") Check(SQLITE_CORRUPT);
     Check(sqlite3_exec(database, kSchema, nullptr, nullptr, nullptr));
+    // A file made before tickets had generations.
+    Transaction([&] {
+        if (Query("SELECT 1 FROM pragma_table_info('players') WHERE name = 'generation'").empty())
+            Query("ALTER TABLE players ADD COLUMN generation INTEGER NOT NULL DEFAULT 0");
+    });
 }
 
 bool PlayerDatabase::IsIn(const fs::path& folder) {
@@ -81,12 +87,15 @@ bool PlayerDatabase::HasPlayer(const std::string& player) {
     return !Query("SELECT 1 FROM players WHERE id = ?", {player}).empty();
 }
 
-bool PlayerDatabase::IsBanned(const std::string& player) {
-    return !Query("SELECT 1 FROM players WHERE id = ? AND banned", {player}).empty();
+std::optional<PlayerDatabase::Standing> PlayerDatabase::StandingOf(const std::string& player) {
+    const Entries rows = Query("SELECT banned, generation FROM players WHERE id = ?", {player});
+    if (rows.empty()) return std::nullopt;
+    return Standing{.banned = rows.front().first != "0", .generation = std::stoll(rows.front().second)};
 }
 
 void PlayerDatabase::SetBanned(const std::string& player, bool banned) {
-    Query("UPDATE players SET banned = ? WHERE id = ?", {banned ? "1" : "0", player});
+    Query("UPDATE players SET banned = ?, generation = generation + ? WHERE id = ?",
+          {banned ? "1" : "0", banned ? "1" : "0", player});
 }
 
 std::optional<std::string> PlayerDatabase::OwnerOf(const Login& login) {

@@ -49,9 +49,18 @@ public:
     /// Makes the changes of `body` all, or, if it throws, none.
     void Transaction(const std::function<void()>& body);
 
+    /// What every call of a player is checked against.
+    struct Standing {
+        bool banned = false;
+        /// Of the player's tickets: only those of the present one are valid.
+        int64_t generation = 0;
+    };
+
     void AddPlayer(const std::string& player);
     bool HasPlayer(const std::string& player);
-    bool IsBanned(const std::string& player);
+    /// Nothing for a player that is not there.
+    std::optional<Standing> StandingOf(const std::string& player);
+    /// A ban also ends the player's tickets, for good: lifted, it brings none of them back.
     void SetBanned(const std::string& player, bool banned);
 
     std::optional<std::string> OwnerOf(const Login& login);

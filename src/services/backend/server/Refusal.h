@@ -7,7 +7,8 @@ namespace services {
 
 /// Thrown while a request is served, to answer it with an error.
 struct Refusal : BackendError {
-    Refusal(ErrorCode code, std::string message) : BackendError{code, std::move(message)} {}
+    Refusal(ErrorCode code, std::string message, int retryAfter = 0)
+        : BackendError{code, std::move(message), retryAfter} {}
 };
 
 /// Parses what a client has sent. That takes quadratic time in the number of objects and members, so it is bounded.

@@ -1,8 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
-#include <map>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -10,40 +9,33 @@
 
 namespace services {
 
-/// What logins hand out, and every other request shows. They are not saved: a restart of the server ends them all.
+/// What logins hand out, and every other request shows. A ticket carries its player, its expiry and the player's
+/// generation, signed with the server's key: the server keeps nothing of a ticket, so that no number of logins,
+/// anyone's, can end another's. Raising a player's generation (a ban does) ends every ticket of theirs.
 class Tickets {
 public:
     static constexpr engine::Span kLifetime = engine::Span::FromDays(30);
-    /// A player's newest ones live: a few devices, and a login again after each lost connection. An older one ends,
-    /// so that logging in over and over ends nobody else's.
-    static constexpr size_t kPerPlayer = 4;
-    /// Beyond this the oldest of all is ended early, and its holder logs in again.
-    static constexpr size_t kMost = 100'000;
 
-    explicit Tickets(size_t most = kMost) : m_most(most) {}
-
-    std::string Issue(const std::string& player, engine::Date now);
-    /// Nothing for a ticket that is unknown or has expired.
-    std::optional<std::string> PlayerOf(const std::string& ticket, engine::Date now) const;
-
-private:
-    struct Ticket {
+    struct Holder {
         std::string player;
-        engine::Date expiry;
-        uint64_t number;
+        int64_t generation = 0;
     };
 
-    /// By value: the callers pass a hash that this erases.
-    void End(std::string hash);
+    /// Signs with a key of its own, which ends with it: for a server that keeps nothing.
+    Tickets();
+    /// Signs with the key in `folder`, which it makes there, readable by its owner only, if there is none. Servers
+    /// that share the folder accept each other's tickets, and their restarts end none. Throws a `std::runtime_error`
+    /// if the key can neither be read nor made.
+    explicit Tickets(const std::filesystem::path& folder);
 
-    /// By their hash, so that the time a search takes gives nothing away.
-    std::map<std::string, Ticket> m_tickets;
-    /// The hashes by the number of their ticket, the oldest first.
-    std::map<uint64_t, std::string> m_order;
-    /// Each player's hashes, the oldest first.
-    std::map<std::string, std::deque<std::string>> m_ofPlayer;
-    size_t m_most;
-    uint64_t m_issued = 0;
+    std::string Issue(const Holder& holder, engine::Date now) const;
+    /// Nothing for a ticket that was not signed with this key, or has expired.
+    std::optional<Holder> Read(std::string_view ticket, engine::Date now) const;
+
+private:
+    std::string Sign(std::string_view text) const;
+
+    std::string m_key;
 };
 
 } // namespace services
