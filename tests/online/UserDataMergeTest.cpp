@@ -114,6 +114,7 @@ TEST_F(UserDataMergeTest, WhatTheBackendNeverReceivedGoesUp) {
         {"ABS", "1", true, {}},
     };
     for (const auto& each : cases) {
+        GoOffline();
         Store::DeleteAll();
         SyncManager::Instance().CancelAll();
         m_uploads.clear();
