@@ -3,7 +3,6 @@
 #include "account/CheckedPrefs.h"
 #include "account/GameManager.h"
 #include "account/LogItem.h"
-#include "account/RecordEvents.h"
 #include "account/quests/QuestManager.h"
 #include "app/audio/Sound.h"
 #include "data/TableManager.h"
@@ -18,10 +17,6 @@ namespace {
 constexpr int kFirstLevel = 1, kStartingCoin = 100, kStartingCash = 1000;
 constexpr std::string_view kPasswordFile = "ACCOUNT_PW";
 constexpr std::string_view kFirstStartKey = "DATE_FIRST_START";
-
-void Upload() {
-    RecordChanged(SYNC_TYPE::ACCOUNT);
-}
 
 bool IsStoryRecorded(int story) {
     return OpenStory().find(std::to_string(story)) != std::string::npos;
@@ -90,7 +85,6 @@ int ADS() {
 
 void SetADS(int value) {
     CheckedPrefs::SetInt("ABS", value);
-    Upload();
 }
 
 std::string AccountPW() {
@@ -107,7 +101,6 @@ int Exp() {
 
 void SetExp(int value) {
     Store::SetInt("ACCOUNT_Exp", value);
-    Upload();
     Events()._EventChangeEXP.Fire(value);
 }
 
@@ -134,7 +127,6 @@ int Coin() {
 
 void SetCoin(int value) {
     Store::SetInt("ACCOUNT_Coin", value);
-    Upload();
     Events()._EventChangeCoin.Fire(value);
 }
 
@@ -179,7 +171,6 @@ int PremiumCash() {
 
 void SetPremiumCash(int value) {
     Store::SetInt("ACCOUNT_PremiumCash", value);
-    Upload();
     Events()._EventChangeCash.Fire(value);
 }
 
@@ -212,7 +203,6 @@ std::string OpenStory() {
 
 void SetOpenStory(std::string value) {
     Store::SetString("ACCOUNT_OpenStory", std::move(value));
-    Upload();
 }
 
 bool AddOpenStory(int value) {

@@ -2,7 +2,6 @@
 
 #include "account/Chapter.h"
 #include "account/CheckedPrefs.h"
-#include "account/RecordEvents.h"
 #include "data/TableExtensions.h"
 #include "engine/json/Serialize.h"
 
@@ -53,7 +52,6 @@ void CDBCharEnhance::Load() {
 
 void CDBCharEnhance::Save() {
     CheckedPrefs::SetString(KEY, ToJson(GetData()));
-    RecordChanged(SYNC_TYPE::CHAR_ENHANCE);
 }
 
 const CDBCharEnhance::JSONClass& CDBCharEnhance::GetData() {

@@ -29,7 +29,6 @@ void CDBItem::SetTableIdx(int tableIndex) {
 
 void CDBItem::Save() const {
     CheckedPrefs::SetString(RecordKey(m_uniqueIndex), ToJson(data));
-    RecordChanged(SYNC_TYPE::ITEM);
 }
 
 void CDBItem::Load() {

@@ -3,7 +3,6 @@
 #include "account/Account.h"
 #include "account/CDBItem.h"
 #include "account/IndexList.h"
-#include "account/RecordEvents.h"
 #include "data/TableManager.h"
 #include "engine/store/Store.h"
 #include "engine/text/Text.h"
@@ -105,7 +104,6 @@ bool CDBItem::IsFull() {
 
 void CDBItem::SaveItemListKey() {
     kIndexes.Save(Items());
-    RecordChanged(SYNC_TYPE::ITEM);
 }
 
 ItemPtr CDBItem::MakeNewItem(int tableIndex, int count, int enchant) {

@@ -3,7 +3,6 @@
 #include "account/CDBMail.h"
 
 #include "account/IndexList.h"
-#include "account/RecordEvents.h"
 #include "app/ServiceManager.h"
 #include "data/TableExtensions.h"
 #include "data/text/STR.h"
@@ -96,7 +95,6 @@ const std::vector<MailPtr>& CDBMail::GetMails() {
 
 void CDBMail::SaveMailListKey() {
     kIndexes.Save(Mails());
-    RecordChanged(SYNC_TYPE::MAIL);
 }
 
 std::string CDBMail::RecordKey(int uniqueIndex) {
@@ -109,7 +107,6 @@ int CDBMail::SetData(std::string title, std::string body, std::string expireTime
     if (!mail) return 0;
     mail->Attach(itemIndex, itemCount);
     mail->Post();
-    if (isRequest) RecordChanged(SYNC_TYPE::MAIL);
     return mail->m_uniqueIndex;
 }
 

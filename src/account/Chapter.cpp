@@ -2,7 +2,6 @@
 
 #include "account/CDBMail.h"
 #include "account/CheckedPrefs.h"
-#include "account/RecordEvents.h"
 #include "account/Selection.h"
 #include "data/TableExtensions.h"
 #include "engine/json/Serialize.h"
@@ -51,7 +50,6 @@ void Load() {
 
 void Save() {
     CheckedPrefs::SetString(CHAP_SAVE_NAME, ToJson(Data()));
-    RecordChanged(SYNC_TYPE::CHAPTER);
 }
 
 void SetData(int chapterIndex, int floor, bool isClear, bool isHard) {

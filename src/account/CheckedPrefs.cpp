@@ -23,11 +23,11 @@ struct Secrets {
 };
 
 std::string CheckEntry(std::string_view key) {
-    return fmt::format("{}_encryption_check", key);
+    return fmt::format("{}{}", key, kEntrySuffixes[0]);
 }
 
 std::string IndexEntry(std::string_view key) {
-    return fmt::format("{}_used_key", key);
+    return fmt::format("{}{}", key, kEntrySuffixes[1]);
 }
 
 std::string Digest(std::string_view typeWord, int index, std::string_view valueText) {

@@ -1,7 +1,6 @@
 #include "account/Energy.h"
 
 #include "account/CheckedPrefs.h"
-#include "account/RecordEvents.h"
 #include "data/TableManager.h"
 #include "engine/time/Clock.h"
 
@@ -11,6 +10,11 @@ namespace {
 constexpr std::string_view kCountKey = "SYSTEM_ENERGY_COUNT", kTimeKey = "SYSTEM_ENERGY";
 /// For both limits, when the account table does not give them.
 constexpr int kFallbackLimit = 20;
+
+struct Looks : ProfileState {
+    /// The last look at a full energy.
+    std::optional<Date> lastFull;
+};
 
 int Limit(int Data_AccountRow::* column) {
     const auto* row = TableManager::_DATA_ACCOUNT().GetRow(1);
@@ -25,7 +29,6 @@ int Energy() {
 
 void SetEnergy(int value) {
     CheckedPrefs::SetInt(kCountKey, value);
-    RecordChanged(SYNC_TYPE::ENERGY);
 }
 
 int MAX_ENERGY() {
@@ -41,13 +44,28 @@ Date NowTime() {
 }
 
 Date EnergyTime() {
-    if (Energy() < MAX_ENERGY()) {
-        if (const auto stored = Date::Parse(CheckedPrefs::GetString(kTimeKey))) return *stored;
-    }
+    const auto stored = Date::Parse(CheckedPrefs::GetString(kTimeKey));
     const Date now = NowTime();
-    SetEnergyTime(now);
-    FullEnergy();
-    return now;
+    // A full energy counts from now. That is stored only once the energy is below the maximum, since every write asks
+    // for an upload and the lobby looks in every frame; what falls below it meanwhile counts from the last look.
+    std::optional<Date>& seenFull = State<Looks>().lastFull;
+    if (stored && Energy() >= MAX_ENERGY()) {
+        seenFull = now;
+        return now;
+    }
+    if (!stored) {
+        SetEnergyTime(now);
+        FullEnergy();
+        return now;
+    }
+    if (seenFull && *seenFull > *stored) SetEnergyTime(*seenFull);
+    const Date point = std::max(*stored, seenFull.value_or(*stored));
+    seenFull.reset();
+    return point;
+}
+
+std::string StoredEnergyTime() {
+    return CheckedPrefs::GetString(kTimeKey);
 }
 
 void SetEnergyTime(Date time) {
@@ -71,7 +89,7 @@ void UpdateEnergy() {
 bool UseEnergy(int n) {
     const int energy = Energy();
     if (energy <= 0 || energy < n) return false;
-    if (energy == MAX_ENERGY()) SetEnergyTime(NowTime());
+    if (energy >= MAX_ENERGY()) SetEnergyTime(NowTime());
     SetEnergy(energy - n);
     return true;
 }

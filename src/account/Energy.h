@@ -17,9 +17,11 @@ int ENERGY_RECOVERY();
 
 Date NowTime();
 /// The moment from which the next point is counted; now while the energy is full. Reading it when none is stored, as on
-/// a new device, stores now and fills the energy: never read it before the start-up merge.
+/// a new device, stores now and fills the energy: never read it before the start-up merge. `StoredEnergyTime` is what
+/// is stored, which goes up.
 Date EnergyTime();
 void SetEnergyTime(Date time);
+std::string StoredEnergyTime();
 
 /// Adds the points that the time passed has earned. Part of a period carries over.
 void UpdateEnergy();

@@ -10,6 +10,8 @@ struct JSONDate {
     int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
     FIELDS(year, month, day, hour, minute, second)
 
+    bool operator==(const JSONDate&) const = default;
+
     /// The earliest date if it was never set, or does not exist.
     Date GetDateTime() const { return Date::From(year, month, day, hour, minute, second).value_or(Date()); }
     void SetDateTime(Date time) {

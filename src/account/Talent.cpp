@@ -1,7 +1,6 @@
 #include "account/Talent.h"
 
 #include "account/CheckedPrefs.h"
-#include "account/RecordEvents.h"
 
 namespace game::GameManager::TALENT {
 namespace {
@@ -33,7 +32,6 @@ void SetLevel(int idx, int v) {
 void AddLevel(int idx) {
     SetLevel(idx, GetLevel(idx) + 1);
     SetLv(Lv() + 1);
-    RecordChanged(SYNC_TYPE::TALENT);
 }
 
 } // namespace game::GameManager::TALENT

@@ -2,7 +2,6 @@
 
 #include "account/Account.h"
 #include "account/GameManager.h"
-#include "account/RecordEvents.h"
 #include "account/missions/MissionManager.h"
 #include "app/SaveGuard.h"
 #include "app/audio/Sound.h"
@@ -26,13 +25,6 @@ constexpr float kKillInterval = 0.35f;
 } // namespace
 
 REGISTER(BattleReferee);
-
-void BattleReferee::OnWake() {
-    // Outside a battle a change of the free rubies goes up with the account's next upload.
-    GameManager::ACCOUNT::Events()._EventChangeCash.Add(this, [](int) {
-        if (SceneLoadManager::Instance().strCurrent == GameManager::SCENE_BATTLE) RecordChanged(SYNC_TYPE::ACCOUNT);
-    });
-}
 
 void BattleReferee::OnFrame() {
     HoldWhileAway();

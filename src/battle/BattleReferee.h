@@ -14,7 +14,6 @@ public:
     void KillLateMonsters();
 
 protected:
-    void OnWake() override;
     void OnFrame() override;
     void OnAfterFrame() override;
     void OnDestroyed() override;

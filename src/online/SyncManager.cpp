@@ -3,7 +3,9 @@
 #include "account/missions/CDBMission.h"
 #include "app/NetworkBase.h"
 #include "engine/content/Register.h"
+#include "engine/store/Store.h"
 #include "online/Request.h"
+#include "online/SyncedRecords.h"
 
 namespace game {
 namespace {
@@ -20,7 +22,16 @@ void OnChanged(SYNC_TYPE type, int stageGroup) {
     Request::ApplyMissionInfo(mission);
 }
 
+int gUnheard = 0;
+
+/// Every write of a synced record's key asks for its kind's upload, so that no caller can forget it.
+void OnWritten(std::string_view key) {
+    if (gUnheard > 0) return;
+    if (const auto synced = SyncedKeyOf(key)) RecordChanged(synced->type, synced->stageGroup);
+}
+
 const bool kListening = [] {
+    Store::Written().Add(OnWritten);
     RecordEvents::Changed().Add(OnChanged);
     RecordEvents::Forgotten().Add([] { SyncManager::Instance().CancelAll(); });
     return true;
@@ -29,6 +40,14 @@ const bool kListening = [] {
 } // namespace
 
 REGISTER(SyncManager);
+
+SyncManager::UnheardWrites::UnheardWrites() {
+    ++gUnheard;
+}
+
+SyncManager::UnheardWrites::~UnheardWrites() {
+    --gUnheard;
+}
 
 void SyncManager::Sync(SYNC_TYPE type) {
     if (!NetworkBase::isConnect()) return;

@@ -33,6 +33,15 @@ public:
     /// Fires as an upload goes.
     Event<SYNC_TYPE> onUpload;
 
+    /// While one lives, writes of synced records ask for no upload: the merge's, which come from the backend's copy.
+    class UnheardWrites {
+    public:
+        UnheardWrites();
+        ~UnheardWrites();
+        UnheardWrites(const UnheardWrites&) = delete;
+        UnheardWrites& operator=(const UnheardWrites&) = delete;
+    };
+
 private:
     bool HasUpload(SYNC_TYPE type) const;
     Task coUpload(SYNC_TYPE type);

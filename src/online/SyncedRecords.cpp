@@ -6,6 +6,7 @@
 #include "account/CDBMail.h"
 #include "account/Chapter.h"
 #include "account/CheckedPrefs.h"
+#include "account/DailyLimits.h"
 #include "account/Energy.h"
 #include "account/PointOfChurn.h"
 #include "account/Selection.h"
@@ -70,6 +71,12 @@ SyncedEntry IntEntry(std::string_view name, std::string_view key, Kept kept, Jso
 
 SyncedEntry OwnEntry(std::string_view name, std::string_view key, Json (*read)()) {
     return {.name = name, .key = key, .read = read};
+}
+
+/// Records stored under the prefix and a number each.
+SyncedEntry NumberedEntry(std::string_view name, std::string_view prefix, Json (*read)(),
+                          std::vector<std::string_view> more = {}) {
+    return {.name = name, .key = prefix, .numbered = true, .moreNumbered = std::move(more), .read = read};
 }
 
 Json ItemList() {
@@ -153,11 +160,12 @@ std::vector<SyncedKind> Declare() {
           {.name = "ads", .key = "ABS", .kept = Checked, .form = Int, .sent = false}}});
     add({ITEM,
          "ApplyItemInfo",
-         {OwnEntry("itemKeyList", CDBItem::TOTAL_LIST_KEY, &ItemList), OwnEntry("listItemInfo", "item_", &Items)}});
+         {OwnEntry("itemKeyList", CDBItem::TOTAL_LIST_KEY, &ItemList),
+          NumberedEntry("listItemInfo", "item_", &Items)}});
     add({TALENT,
          "ApplyTalentInfo",
          {IntEntry("talentLevel", "talenLevel", Checked, [] { return Json(TALENT::Lv()); }),
-          OwnEntry("listTalent", "lv_t", &Talents)}});
+          NumberedEntry("listTalent", "lv_t", &Talents)}});
     add({CHAPTER,
          "ApplyChapterInfo",
          {RecordEntry<CHAPTER::JSONList>("chatperData", CHAPTER::CHAP_SAVE_NAME, Checked),
@@ -167,15 +175,21 @@ std::vector<SyncedKind> Declare() {
     // keeps them as "missionData_" and the group.
     add({MISSION,
          "ApplyMissionInfo2",
-         {OwnEntry("missionKey", "", nullptr), OwnEntry("missionData", CDBMission::KEY, nullptr)}});
-    add({QUEST, "ApplyQuestInfo", {OwnEntry("questData", CDBQuest::KEY, &Quests)}});
-    add({QUEST_DAY, "ApplyQuestDay", {IntEntry("questDay", QuestManager::KEY_DAY, Plain)}});
+         {OwnEntry("missionKey", "", nullptr), NumberedEntry("missionData", CDBMission::KEY, nullptr)}});
+    add({QUEST, "ApplyQuestInfo", {NumberedEntry("questData", CDBQuest::KEY, &Quests)}});
+    add({QUEST_DAY,
+         "ApplyQuestDay",
+         {IntEntry("questDay", QuestManager::KEY_DAY, Plain),
+          {.name = "questDate", .key = QuestManager::KEY_DATE, .form = Text}}});
     add({BOX, "ApplyBox", {RecordEntry<CDBQuest::JSONBoxList>("boxData", CDBQuest::KEY_BOX, Plain)}});
     add({SHOP_ITEM,
          "ApplyShopItem",
          {RecordEntry<ShopItemRecord>("shopItemData", ShopItemRecord::KEY, Plain),
           IntEntry("shopItemResetDay", ShopItemRecord::KEY_RESET_DAY, Plain),
-          {.name = "shopItemResetDate", .key = ShopItemRecord::KEY_RESET_DATE, .form = Text}}});
+          {.name = "shopItemResetDate", .key = ShopItemRecord::KEY_RESET_DATE, .form = Text},
+          NumberedEntry("shopAdsData", DailyLimits::KEY_GOLD_CARD,
+                        [] { return Json(JsonText(DailyLimits::StoredCards())); }, {DailyLimits::KEY_TICKET_CARD}),
+          RecordEntry<DailyLimits::FreeBoxRecord>("shopFreeBoxData", DailyLimits::FreeBoxRecord::KEY, Plain)}});
     add({SHOP_MILEAGE_SUMMON,
          "ApplyShopMileage_Summon",
          {RecordEntry<ShopSummonMileageRecord>("shopSummonMileageData", ShopSummonMileageRecord::KEY, Plain)}});
@@ -186,35 +200,43 @@ std::vector<SyncedKind> Declare() {
          "ApplyMail",
          {OwnEntry("mailKey", CDBMail::TOTAL_LIST_KEY,
                    [] { return Json(CheckedPrefs::GetString(CDBMail::TOTAL_LIST_KEY)); }),
-          OwnEntry("mailData", "mail_data_", &Mails), OwnEntry("pushGiftsHeld", PushGifts::KEY, &HeldGifts)}});
+          NumberedEntry("mailData", "mail_data_", &Mails), OwnEntry("pushGiftsHeld", PushGifts::KEY, &HeldGifts)}});
     add({RECEIPT, "", {}});
     add({SPECIAL_PACKAGE,
          "ApplySpecialPackage",
          {RecordEntry<CDBSpecialPackage::JSONClass>("specialPackageData", CDBSpecialPackage::KEY, Checked)}});
     add({PACKAGE, "ApplyPackage", {RecordEntry<ShopPackageRecord>("packageData", ShopPackageRecord::KEY, Plain)}});
     add({PASS, "ApplyPass", {RecordEntry<CDBPass::JSONClass>("passData", CDBPass::KEY, Checked)}});
-    // Reading the energy's time may write it, so it goes up only online.
+    // Reading the energy's time may write it, so it goes up only online, and before the count, which it can fill.
     add({ENERGY,
          "ApplyEnergy",
-         {IntEntry("energy", "SYSTEM_ENERGY_COUNT", Checked, [] { return Json(ENERGY::Energy()); }),
-          {.name = "energyTime",
+         {{.name = "energyTime",
            .key = "SYSTEM_ENERGY",
            .kept = Checked,
            .form = Text,
            .normalise = &AsDate,
-           .read = [] { return Json(ENERGY::EnergyTime().ToString()); }}},
+           .read =
+               [] {
+                   ENERGY::EnergyTime();
+                   return Json(ENERGY::StoredEnergyTime());
+               }},
+          IntEntry("energy", "SYSTEM_ENERGY_COUNT", Checked, [] { return Json(ENERGY::Energy()); }),
+          {.name = "energyBuyTime", .key = DailyLimits::KEY_ENERGY_DAY, .kept = Checked, .form = Text},
+          IntEntry("energyBuyCount", DailyLimits::KEY_ENERGY_BOUGHT, Checked),
+          IntEntry("energyAdsCount", DailyLimits::KEY_ENERGY_ADS, Checked)},
          [] { return NetworkBase::isConnect(); }});
     add({ATTEND, "ApplyAttend", {RecordEntry<CDBAttendance::JSONClass>("attendData", CDBAttendance::KEY, Checked)}});
     add({DRON, "ApplyDron", {RecordEntry<CDBDron::JSONClass>("dronData", CDBDron::KEY, Checked)}});
-    add({EVENT, "ApplyEvent", {OwnEntry("eventData", CDBEvent::KEY, &Events)}});
+    add({EVENT, "ApplyEvent", {NumberedEntry("eventData", CDBEvent::KEY, &Events)}});
     add({CHAR_ENHANCE,
          "ApplyCharEnhance",
          {RecordEntry<CDBCharEnhance::JSONClass>("charEnhanceData", CDBCharEnhance::KEY, Checked)}});
     // Nothing goes up while the hunts are locked.
     add({WANTED,
          "ApplyWanted",
-         {OwnEntry("wantedData", CDBWanted::KEY, [] { return Json(JsonText(CDBWanted::GetServerData())); }),
-          IntEntry("wantedDay", CDBWanted::KEY_DAY, Plain, [] { return Json(CDBWanted::ResetDay()); })},
+         {NumberedEntry("wantedData", CDBWanted::KEY, [] { return Json(JsonText(CDBWanted::GetServerData())); }),
+          IntEntry("wantedDay", CDBWanted::KEY_DAY, Plain, [] { return Json(CDBWanted::ResetDay()); }),
+          {.name = "wantedDate", .key = CDBWanted::KEY_DATE, .form = Text}},
          [] { return !CDBWanted::isLock(); }});
     add({TUTORIAL,
          "ApplyTutorial",
@@ -231,7 +253,101 @@ std::vector<SyncedKind> Declare() {
     return kinds;
 }
 
+/// The keys that the device alone keeps, and why no other device needs them. In a pattern "#" stands for a number and
+/// a closing "*" for any end.
+struct DeviceOnlyKey {
+    std::string_view pattern, reason;
+};
+
+constexpr DeviceOnlyKey kDeviceOnly[] = {
+    {"engine/*", "the engine's own: the uptime clock, the disk's probe"},
+    {"LOCALIZE_STRING", "the device's language"},
+    {"VOLUME_BGM", "the device's sound"},
+    {"VOLUME_FX", "the device's sound"},
+    {"OPTION_GRAPHIC", "the device's graphics"},
+    {"targetFrameRate", "the device's frame rate"},
+    {"GDPR_AGREE", "the consent asked on each device"},
+    {"GAME_VERSION_NEW", "the version that last started here"},
+    {"INVEN_SORT_NUM", "the inventory's order on this screen"},
+    {"AccountID", "the sign-in: how this device finds its account"},
+    {"BackendPlayerID", "the sign-in"},
+    {"ACCOUNT_Type", "the sign-in"},
+    {"isFristLoginSuccess", "the sign-in"},
+    {"DEVICE_ID", "the sign-in"},
+    {"ACCOUNT_Num", "the older web client's sign-in"},
+    {"ServerTime", "the older web client's sign-in"},
+    {"DATE_FIRST_START", "this device's first start"},
+    {"ACCOUNT_LuckyBagGold", "the run in progress"},
+    {"ACCOUNT_LuckyBagCount", "the run in progress"},
+    {"ACCOUNT_LeftLuckyBagCount", "the run in progress"},
+    {"ACCOUNT_LastBattleCoin", "the run in progress"},
+    {"ACCOUNT_UsingDronTicket", "the run in progress"},
+    {"luckybag_totalList_A", "the tally of what lucky bags gave, shown here; the goods go up with the items"},
+    {"luckybag_#", "the tally of what lucky bags gave"},
+    {"battle_data", "the run in progress"},
+    {"battle_mission_data", "the run in progress"},
+    {"UIPopupBattleSupplies_Ads", "the run in progress"},
+    {"STAGE_COUNT_#_#", "the runs started here, for the analytics"},
+    {"selectCharacter", "the choice for the next run"},
+    {"isHard", "the choice for the next run"},
+    {"selectChapter", "the choice for the next run"},
+    {"selectChapter_hard", "the choice for the next run"},
+    {"selectStage", "the choice for the next run"},
+    {"selectStage_hard", "the choice for the next run"},
+    {"selectStageGroup", "the choice for the next run"},
+    {"STAGE_PREV", "the choice for the next run"},
+    {"STAGE_HIGH_NORMAL", "how far runs came here, shown beside the clear marks that go up"},
+    {"STAGE_HIGH_HARD", "how far runs came here, shown beside the clear marks that go up"},
+    {"RECORD__#_#", "a mission's latest run here, shown beside the stars that go up"},
+    {"NewChapter", "a notice shown once here"},
+    {"WANTED_INFO", "a notice shown once here"},
+    {"UIPopupSpecialPackage", "a notice shown once a day here"},
+    {"IsNewItem_#", "the marks of what this screen has not shown yet"},
+    {"Equip_#", "what is worn; the backend knows no slots, and a new device wears what it holds"},
+    {"smartUniqueIndex", "a counter that the list it numbers raises again"},
+    {"CDBMail.smartUniqueIndex", "a counter that the list it numbers raises again"},
+    {"DronSelect", "the drone's chapter, chosen again when it flies"},
+    {"MonthPass", "the month pass: the backend keeps no copy of it"},
+    {"AC", "the currency ledger, for the log"},
+    {"APC", "the currency ledger, for the log"},
+    {"AG", "the currency ledger, for the log"},
+    {"UC", "the currency ledger, for the log"},
+    {"UG", "the currency ledger, for the log"},
+    {"AC_C", "the currency ledger, for the log"},
+    {"APC_C", "the currency ledger, for the log"},
+    {"AG_C", "the currency ledger, for the log"},
+    {"UC_C", "the currency ledger, for the log"},
+    {"UG_C", "the currency ledger, for the log"},
+};
+
+bool Matches(std::string_view pattern, std::string_view key) {
+    if (pattern.ends_with('*')) return key.starts_with(pattern.substr(0, pattern.size() - 1));
+    while (!pattern.empty()) {
+        if (pattern.front() != '#') {
+            if (key.empty() || key.front() != pattern.front()) return false;
+            pattern.remove_prefix(1);
+            key.remove_prefix(1);
+            continue;
+        }
+        const size_t digits = key.find_first_not_of("0123456789");
+        const size_t length = digits == std::string_view::npos ? key.size() : digits;
+        if (length == 0) return false;
+        pattern.remove_prefix(1);
+        key.remove_prefix(length);
+    }
+    return key.empty();
+}
+
 } // namespace
+
+std::optional<std::string_view> DeviceOnlyReason(std::string_view key) {
+    for (const std::string_view suffix : CheckedPrefs::kEntrySuffixes) {
+        if (key.ends_with(suffix)) key.remove_suffix(suffix.size());
+    }
+    const auto found =
+        std::ranges::find_if(kDeviceOnly, [&](const DeviceOnlyKey& each) { return Matches(each.pattern, key); });
+    return found == std::end(kDeviceOnly) ? std::nullopt : std::optional(found->reason);
+}
 
 const SyncedEntry& SyncedKind::Entry(std::string_view keyOrName) const {
     const auto named = [&](const SyncedEntry& entry) {
@@ -245,6 +361,34 @@ const SyncedEntry& SyncedKind::Entry(std::string_view keyOrName) const {
 const std::vector<SyncedKind>& SyncedKinds() {
     static const std::vector<SyncedKind> kinds = Declare();
     return kinds;
+}
+
+std::optional<SyncedKey> SyncedKeyOf(std::string_view key) {
+    for (const std::string_view suffix : CheckedPrefs::kEntrySuffixes) {
+        if (key.ends_with(suffix)) key.remove_suffix(suffix.size());
+    }
+    const auto numberAfter = [&](std::string_view prefix) -> std::optional<int> {
+        if (!key.starts_with(prefix)) return std::nullopt;
+        const std::string_view rest = key.substr(prefix.size());
+        if (rest.empty() || !std::ranges::all_of(rest, [](char c) { return c >= '0' && c <= '9'; }))
+            return std::nullopt;
+        return ParseInt(rest);
+    };
+    for (const SyncedKind& kind : SyncedKinds()) {
+        for (const SyncedEntry& entry : kind.entries) {
+            if (entry.key.empty()) continue;
+            if (!entry.numbered) {
+                if (entry.key == key) return SyncedKey{kind.type};
+                continue;
+            }
+            if (const auto number = numberAfter(entry.key))
+                return SyncedKey{kind.type, kind.type == MISSION ? *number : 0};
+            if (std::ranges::any_of(entry.moreNumbered,
+                                    [&](std::string_view more) { return numberAfter(more).has_value(); }))
+                return SyncedKey{kind.type};
+        }
+    }
+    return std::nullopt;
 }
 
 const SyncedKind& Synced(SYNC_TYPE type) {

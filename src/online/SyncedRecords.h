@@ -22,6 +22,10 @@ struct SyncedEntry {
     std::string_view name;
     /// The stored key, the prefix of numbered ones, or empty for what the device does not store.
     std::string_view key;
+    /// Whether `key` is the prefix of keys that end in a number.
+    bool numbered = false;
+    /// The prefixes of other numbered keys that the entry carries.
+    std::vector<std::string_view> moreNumbered = {};
     Kept kept = Kept::Plain;
     Form form = Form::Own;
     /// For a record, and a text that the merge writes in a form of its own: the text as the device would store it, or
@@ -52,5 +56,17 @@ struct SyncedKind {
 /// fields: the upload, the merge and their tests read them here.
 const std::vector<SyncedKind>& SyncedKinds();
 const SyncedKind& Synced(SYNC_TYPE type);
+
+/// A stored key of a record that the backend keeps: its kind, and for a stage group's stars, the group.
+struct SyncedKey {
+    SYNC_TYPE type;
+    int stageGroup = 0;
+};
+/// Nothing for a key that no synced record stores. A checked value's digest and index go with the value.
+std::optional<SyncedKey> SyncedKeyOf(std::string_view key);
+
+/// Why the device alone keeps that key, or nothing if the list of such keys does not name it. A key is either synced
+/// or named here, so that a new record cannot be forgotten by the backup.
+std::optional<std::string_view> DeviceOnlyReason(std::string_view key);
 
 } // namespace game

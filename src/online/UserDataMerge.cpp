@@ -3,6 +3,7 @@
 #include "account/CDBItem.h"
 #include "account/CDBMail.h"
 #include "account/CheckedPrefs.h"
+#include "account/DailyLimits.h"
 #include "account/PointOfChurn.h"
 #include "account/events/CDBEvent.h"
 #include "account/events/CDBWanted.h"
@@ -347,6 +348,21 @@ void MergeHunts(const Entries& entries) {
     }
 }
 
+/// A card's ads that the device has not counted are taken; what it counts otherwise goes up.
+void MergeCardAds(const Entries& entries) {
+    using DailyLimits::CardRecord;
+    const auto cards = entries.List<CardRecord>(Entry(SHOP_ITEM, DailyLimits::KEY_GOLD_CARD).name);
+    const std::vector<CardRecord> held = DailyLimits::StoredCards();
+    for (const CardRecord& card : cards) {
+        const bool known = card.card == static_cast<int>(DailyLimits::Card::Gold) ||
+                           card.card == static_cast<int>(DailyLimits::Card::DroneTicket);
+        if (known && !DailyLimits::StoredCard(static_cast<DailyLimits::Card>(card.card), card.index))
+            DailyLimits::SaveCard(card);
+    }
+    if (std::ranges::any_of(held, [&](const CardRecord& card) { return std::ranges::count(cards, card) == 0; }))
+        SyncManager::Instance().AddUpdate(SHOP_ITEM);
+}
+
 /// Only the backend keeps these between two starts.
 void TakeChurn(const Entries& entries) {
     GameManager::initPointOfChurn();
@@ -373,11 +389,11 @@ void MergeOwn(SYNC_TYPE type, const Entries& entries) {
         case WANTED: return MergeHunts(entries);
         case POINT_OF_CHURN: return TakeChurn(entries);
         case EVENT_DUNGEON: return TakeDungeonPlays(entries);
+        case SHOP_ITEM: return MergeCardAds(entries);
         case ACCOUNT:
         case CHAPTER:
         case QUEST_DAY:
         case BOX:
-        case SHOP_ITEM:
         case SHOP_MILEAGE_SUMMON:
         case SHOP_MILEAGE_ITEM:
         case RECEIPT:
@@ -395,6 +411,7 @@ void MergeOwn(SYNC_TYPE type, const Entries& entries) {
 } // namespace
 
 void MergeUserData(const Json& data) {
+    const SyncManager::UnheardWrites fromTheBackend;
     const Entries entries(data);
     for (const SyncedKind& kind : SyncedKinds()) {
         for (const SyncedEntry& entry : kind.entries) MergeEntry(kind.type, entry, entries);

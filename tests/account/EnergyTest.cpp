@@ -1,5 +1,6 @@
 #include "account/Energy.h"
 
+#include "engine/store/Store.h"
 #include "support/AccountTest.h"
 
 namespace game {
@@ -48,6 +49,24 @@ TEST_F(EnergyTest, AFuturePointWaitsAndAnAncientOneFills) {
     EXPECT_EQ(After(110), 10);
     SetEnergyTime(Date());
     EXPECT_EQ(After(0), 30);
+}
+
+// Every write of the energy asks for an upload, and the lobby looks at the time in every frame.
+TEST_F(EnergyTest, ALookAtAFullEnergyWritesNothingAndASpendFromAboveTheCapCountsFromThen) {
+    // The store's event lives for the process, and so does this listener.
+    static int writes = 0;
+    [[maybe_unused]] static const bool kCounting = (Store::Written().Add([](std::string_view) { ++writes; }), true);
+    Skip(Span::FromSeconds(500));
+    const int before = writes;
+    UpdateEnergy();
+    EXPECT_EQ(EnergyTime(), NowTime());
+    EXPECT_EQ(writes, before);
+
+    AddEnergy(10);
+    Skip(Span::FromSeconds(500));
+    ASSERT_TRUE(UseEnergy(15));
+    EXPECT_EQ(After(19), 25);
+    EXPECT_EQ(After(1), 26);
 }
 
 TEST_F(EnergyTest, GrantsPassTheCapAndSpendingNeedsEnough) {

@@ -8,6 +8,7 @@
 #include "account/CDBMail.h"
 #include "account/Chapter.h"
 #include "account/CheckedPrefs.h"
+#include "account/DailyLimits.h"
 #include "account/Energy.h"
 #include "account/PointOfChurn.h"
 #include "account/Selection.h"
@@ -43,6 +44,7 @@
 #include "services/backend/server/PlayerDatabase.h"
 #include "services/backend/server/Tickets.h"
 #include "services/signin/LocalSignIn.h"
+#include "shop/Till.h"
 #include "support/BackendProcess.h"
 #include "support/EngineTest.h"
 #include "support/LoopbackServers.h"
@@ -330,161 +332,222 @@ TEST_F(RequestTest, AGiftThatTheDiskCannotKeepIsMailedOnceItCan) {
     EXPECT_THAT(CDBMail::GetMails().front()->ListItemCount(), testing::ElementsAre(777));
 }
 
-/// Gives each kind of record something to hold, and returns the stored keys of its own that must come back as they
-/// are: those of numbered records, which the declaration names only by their prefix.
-using Fill = std::vector<std::string> (*)();
+/// Gives a kind of record something to hold, and reads it back as the game does, by its own getters: a stored key or a
+/// field renamed on one side only reads differently on the second device.
+struct Fill {
+    void (*fill)();
+    std::string (*read)();
+};
+
+template <class T>
+std::string Text(const T& value) {
+    return ToJsonValue(value).Dump();
+}
+
+template <class T>
+std::string Text(const std::optional<T>& value) {
+    return value ? Text(*value) : "none";
+}
 
 const std::map<SYNC_TYPE, Fill>& Fills() {
+    using DailyLimits::Card;
     static const std::map<SYNC_TYPE, Fill> fills{
         {SYNC_TYPE::ACCOUNT,
-         [] {
-             ACCOUNT::SetLv(7);
-             ACCOUNT::SetExp(31);
-             ACCOUNT::SetCoin(1234);
-             ACCOUNT::SetCash(56);
-             ACCOUNT::SetPremiumCash(78);
-             ACCOUNT::AddOpenStory(2);
-             return std::vector<std::string>();
-         }},
+         {[] {
+              ACCOUNT::SetLv(7);
+              ACCOUNT::SetExp(31);
+              ACCOUNT::SetCoin(1234);
+              ACCOUNT::SetCash(56);
+              ACCOUNT::SetPremiumCash(78);
+              ACCOUNT::AddOpenStory(2);
+          },
+          [] {
+              return fmt::format("{} {} {} {} {} {}", ACCOUNT::Lv(), ACCOUNT::Exp(), ACCOUNT::Coin(), ACCOUNT::Cash(),
+                                 ACCOUNT::PremiumCash(), ACCOUNT::OpenStory());
+          }}},
         {SYNC_TYPE::ITEM,
-         [] {
-             const int item = CDBItem::MakeNewItem(CDBItem::kStartingWeapon, 1, 3)->UniqueIndex();
-             // The backend is not told what is new.
-             CDBItem::GetItemList().front()->CheckNew();
-             return std::vector<std::string>{std::string(CDBItem::TOTAL_LIST_KEY), "item_" + ToText(item)};
-         }},
+         {[] {
+              CDBItem::MakeNewItem(CDBItem::kStartingWeapon, 1, 3);
+              // The backend is not told what is new.
+              CDBItem::GetItemList().front()->CheckNew();
+          },
+          [] {
+              CDBItem::Build(true);
+              std::string items;
+              for (const auto& item : CDBItem::GetItemList())
+                  items += fmt::format("{} {} {} {};", item->UniqueIndex(), item->TableIdx(), item->Count(),
+                                       item->EnchantLevel());
+              return items;
+          }}},
         {SYNC_TYPE::TALENT,
-         [] {
-             TALENT::AddLevel(12);
-             return std::vector<std::string>{"lv_t12"};
-         }},
+         {[] { TALENT::AddLevel(12); }, [] { return fmt::format("{} {}", TALENT::Lv(), TALENT::GetLevel(12)); }}},
         {SYNC_TYPE::CHAPTER,
-         [] {
-             CHAPTER::SetData(1, 11, true, false);
-             CHAPTER::SetStageData(1, 11, true);
-             Selection::ClearStage(9, false);
-             Selection::ClearStage(1, true);
-             return std::vector<std::string>();
-         }},
+         {[] {
+              CHAPTER::SetData(1, 11, true, false);
+              CHAPTER::SetStageData(1, 11, true);
+              Selection::ClearStage(9, false);
+              Selection::ClearStage(1, true);
+          },
+          [] {
+              CHAPTER::Load();
+              return fmt::format("{} {} {} {}", Text(CHAPTER::Data()), CHAPTER::IsClearNormal(1),
+                                 Selection::IsClearStage(9, false), Selection::IsClearStage(1, true));
+          }}},
         {SYNC_TYPE::MISSION,
-         [] {
-             CDBMission mission(101);
-             mission.Load();
-             mission.Setclear(1, 2);
-             mission.Save();
-             return std::vector<std::string>{"mission_data_101"};
-         }},
+         {[] {
+              CDBMission mission(101);
+              mission.Load();
+              mission.Setclear(1, 2);
+              mission.Save();
+              mission.GetStageReward(1);
+              mission.GetStarReward(1);
+          },
+          [] {
+              CDBMission mission(101);
+              mission.Load();
+              return fmt::format("{} {} {}", mission.GetEveryStarCount(), mission.IsGetStageReward(1),
+                                 mission.IsGetReward(1));
+          }}},
         {SYNC_TYPE::QUEST,
-         [] {
-             CDBQuest quest((*TableManager::_DATA_QUEST().begin()).m_UniqueIndex);
-             quest.data.stack = 1;
-             quest.Save();
-             return std::vector<std::string>{"quest_data_" + ToText(quest.tableIdx())};
-         }},
+         {[] {
+              CDBQuest quest((*TableManager::_DATA_QUEST().begin()).m_UniqueIndex);
+              quest.data.stack = 1;
+              quest.Save();
+          },
+          [] {
+              CDBQuest quest((*TableManager::_DATA_QUEST().begin()).m_UniqueIndex);
+              quest.Load();
+              return Text(quest.data);
+          }}},
         {SYNC_TYPE::QUEST_DAY,
-         [] {
-             Store::SetInt(QuestManager::KEY_DAY, 5);
-             return std::vector<std::string>();
-         }},
+         {[] { QuestManager::Instance().UpdateDailyQuest(); },
+          [] { return fmt::format("{} {}", QuestManager::m_LastDay(), Store::GetString(QuestManager::KEY_DATE)); }}},
         {SYNC_TYPE::BOX,
-         [] {
-             Store::SetString(CDBQuest::KEY_BOX, ToJson(CDBQuest::JSONBoxList{.point = 40}));
-             return std::vector<std::string>();
-         }},
+         {[] { Store::SetString(CDBQuest::KEY_BOX, ToJson(CDBQuest::JSONBoxList{.point = 40})); },
+          [] {
+              CDBQuest::LoadBox();
+              return ToText(CDBQuest::boxPoint());
+          }}},
         {SYNC_TYPE::SHOP_ITEM,
-         [] {
-             Store::SetString(ShopItemRecord::KEY, ToJson(ShopItemRecord{.status = {{4, true, false}}}));
-             Store::SetInt(ShopItemRecord::KEY_RESET_DAY, 64);
-             Store::SetString(ShopItemRecord::KEY_RESET_DATE, "2026-03-05");
-             return std::vector<std::string>();
-         }},
+         {[] {
+              Till::Save(ShopItemRecord{.status = {{4, true, false}}});
+              Store::SetInt(ShopItemRecord::KEY_RESET_DAY, 64);
+              Store::SetString(ShopItemRecord::KEY_RESET_DATE, "2026-03-05");
+              DailyLimits::CountCardAd(Card::Gold, 2);
+              DailyLimits::CountCardAd(Card::Gold, 2);
+              DailyLimits::CardAds(Card::DroneTicket, 1);
+              DailyLimits::SetFreeBoxTime(ServiceManager::TIME().AddMinutes(90));
+          },
+          [] {
+              return fmt::format(
+                  "{} {} {} {} {} {}", Text(Till::Load<ShopItemRecord>()), Store::GetInt(ShopItemRecord::KEY_RESET_DAY),
+                  Store::GetString(ShopItemRecord::KEY_RESET_DATE), Text(DailyLimits::CardAds(Card::Gold, 2)),
+                  Text(DailyLimits::CardAds(Card::DroneTicket, 1)), std::floor(DailyLimits::SecondsToFreeBox() / 3600));
+          }}},
         {SYNC_TYPE::SHOP_MILEAGE_SUMMON,
-         [] {
-             Store::SetString(ShopSummonMileageRecord::KEY, ToJson(ShopSummonMileageRecord{.CompleteNumber = {10}}));
-             return std::vector<std::string>();
-         }},
+         {[] { Till::Save(ShopSummonMileageRecord{.CompleteNumber = {10}}); },
+          [] { return Text(Till::Load<ShopSummonMileageRecord>()); }}},
         {SYNC_TYPE::SHOP_MILEAGE_ITEM,
-         [] {
-             Store::SetString(ShopItemMileageRecord::KEY, ToJson(ShopItemMileageRecord{.Count = 2}));
-             return std::vector<std::string>();
-         }},
+         {[] { Till::Save(ShopItemMileageRecord{.Count = 2}); },
+          [] { return Text(Till::Load<ShopItemMileageRecord>()); }}},
         {SYNC_TYPE::MAIL,
-         [] {
-             CDBMail::SendGrant("A present", 200, 99);
-             PushGifts::Hold("0123456789abcdef");
-             return std::vector<std::string>{std::string(CDBMail::TOTAL_LIST_KEY), std::string(PushGifts::KEY)};
-         }},
+         {[] {
+              CDBMail::SendGrant("A present", 200, 99);
+              PushGifts::Hold("0123456789abcdef");
+          },
+          [] {
+              CDBMail::Build(true);
+              std::string mails;
+              for (const auto& mail : CDBMail::GetMails())
+                  mails += fmt::format("{} {} {};", mail->Title(), Text(mail->ListItem()), Text(mail->ListItemCount()));
+              return mails + Text(PushGifts::Held());
+          }}},
         {SYNC_TYPE::SPECIAL_PACKAGE,
-         [] {
-             CDBSpecialPackage::ActivePackage();
-             return std::vector<std::string>();
-         }},
+         {[] { CDBSpecialPackage::ActivePackage(); },
+          [] {
+              CDBSpecialPackage::Load();
+              return Text(*CDBSpecialPackage::data());
+          }}},
         {SYNC_TYPE::PACKAGE,
-         [] {
-             Store::SetString(ShopPackageRecord::KEY, ToJson(ShopPackageRecord{.listPurchase = {{1, 2}}}));
-             return std::vector<std::string>();
-         }},
+         {[] { Till::Save(ShopPackageRecord{.listPurchase = {{1, 2}}}); },
+          [] { return Text(Till::Load<ShopPackageRecord>()); }}},
         {SYNC_TYPE::PASS,
-         [] {
-             CDBPass::Load();
-             CDBPass::AddPoint(40);
-             return std::vector<std::string>();
-         }},
+         {[] {
+              CDBPass::Load();
+              CDBPass::AddPoint(40);
+          },
+          [] {
+              CDBPass::Load();
+              return ToText(CDBPass::point());
+          }}},
+        // Below the maximum with no time stored, as after a run on a new device: reading the time fills it.
         {SYNC_TYPE::ENERGY,
-         [] {
-             ENERGY::SetEnergy(3);
-             ENERGY::SetEnergyTime(*Date::From(2026, 3, 5, 11));
-             return std::vector<std::string>();
-         }},
+         {[] {
+              ENERGY::SetEnergy(3);
+              DailyLimits::StartEnergyDay();
+              DailyLimits::CountEnergyAd();
+              DailyLimits::CountEnergyBought();
+              DailyLimits::CountEnergyBought();
+          },
+          [] {
+              DailyLimits::StartEnergyDay();
+              return fmt::format("{} {} {}", ENERGY::Energy(), DailyLimits::EnergyAdsWatched(),
+                                 DailyLimits::EnergyBought());
+          }}},
         {SYNC_TYPE::EVENT,
-         [] {
-             CDBEvent::Load(CDBEvent::kGrowUp);
-             return std::vector<std::string>{"Event1002"};
-         }},
+         {[] { CDBEvent::Load(CDBEvent::kGrowUp); },
+          [] {
+              CDBEvent::Load(CDBEvent::kGrowUp);
+              return Text(*CDBEvent::GetData(CDBEvent::kGrowUp));
+          }}},
         {SYNC_TYPE::CHAR_ENHANCE,
-         [] {
-             CDBCharEnhance::Load();
-             return std::vector<std::string>();
-         }},
+         {[] { CDBCharEnhance::Load(); },
+          [] {
+              CDBCharEnhance::Load();
+              return Text(CDBCharEnhance::GetData());
+          }}},
         {SYNC_TYPE::ATTEND,
-         [] {
-             CDBAttendance::Load();
-             return std::vector<std::string>();
-         }},
+         {[] { CDBAttendance::Load(); },
+          [] {
+              CDBAttendance::Load();
+              return Text(*CDBAttendance::GetData());
+          }}},
         {SYNC_TYPE::DRON,
-         [] {
-             CheckedPrefs::SetString(CDBDron::KEY, ToJson(CDBDron::JSONClass{.index = 2}));
-             return std::vector<std::string>();
-         }},
+         {[] { CheckedPrefs::SetString(CDBDron::KEY, ToJson(CDBDron::JSONClass{.index = 2})); },
+          [] {
+              CDBDron::Load();
+              return ToText(CDBDron::GetData() ? CDBDron::GetData()->index : 0);
+          }}},
         {SYNC_TYPE::WANTED,
-         [] {
-             CDBWanted::ClearChapter(1);
-             CDBWanted::Build(true);
-             return std::vector<std::string>{"WANTED1"};
-         }},
+         {[] {
+              CDBWanted::ClearChapter(1);
+              CDBWanted::Build(true);
+              CDBWanted::Reset();
+          },
+          [] {
+              CDBWanted::Build(true);
+              return fmt::format("{} {} {}", Text(CDBWanted::GetServerData()), CDBWanted::ResetDay(),
+                                 Store::GetString(CDBWanted::KEY_DATE));
+          }}},
         {SYNC_TYPE::TUTORIAL,
-         [] {
-             Store::SetString(TutorialRecord::KEY_LOBBY, ToJson(TutorialRecord{.step = 2, .listClear = {1}}));
-             Store::SetString(TutorialRecord::KEY_BATTLE, ToJson(TutorialRecord{.step = 100}));
-             return std::vector<std::string>();
-         }},
-        {SYNC_TYPE::POINT_OF_CHURN,
-         [] {
-             AddPointOfChurnAction("tl");
-             return std::vector<std::string>();
-         }},
+         {[] {
+              Store::SetString(TutorialRecord::KEY_LOBBY, ToJson(TutorialRecord{.step = 2, .listClear = {1}}));
+              Store::SetString(TutorialRecord::KEY_BATTLE, ToJson(TutorialRecord{.step = 100}));
+          },
+          [] { return Store::GetString(TutorialRecord::KEY_LOBBY) + Store::GetString(TutorialRecord::KEY_BATTLE); }}},
+        {SYNC_TYPE::POINT_OF_CHURN, {[] { AddPointOfChurnAction("tl"); }, [] { return Text(pointOfChurn()->action); }}},
         {SYNC_TYPE::EVENT_DUNGEON,
-         [] {
-             LoadEventDungeonData({{.index = 1, .playCount = 2, .playDayOfYear = ServiceManager::TIME().DayOfYear()}});
-             return std::vector<std::string>();
-         }},
+         {[] {
+              PlayEventDungeon(1);
+              PlayEventDungeon(1);
+          },
+          [] { return Text(EventDungeonInfo()); }}},
     };
     return fills;
 }
 
-/// Fills every kind that the backend keeps, and returns the stored keys that must come back as they are.
-std::vector<std::string> FillAccount() {
-    std::vector<std::string> keys;
+/// Fills every kind that the backend keeps.
+void FillAccount() {
     for (const SyncedKind& kind : SyncedKinds()) {
         if (kind.function.empty()) continue;
         const auto fill = Fills().find(kind.type);
@@ -492,31 +555,26 @@ std::vector<std::string> FillAccount() {
             ADD_FAILURE() << "Nothing fills the synced kind " << kind.function;
             continue;
         }
-        std::ranges::move(fill->second(), std::back_inserter(keys));
-        for (const SyncedEntry& entry : kind.entries) {
-            if (entry.form != Form::Own && entry.sent) keys.emplace_back(entry.key);
-        }
+        fill->second.fill();
     }
-    return keys;
+}
+
+/// What the game reads of each kind.
+std::map<SYNC_TYPE, std::string> ReadAccount() {
+    std::map<SYNC_TYPE, std::string> read;
+    for (const auto& [type, fill] : Fills()) read[type] = fill.read();
+    return read;
 }
 
 TEST_F(RequestTest, ASecondDeviceGetsEveryRecordBackFromAServerThatWasKilled) {
     std::optional<BackendProcess> server(m_folder / "server");
     StartOn("first", server->Url());
     Connect(Request::Login);
-    const std::vector<std::string> keys = FillAccount();
-
-    for (const SyncedKind& kind : SyncedKinds()) Request::Upload(kind.type);
+    FillAccount();
+    // The saves' own uploads, and a kill before any other.
+    RunSeconds(3.5);
     Settle();
-    // The stars, which went up with no run, go at the next start; what the backend holds as the device does is not sent
-    // again.
-    EXPECT_THAT(UploadsAfterMerge(), testing::ElementsAre(SYNC_TYPE::MISSION));
-    EXPECT_THAT(UploadsAfterMerge(), testing::ElementsAre());
-    std::map<std::string, std::variant<int, float, std::string>> saved;
-    for (const std::string& key : keys) {
-        ASSERT_TRUE(Store::HasKey(key)) << key;
-        saved[key] = *Store::Find(key);
-    }
+    const std::map<SYNC_TYPE, std::string> first = ReadAccount();
 
     server.emplace(m_folder / "server");
     std::filesystem::create_directory(m_folder / "second");
@@ -524,15 +582,8 @@ TEST_F(RequestTest, ASecondDeviceGetsEveryRecordBackFromAServerThatWasKilled) {
     StartOn("second", server->Url());
     Connect(Request::Login);
 
-    for (const auto& [key, value] : saved) EXPECT_THAT(Store::Find(key), testing::Pointee(value)) << key;
     EXPECT_THAT(UploadsAfterMerge(), testing::ElementsAre());
-    CDBItem::Build(false);
-    EXPECT_EQ(CDBItem::GetItemList().front()->EnchantLevel(), 3);
-    CDBMail::Build(false);
-    EXPECT_EQ(CDBMail::GetMails().front()->Title(), "A present");
-    EXPECT_THAT(CDBMail::GetMails().front()->ListItemCount(), testing::ElementsAre(99));
-    EXPECT_THAT(pointOfChurn()->action, testing::Contains("tl"));
-    EXPECT_EQ(EventDungeonInfo().at(0).playCount, 2);
+    for (const auto& [type, read] : ReadAccount()) EXPECT_EQ(read, first.at(type)) << Synced(type).function;
 }
 
 } // namespace

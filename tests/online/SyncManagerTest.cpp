@@ -1,6 +1,12 @@
 #include "online/SyncManager.h"
 
+#include "account/Account.h"
+#include "account/DailyLimits.h"
 #include "account/missions/CDBMission.h"
+#include "account/quests/QuestManager.h"
+#include "app/ServiceManager.h"
+#include "engine/store/Store.h"
+#include "online/UserDataMerge.h"
 #include "services/Services.h"
 #include "services/backend/BackendClient.h"
 #include "services/backend/Transport.h"
@@ -72,12 +78,54 @@ TEST_F(SyncManagerTest, ASavedMissionGoesUpAtOnceAndAloneAndTheRestThroughTheQue
     mission.Load();
     mission.Save();
     RecordChanged(TALENT);
-    RecordChanged(MISSION, 102);
     RunFrames();
     EXPECT_THAT(sent, ElementsAre("ApplyMissionInfo2 102"));
     RunSeconds(4);
     EXPECT_THAT(sent, ElementsAre("ApplyMissionInfo2 102", "ApplyTalentInfo"));
     EXPECT_THAT(m_uploads, ElementsAre(TALENT));
+}
+
+// What is limited for the account goes up as it is taken: a new device would otherwise pay it again.
+TEST_F(SyncManagerTest, EveryWriteOfASyncedRecordAsksForItsUploadByItself) {
+    std::vector<std::string> sent;
+    services::Services::Get().backend =
+        std::make_unique<services::BackendClient>(std::make_unique<NotingBackend>(sent));
+    const struct {
+        const char* what;
+        void (*write)();
+        std::vector<std::string> sent;
+    } cases[] = {
+        {"rubies in the lobby", [] { GameManager::ACCOUNT::AddCash(5); }, {"ApplyAccountInfo"}},
+        {"a stage's floor box",
+         [] {
+             CDBMission mission(101);
+             mission.Load();
+             mission.GetStageReward(1);
+         },
+         {"ApplyMissionInfo2 101"}},
+        {"a star box",
+         [] {
+             CDBMission mission(102);
+             mission.Load();
+             mission.GetStarReward(3);
+         },
+         {"ApplyMissionInfo2 102"}},
+        {"the gold card's ad", [] { DailyLimits::CountCardAd(DailyLimits::Card::Gold, 2); }, {"ApplyShopItem"}},
+        {"the box for an ad", [] { DailyLimits::SetFreeBoxTime(ServiceManager::TIME()); }, {"ApplyShopItem"}},
+        {"the energy offer's ad", [] { DailyLimits::CountEnergyAd(); }, {"ApplyEnergy"}},
+        {"the energy bought", [] { DailyLimits::CountEnergyBought(); }, {"ApplyEnergy"}},
+        {"the quests' date", [] { Store::SetString(QuestManager::KEY_DATE, "2026-03-05"); }, {"ApplyQuestDay"}},
+        {"the device's sound", [] { Store::SetFloat("VOLUME_BGM", 0.5f); }, {}},
+        {"what the merge takes", [] { MergeUserData(*Json::Parse(R"({"coin":{"Value":"7"}})")); }, {}},
+    };
+    for (const auto& each : cases) {
+        Store::DeleteAll();
+        SyncManager::Instance().CancelAll();
+        sent.clear();
+        each.write();
+        RunSeconds(4);
+        EXPECT_EQ(sent, each.sent) << each.what;
+    }
 }
 
 TEST_F(SyncManagerTest, QueuedKindsGoInOrderOnceStarted) {

@@ -138,6 +138,7 @@ TEST_F(UserDataMergeTest, WhatTheBackendNeverReceivedGoesUp) {
         {"ABS", "1", true, {}},
     };
     for (const auto& each : cases) {
+        GoOffline();
         Store::DeleteAll();
         SyncManager::Instance().CancelAll();
         m_uploads.clear();

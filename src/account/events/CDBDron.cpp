@@ -3,7 +3,6 @@
 #include "account/Account.h"
 #include "account/Chapter.h"
 #include "account/CheckedPrefs.h"
-#include "account/RecordEvents.h"
 #include "account/events/DroneTutorial.h"
 #include "app/NetworkBase.h"
 #include "app/ServiceManager.h"
@@ -67,7 +66,6 @@ bool Load() {
 
 void Save() {
     CheckedPrefs::SetString(KEY, GetData() ? ToJson(*GetData()) : std::string());
-    RecordChanged(SYNC_TYPE::DRON);
 }
 
 JSONClass* GetData() {

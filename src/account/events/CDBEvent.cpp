@@ -162,7 +162,6 @@ Event<Kind>& _EventEndCollection() {
 
 void Save(const JSONClass& data) {
     CheckedPrefs::SetString(KeyOf(data.Index), ToJson(data));
-    RecordChanged(SYNC_TYPE::EVENT);
 }
 
 const std::deque<JSONClass>& GetData() {

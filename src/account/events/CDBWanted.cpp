@@ -2,7 +2,6 @@
 
 #include "account/CDBMail.h"
 #include "account/CheckedPrefs.h"
-#include "account/RecordEvents.h"
 #include "account/Selection.h"
 #include "app/ClockText.h"
 #include "app/ServiceManager.h"
@@ -25,10 +24,6 @@ struct Hunts : ProfileState {
 
 std::string KeyOf(int index) {
     return fmt::format("{}{}", CDBWanted::KEY, index);
-}
-
-void Upload() {
-    RecordChanged(SYNC_TYPE::WANTED);
 }
 
 Rows<Data_Stage_WantedRow> UnlockedRows() {
@@ -105,7 +100,6 @@ void CDBWanted::Reset() {
     }
     SetResetDay(today);
     Store::SetString(KEY_DATE, date);
-    Upload();
 }
 
 void CDBWanted::ClearChapter(int _chapter) {
@@ -120,7 +114,6 @@ void CDBWanted::ClearChapter(int _chapter) {
         const auto row = std::ranges::find(rows, _chapter, &Data_Stage_WantedRow::m_wantedChapter);
         if (row != rows.end()) Offer(**row);
     }
-    Upload();
 }
 
 bool CDBWanted::GetReward(int _index) {
@@ -134,7 +127,6 @@ bool CDBWanted::GetReward(int _index) {
     const std::string body = Format(STR::TXT_WANTED_REWARD_MAIL_DESC(), _index);
     const std::string expiry = Clock::Uptime().AddMonths(1).ToString();
     for (const int item : prizes) CDBMail::SetData(title, body, expiry, item, 1, true);
-    Upload();
     return !prizes.empty();
 }
 

@@ -44,7 +44,7 @@ public:
     /// If the table has more mission groups than were stored, the new ones are added fresh; stars and taken rewards
     /// stay.
     void Load();
-    /// The backend gets the record when the next run is settled.
+    /// Its upload goes at once, as for every save of a synced record.
     void Save() const;
 
     int stageGroup() const { return data.stageGroup; }

@@ -4,7 +4,6 @@
 
 #include "account/CDBItem.h"
 #include "account/Record.h"
-#include "account/RecordEvents.h"
 #include "account/Selection.h"
 #include "account/missions/LearnedAbilities.h"
 #include "data/TableExtensions.h"
@@ -191,7 +190,6 @@ void MissionManager::SaveData() {
     if (!mission) return;
     battleData().SetClearData(*mission);
     mission->Save();
-    RecordChanged(SYNC_TYPE::MISSION, mission->stageGroup());
 }
 
 void MissionManager::SetBattleMission(const MissionRow& row) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "account/RecordEvents.h"
 #include "account/passes/LoginTrack.h"
 
 namespace game {
@@ -10,7 +9,6 @@ struct AttendanceRecord : LoginDays {
     FIELDS(step, lastAttendance, listGet)
 
     bool IsOpen() const { return true; }
-    static void Upload() { RecordChanged(SYNC_TYPE::ATTEND); }
 };
 
 /// The rewards for the first days on which the game is started.

@@ -12,8 +12,6 @@ struct MonthPassRecord : LoginDays {
     FIELDS(isPurchase, step, expiration, lastAttendance, listGet)
 
     bool IsOpen() const { return isPurchase; }
-    /// The backend keeps no copy.
-    static void Upload() {}
 };
 
 /// A second round of the attendance rewards, for those who buy it. The shop does not offer it.

@@ -1,7 +1,6 @@
 #include "account/passes/CDBPass.h"
 
 #include "account/CheckedPrefs.h"
-#include "account/RecordEvents.h"
 #include "app/NetworkBase.h"
 #include "app/ServiceManager.h"
 #include "data/TableManager.h"
@@ -53,7 +52,6 @@ bool Load() {
 void Save() {
     if (!GetData()) return;
     CheckedPrefs::SetString(KEY, ToJson(*GetData()));
-    RecordChanged(SYNC_TYPE::PASS);
 }
 
 JSONClass* GetData() {

@@ -1,7 +1,6 @@
 #include "account/passes/CDBSpecialPackage.h"
 
 #include "account/CheckedPrefs.h"
-#include "account/RecordEvents.h"
 #include "account/Rewards.h"
 #include "account/passes/CDBPass.h"
 #include "app/NetworkBase.h"
@@ -40,7 +39,6 @@ bool Load() {
 void Save() {
     if (!data()) return;
     CheckedPrefs::SetString(KEY, ToJson(*data()));
-    RecordChanged(SYNC_TYPE::SPECIAL_PACKAGE);
 }
 
 JSONClass* data() {

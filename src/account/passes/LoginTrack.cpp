@@ -47,7 +47,6 @@ template <class Record>
 void LoginTrack<Record>::Save() {
     if (!GetData()) return;
     CheckedPrefs::SetString(KEY, ToJson(*GetData()));
-    Record::Upload();
 }
 
 template <class Record>

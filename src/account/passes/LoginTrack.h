@@ -15,8 +15,8 @@ struct LoginDays {
 };
 
 /// The rules that the attendance reward and the month pass share. `Record` is a `LoginDays` that names its fields, its
-/// `kKey` in the checked store, whether it `IsOpen` to claims, and how to `Upload` it. Nothing loads while offline, and
-/// the tests that do not load are false until something has.
+/// `kKey` in the checked store and whether it `IsOpen` to claims. Nothing loads while offline, and the tests that do
+/// not load are false until something has.
 template <class Record>
 class LoginTrack {
 public:

@@ -3,7 +3,6 @@
 #include "account/Account.h"
 #include "account/Grant.h"
 #include "account/PointOfChurn.h"
-#include "account/RecordEvents.h"
 #include "account/Talent.h"
 #include "account/passes/CDBPass.h"
 #include "app/ServiceManager.h"
@@ -149,7 +148,6 @@ bool CDBQuest::GetReward() {
 
 void CDBQuest::Save() const {
     Store::SetString(KeyOf(tableIdx()), ToJson(data));
-    RecordChanged(SYNC_TYPE::QUEST);
 }
 
 void CDBQuest::Load() {
@@ -181,7 +179,6 @@ void CDBQuest::Open(int Index) {
 void CDBQuest::SaveBox(bool isClear) {
     if (isClear) dataBox() = {};
     Store::SetString(KEY_BOX, ToJson(dataBox()));
-    RecordChanged(SYNC_TYPE::BOX);
 }
 
 void CDBQuest::LoadBox() {

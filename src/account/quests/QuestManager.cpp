@@ -1,6 +1,5 @@
 #include "account/quests/QuestManager.h"
 
-#include "account/RecordEvents.h"
 #include "account/Rewards.h"
 #include "account/Selection.h"
 #include "app/NetworkBase.h"
@@ -106,7 +105,6 @@ void QuestManager::UpdateDailyQuest() {
     CDBQuest::SaveBox(true);
     SetLastDay(today);
     Store::SetString(KEY_DATE, date);
-    RecordChanged(SYNC_TYPE::QUEST_DAY);
     for (QuestPtr& quest : registry.dicData) {
         if (!quest->isDaily()) continue;
         quest = std::make_shared<CDBQuest>(quest->tableIdx());

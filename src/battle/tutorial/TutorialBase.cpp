@@ -2,7 +2,6 @@
 
 #include "account/Account.h"
 #include "account/ClaimList.h"
-#include "account/RecordEvents.h"
 #include "engine/content/Register.h"
 #include "engine/json/Serialize.h"
 #include "engine/store/Store.h"
@@ -29,12 +28,10 @@ int TutorialBase::Load() {
 
 void TutorialBase::Save() {
     Store::SetString(SAVE_KEY(), ToJson(Record()));
-    RecordChanged(SYNC_TYPE::TUTORIAL);
 }
 
 void TutorialBase::ClearData() {
     Store::SetString(SAVE_KEY(), ToJson(JSONData()));
-    RecordChanged(SYNC_TYPE::TUTORIAL);
 }
 
 void TutorialBase::CompleteCurrentStep(int nClearStep) {

@@ -81,6 +81,7 @@ void Set(std::string_view key, StoredValue value) {
     if (const StoredValue* present = Find(key); present && *present == value) return;
     State<Values>().values.insert_or_assign(std::string(key), std::move(value));
     State<Values>().changed.emplace(key);
+    Written().Fire(key);
 }
 
 } // namespace
@@ -132,7 +133,9 @@ void SetString(std::string_view key, std::string value) {
 }
 
 void DeleteKey(std::string_view key) {
-    if (State<Values>().values.erase(std::string(key))) State<Values>().changed.emplace(key);
+    if (!State<Values>().values.erase(std::string(key))) return;
+    State<Values>().changed.emplace(key);
+    Written().Fire(key);
 }
 
 void DeleteAll() {
@@ -146,6 +149,11 @@ void DeleteAll() {
 std::vector<std::string> Keys() {
     const auto keys = std::views::keys(State<Values>().values);
     return {keys.begin(), keys.end()};
+}
+
+Event<std::string_view>& Written() {
+    static Event<std::string_view> written;
+    return written;
 }
 
 Trouble CurrentTrouble() {

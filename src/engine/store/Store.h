@@ -38,6 +38,10 @@ void DeleteAll();
 /// Every key, sorted.
 std::vector<std::string> Keys();
 
+/// Fires after a write or a deletion of one key changed what is stored, with that key; not for `DeleteAll`. It lives
+/// for the process, so that those who must hear every write (the game's backup) listen from before main.
+Event<std::string_view>& Written();
+
 /// Why the save cannot be written.
 enum class Trouble {
     None,

@@ -2,8 +2,8 @@
 
 #include "account/Account.h"
 #include "account/CDBItem.h"
+#include "account/DailyLimits.h"
 #include "account/Grant.h"
-#include "account/JSONDate.h"
 #include "account/PointOfChurn.h"
 #include "account/quests/QuestManager.h"
 #include "app/EngineExtensions.h"
@@ -29,31 +29,12 @@ namespace game {
 namespace {
 
 using namespace GameManager;
+using DailyLimits::SecondsToFreeBox;
+using DailyLimits::SetFreeBoxTime;
 using TYPE = UIPopupShopBuyResult::TYPE;
 
 constexpr int kTen = UIPopupShopBuyResult::kTen;
 constexpr int kTutorialDraw = 10000000;
-
-/// Kept on this device only.
-struct FreeBoxRecord {
-    static constexpr std::string_view KEY = "PanelLobbyShop_Box";
-
-    JSONDate dateActive;
-    FIELDS(dateActive)
-};
-
-void SetFreeBoxTime(Date time) {
-    FreeBoxRecord record;
-    record.dateActive.SetDateTime(time);
-    Till::Save(record);
-}
-
-double SecondsToFreeBox() {
-    const auto record = Till::Load<FreeBoxRecord>();
-    if (record) return (record->dateActive.GetDateTime() - ServiceManager::TIME()).TotalSeconds();
-    SetFreeBoxTime(ServiceManager::TIME());
-    return 0;
-}
 
 void ShowOnly(const std::vector<Ref<Button>>& buttons, Ref<Button> shown) {
     for (const Ref<Button> button : buttons) button->SetActive(button == shown);

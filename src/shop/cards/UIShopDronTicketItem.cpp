@@ -1,6 +1,7 @@
 #include "shop/cards/UIShopDronTicketItem.h"
 
 #include "account/Account.h"
+#include "account/DailyLimits.h"
 #include "account/Grant.h"
 #include "account/PointOfChurn.h"
 #include "app/popups/PopupManager.h"
@@ -15,7 +16,6 @@
 #include "online/AnalyticsManager.h"
 #include "shop/Till.h"
 #include "shop/UIPopupShopBuyProduct.h"
-#include "shop/cards/AdsCycle.h"
 
 namespace game {
 
@@ -26,7 +26,7 @@ void UIShopDronTicketItem::SetData(const Data_Shop_Dron_TicketRow* row) {
     if (!row) return;
     const int tickets = row->m_sell_dron_ticket_count;
     ShowGoods(row->m_name, row->m_icon, tickets, Format("X{0}", row->m_sell_price));
-    const AdsCycle cycle = AdsCycle::Load(Format("UIShopDronTicketItem_{0}", row->m_index));
+    const auto cycle = DailyLimits::CardAds(DailyLimits::Card::DroneTicket, row->m_index);
     if (txtAdsCount) txtAdsCount->SetText(Format("{0}/{1}", tickets - cycle.count, tickets));
 }
 

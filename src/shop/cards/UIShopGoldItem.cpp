@@ -19,7 +19,6 @@
 #include "online/ads/SDKManager.h"
 #include "shop/Till.h"
 #include "shop/UIPopupShopBuyProduct.h"
-#include "shop/cards/AdsCycle.h"
 
 namespace game {
 namespace {
@@ -44,7 +43,7 @@ void UIShopGoldItem::SetData(const Data_Shop_GoldRow* row) {
     ShowGoods(row->m_name, row->m_icon, row->m_sell_gold_count, Format("X{0}", row->m_buy_gold_cash));
     if (!btnAds) return;
 
-    const int adsLeft = row->m_isFree != 0 ? row->m_freeCount - AdsCycle::Load(RecordKey()).count : 0;
+    const int adsLeft = row->m_isFree != 0 ? row->m_freeCount - CardAds().count : 0;
     btnBuy->SetActive(adsLeft <= 0);
     btnAds->SetActive(adsLeft > 0);
     txtAdsCount->SetText(Format("{0}/{1}", adsLeft, row->m_freeCount));
@@ -55,11 +54,11 @@ void UIShopGoldItem::SetData(const Data_Shop_GoldRow* row) {
 }
 
 bool UIShopGoldItem::LoadActivatedBadge() const {
-    return m_row && m_row->m_isFree != 0 && AdsCycle::Load(RecordKey()).count < kBadgedAds;
+    return m_row && m_row->m_isFree != 0 && CardAds().count < kBadgedAds;
 }
 
-std::string UIShopGoldItem::RecordKey() const {
-    return Format("UIShopGoldItem_{0}", m_row->m_index);
+DailyLimits::AdsCycle UIShopGoldItem::CardAds() const {
+    return DailyLimits::CardAds(DailyLimits::Card::Gold, m_row->m_index);
 }
 
 void UIShopGoldItem::OnBuyTapped() {
@@ -77,7 +76,7 @@ void UIShopGoldItem::Exchange() const {
 }
 
 void UIShopGoldItem::WatchAd() {
-    if (!m_row || AdsCycle::Load(RecordKey()).count >= m_row->m_freeCount) return;
+    if (!m_row || CardAds().count >= m_row->m_freeCount) return;
     const auto onAd = [self = Ref(this)](bool earned) {
         if (earned && self) self->OnAdEarned();
     };
@@ -88,7 +87,7 @@ void UIShopGoldItem::OnAdEarned() {
     ACCOUNT::AddCoin(m_row->m_sell_gold_count);
     QuestManager::Instance().UpdateQuest(eQUEST_TRIGGER::ads_count);
     AnalyticsManager::SendTotalEvent("ads", "ads_shop_gold", 1);
-    AdsCycle::Count(RecordKey());
+    DailyLimits::CountCardAd(DailyLimits::Card::Gold, m_row->m_index);
     SetData(m_row);
     ShowRewards({{eTOTAL_INDEX::COIN, m_row->m_sell_gold_count}}, STR::TXT_REWARD_GET());
 }

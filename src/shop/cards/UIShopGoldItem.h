@@ -1,5 +1,6 @@
 #pragma once
 
+#include "account/DailyLimits.h"
 #include "shop/cards/UIShopCard.h"
 
 namespace engine {
@@ -26,7 +27,7 @@ protected:
     void OnStart() override;
 
 private:
-    std::string RecordKey() const;
+    DailyLimits::AdsCycle CardAds() const;
     void OnBuyTapped() override;
     void Exchange() const;
     void WatchAd();

@@ -1,7 +1,6 @@
 #include "shop/daily/DailyList.h"
 
 #include "account/Account.h"
-#include "account/RecordEvents.h"
 #include "app/CChanceData.h"
 #include "app/ServiceManager.h"
 #include "data/TableExtensions.h"
@@ -67,7 +66,6 @@ ShopItemRecord DailyList::Load(int slotCount) {
 
 void DailyList::Save(const ShopItemRecord& record) {
     Till::Save(record);
-    RecordChanged(SYNC_TYPE::SHOP_ITEM);
 }
 
 bool DailyList::IsOfToday() {
@@ -100,7 +98,6 @@ std::optional<ShopItemMileageRecord> DailyList::LoadMileage() {
 
 void DailyList::Save(const ShopItemMileageRecord& mileage) {
     Till::Save(mileage);
-    RecordChanged(SYNC_TYPE::SHOP_MILEAGE_ITEM);
 }
 
 const Data_Shop_Item_GroupRow* DailyList::DrawPreview() {

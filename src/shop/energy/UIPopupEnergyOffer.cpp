@@ -1,7 +1,7 @@
 #include "shop/energy/UIPopupEnergyOffer.h"
 
 #include "account/Account.h"
-#include "account/CheckedPrefs.h"
+#include "account/DailyLimits.h"
 #include "account/Energy.h"
 #include "account/PointOfChurn.h"
 #include "account/Selection.h"
@@ -22,8 +22,6 @@
 namespace game {
 namespace {
 
-constexpr std::string_view LAST_DAY = "ENERGY_BUY_TIME", LIMIT_COUNT = "ENERGY_ADS_COUNT",
-                           BUY_COUNT = "ENERGY_BUY_COUNT";
 constexpr int kCashRow = 1, kAdsRow = 2;
 
 const Data_Shop_EnergyRow& CashRow() {
@@ -35,20 +33,7 @@ const Data_Shop_EnergyRow& AdsRow() {
 }
 
 int AdsLeft() {
-    return AdsRow().m_Limit - CheckedPrefs::GetInt(LIMIT_COUNT);
-}
-
-void Count(std::string_view key) {
-    CheckedPrefs::SetInt(key, CheckedPrefs::GetInt(key) + 1);
-}
-
-void StartDay() {
-    const Date now = ServiceManager::TIME();
-    const std::string today = Format("{0}-{1}-{2}", now.Year(), now.Month(), now.Day());
-    if (today == CheckedPrefs::GetString(LAST_DAY)) return;
-    CheckedPrefs::SetString(LAST_DAY, today);
-    CheckedPrefs::SetInt(LIMIT_COUNT, 0);
-    CheckedPrefs::SetInt(BUY_COUNT, 0);
+    return AdsRow().m_Limit - DailyLimits::EnergyAdsWatched();
 }
 
 } // namespace
@@ -56,8 +41,7 @@ void StartDay() {
 REGISTER(UIPopupEnergyOffer, btnX, btnB, btnA, txtAdGet, txtAdRemain, txtCashReward, txtCashPrice, txtAdReward);
 
 int UIPopupEnergyOffer::CalcBuyPrice() {
-    return std::min(CashRow().m_ValueMaximum,
-                    CashRow().m_Value + CashRow().m_ValueAdd * CheckedPrefs::GetInt(BUY_COUNT));
+    return std::min(CashRow().m_ValueMaximum, CashRow().m_Value + CashRow().m_ValueAdd * DailyLimits::EnergyBought());
 }
 
 void UIPopupEnergyOffer::OnStart() {
@@ -67,7 +51,7 @@ void UIPopupEnergyOffer::OnStart() {
 }
 
 void UIPopupEnergyOffer::OnShow(const IParams*) {
-    StartDay();
+    DailyLimits::StartEnergyDay();
     btnB->SetInteractable(AdsLeft() > 0);
     txtAdGet->SetText(STR::TXT_POPUP_ENERGY_ADS_GET());
     txtAdRemain->SetText(Replace(STR::TXT_POPUP_ENERGY_ADS_REMAIN(), "[#VALUE]", ToText(AdsLeft())));
@@ -80,7 +64,7 @@ void UIPopupEnergyOffer::WatchAd() {
     if (AdsLeft() <= 0) return;
     const auto grant = [self = Ref(this)](bool earned) {
         if (!earned || !self) return;
-        Count(LIMIT_COUNT);
+        DailyLimits::CountEnergyAd();
         QuestManager::Instance().UpdateQuest(eQUEST_TRIGGER::ads_count, 1);
         self->Grant(AdsRow());
         AnalyticsManager::SendTotalEvent("ads", "ads_enery", 1);
@@ -95,10 +79,10 @@ void UIPopupEnergyOffer::Buy() {
         UIPopupMessage::ShowOK(STR::TXT_MSG_NOT_ENOUGH_CASH_TEXT());
         return;
     }
-    Count(BUY_COUNT);
+    DailyLimits::CountEnergyBought();
     Grant(CashRow());
     GameManager::AddPointOfChurnAction("cash_energy");
-    const std::string data = AnalyticsManager::AddString({{"count", ToText(CheckedPrefs::GetInt(BUY_COUNT))},
+    const std::string data = AnalyticsManager::AddString({{"count", ToText(DailyLimits::EnergyBought())},
                                                           {"myCash", ToText(GameManager::ACCOUNT::CashTotal())},
                                                           {"accLv", ToText(GameManager::ACCOUNT::Lv())},
                                                           {"chLast", Selection::STAGE_PREV()}});

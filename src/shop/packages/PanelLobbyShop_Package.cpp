@@ -87,9 +87,8 @@ void PanelLobbyShop_Package::CBBuy(const std::string& stStoreKey) {
 
     Purchase& purchase = record->listPurchase.emplace_back(Purchase{row->m_index, row->m_type});
     purchase.dateActive.SetDateTime(row->m_type == ClassPackage::kWeekly ? NextMonday(ServiceManager::TIME()) : Date());
+    // The save goes up with the goods, or a new device would offer the package again.
     Till::Save(*record);
-    // Up with the goods, or a new device would offer the package again.
-    RecordChanged(SYNC_TYPE::PACKAGE);
     UpdateUI();
 }
 

@@ -3,7 +3,6 @@
 #include "account/Account.h"
 #include "account/Grant.h"
 #include "account/PointOfChurn.h"
-#include "account/RecordEvents.h"
 #include "account/Rewards.h"
 #include "app/EngineExtensions.h"
 #include "app/NetworkBase.h"
@@ -94,7 +93,6 @@ void PanelLobbyShop_Summon::InitData() {
 
 void PanelLobbyShop_Summon::Save() const {
     Till::Save(*jsonData);
-    RecordChanged(SYNC_TYPE::SHOP_MILEAGE_SUMMON);
 }
 
 void PanelLobbyShop_Summon::UpdateUI() {
