@@ -46,7 +46,7 @@ STORED_TEXT(DeviceID, "DEVICE_ID")
 STORED_TEXT(ServerTime, "ServerTime")
 STORED_TEXT(UsingDronTicket, "ACCOUNT_UsingDronTicket")
 STORED_INT(AccountNum, "ACCOUNT_Num", 0)
-STORED_INT(Lv, "ACCOUNT_Lv", kFirstLevel)
+STORED_INT(Lv, KEY_LV, kFirstLevel)
 STORED_INT(LuckyBagGold, "ACCOUNT_LuckyBagGold", 0)
 STORED_INT(LuckyBagCount, "ACCOUNT_LuckyBagCount", 0)
 STORED_INT(LeftLuckyBagCount, "ACCOUNT_LeftLuckyBagCount", 0)
@@ -80,11 +80,11 @@ void KeepFirstStart() {
 }
 
 int ADS() {
-    return CheckedPrefs::GetInt("ABS");
+    return CheckedPrefs::GetInt(KEY_ADS);
 }
 
 void SetADS(int value) {
-    CheckedPrefs::SetInt("ABS", value);
+    CheckedPrefs::SetInt(KEY_ADS, value);
 }
 
 std::string AccountPW() {
@@ -96,11 +96,11 @@ void SetAccountPW(std::string_view value) {
 }
 
 int Exp() {
-    return Store::GetInt("ACCOUNT_Exp");
+    return Store::GetInt(KEY_EXP);
 }
 
 void SetExp(int value) {
-    Store::SetInt("ACCOUNT_Exp", value);
+    Store::SetInt(KEY_EXP, value);
     Events()._EventChangeEXP.Fire(value);
 }
 
@@ -122,11 +122,11 @@ void AddExp(int exp) {
 
 // Only a damaged save holds a balance below zero. It reads as zero, since differences with it would overflow.
 int Coin() {
-    return std::max(Store::GetInt("ACCOUNT_Coin", kStartingCoin), 0);
+    return std::max(Store::GetInt(KEY_COIN, kStartingCoin), 0);
 }
 
 void SetCoin(int value) {
-    Store::SetInt("ACCOUNT_Coin", value);
+    Store::SetInt(KEY_COIN, value);
     Events()._EventChangeCoin.Fire(value);
 }
 
@@ -152,11 +152,11 @@ void SetLastBattleCoin(int value) {
 }
 
 int Cash() {
-    return std::max(Store::GetInt("ACCOUNT_Cash", kStartingCash), 0);
+    return std::max(Store::GetInt(KEY_CASH, kStartingCash), 0);
 }
 
 void SetCash(int value) {
-    Store::SetInt("ACCOUNT_Cash", value);
+    Store::SetInt(KEY_CASH, value);
     Events()._EventChangeCash.Fire(value);
 }
 
@@ -166,11 +166,11 @@ void AddCash(int value) {
 }
 
 int PremiumCash() {
-    return std::max(Store::GetInt("ACCOUNT_PremiumCash"), 0);
+    return std::max(Store::GetInt(KEY_PREMIUM_CASH), 0);
 }
 
 void SetPremiumCash(int value) {
-    Store::SetInt("ACCOUNT_PremiumCash", value);
+    Store::SetInt(KEY_PREMIUM_CASH, value);
     Events()._EventChangeCash.Fire(value);
 }
 
@@ -198,11 +198,11 @@ bool UseCash(int value) {
 }
 
 std::string OpenStory() {
-    return Store::GetString("ACCOUNT_OpenStory");
+    return Store::GetString(KEY_OPEN_STORY);
 }
 
 void SetOpenStory(std::string value) {
-    Store::SetString("ACCOUNT_OpenStory", std::move(value));
+    Store::SetString(KEY_OPEN_STORY, std::move(value));
 }
 
 bool AddOpenStory(int value) {

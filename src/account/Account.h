@@ -15,6 +15,11 @@ namespace ACCOUNT {
 /// From this many items on, granted equipment goes to the mail.
 inline constexpr int INVENTORY_MAX = 180;
 
+/// The stored keys, which the backend's copy names too. Kept as they have always been spelled.
+inline constexpr std::string_view KEY_LV = "ACCOUNT_Lv", KEY_EXP = "ACCOUNT_Exp", KEY_COIN = "ACCOUNT_Coin",
+                                  KEY_CASH = "ACCOUNT_Cash", KEY_PREMIUM_CASH = "ACCOUNT_PremiumCash",
+                                  KEY_OPEN_STORY = "ACCOUNT_OpenStory", KEY_ADS = "ABS";
+
 /// Each fires after its value is stored, with that value.
 struct ChangeEvents {
     Event<int> _EventChangeEXP, _EventChangeCoin, _EventChangeBattleCoin;

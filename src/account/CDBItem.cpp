@@ -88,7 +88,7 @@ bool CDBItem::CompareAbillity(const CDBItem& itemBase, const CDBItem& itemCompar
 }
 
 std::string CDBItem::RecordKey(int uniqueIndex) {
-    return fmt::format("item_{}", uniqueIndex);
+    return fmt::format("{}{}", RECORD_KEY_PREFIX, uniqueIndex);
 }
 
 std::string CDBItem::SlotKey(eITEM_SLOT slot) {

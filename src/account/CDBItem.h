@@ -29,6 +29,8 @@ struct NItemData {
 class CDBItem {
 public:
     static constexpr std::string_view TOTAL_LIST_KEY = "item_totalList_A";
+    /// Of each item's record, which ends in its unique index.
+    static constexpr std::string_view RECORD_KEY_PREFIX = "item_";
     static constexpr std::string_view TOTAL_LUCKYBAG_LIST_KEY = "luckybag_totalList_A";
     /// What an empty inventory starts with.
     static constexpr int kStartingWeapon = 10102;

@@ -98,7 +98,7 @@ void CDBMail::SaveMailListKey() {
 }
 
 std::string CDBMail::RecordKey(int uniqueIndex) {
-    return fmt::format("mail_data_{}", uniqueIndex);
+    return fmt::format("{}{}", RECORD_KEY_PREFIX, uniqueIndex);
 }
 
 int CDBMail::SetData(std::string title, std::string body, std::string expireTime, int itemIndex, int itemCount,

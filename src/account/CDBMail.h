@@ -19,6 +19,8 @@ using MailPtr = std::shared_ptr<CDBMail>;
 class CDBMail : public std::enable_shared_from_this<CDBMail> {
 public:
     static constexpr std::string_view TOTAL_LIST_KEY = "mail_totalList_A";
+    /// Of each mail's record, which ends in its unique index.
+    static constexpr std::string_view RECORD_KEY_PREFIX = "mail_data_";
 
     struct JSONClass {
         int key = 0;

@@ -7,7 +7,6 @@
 namespace game::GameManager::ENERGY {
 namespace {
 
-constexpr std::string_view kCountKey = "SYSTEM_ENERGY_COUNT", kTimeKey = "SYSTEM_ENERGY";
 /// For both limits, when the account table does not give them.
 constexpr int kFallbackLimit = 20;
 
@@ -24,11 +23,11 @@ int Limit(int Data_AccountRow::* column) {
 } // namespace
 
 int Energy() {
-    return CheckedPrefs::GetInt(kCountKey);
+    return CheckedPrefs::GetInt(KEY_COUNT);
 }
 
 void SetEnergy(int value) {
-    CheckedPrefs::SetInt(kCountKey, value);
+    CheckedPrefs::SetInt(KEY_COUNT, value);
 }
 
 int MAX_ENERGY() {
@@ -44,7 +43,7 @@ Date NowTime() {
 }
 
 Date EnergyTime() {
-    const auto stored = Date::Parse(CheckedPrefs::GetString(kTimeKey));
+    const auto stored = Date::Parse(CheckedPrefs::GetString(KEY_TIME));
     const Date now = NowTime();
     // A full energy counts from now. That is stored only once the energy is below the maximum, since every write asks
     // for an upload and the lobby looks in every frame; what falls below it meanwhile counts from the last look.
@@ -65,11 +64,11 @@ Date EnergyTime() {
 }
 
 std::string StoredEnergyTime() {
-    return CheckedPrefs::GetString(kTimeKey);
+    return CheckedPrefs::GetString(KEY_TIME);
 }
 
 void SetEnergyTime(Date time) {
-    CheckedPrefs::SetString(kTimeKey, time.ToString());
+    CheckedPrefs::SetString(KEY_TIME, time.ToString());
 }
 
 void UpdateEnergy() {

@@ -6,6 +6,9 @@
 /// The energy that runs cost. It comes back by the uptime clock, so changing the system's date gains nothing.
 namespace game::GameManager::ENERGY {
 
+/// The stored keys, both checked.
+inline constexpr std::string_view KEY_COUNT = "SYSTEM_ENERGY_COUNT", KEY_TIME = "SYSTEM_ENERGY";
+
 /// May exceed `MAX_ENERGY` after a grant.
 int Energy();
 void SetEnergy(int value);

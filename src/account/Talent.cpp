@@ -5,20 +5,18 @@
 namespace game::GameManager::TALENT {
 namespace {
 
-constexpr std::string_view kTotalKey = "talenLevel";
-
 std::string LevelKey(int idx) {
-    return fmt::format("lv_t{}", idx);
+    return fmt::format("{}{}", KEY_LEVEL_PREFIX, idx);
 }
 
 } // namespace
 
 int Lv() {
-    return CheckedPrefs::GetInt(kTotalKey, 1);
+    return CheckedPrefs::GetInt(KEY_TOTAL, 1);
 }
 
 void SetLv(int value) {
-    CheckedPrefs::SetInt(kTotalKey, value);
+    CheckedPrefs::SetInt(KEY_TOTAL, value);
 }
 
 int GetLevel(int idx) {

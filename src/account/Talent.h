@@ -6,6 +6,8 @@
 namespace game::GameManager::TALENT {
 
 inline constexpr int kCount = static_cast<int>(eTALENT_TYPE::SKILL_MILEAGE);
+/// The stored keys: the total, and the prefix of each talent's level, which ends in its number.
+inline constexpr std::string_view KEY_TOTAL = "talenLevel", KEY_LEVEL_PREFIX = "lv_t";
 
 /// 1 plus every talent level gained.
 int Lv();

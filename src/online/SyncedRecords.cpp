@@ -148,24 +148,24 @@ std::vector<SyncedKind> Declare() {
     const auto add = [&](SyncedKind kind) { kinds.push_back(std::move(kind)); };
     add({ACCOUNT,
          "ApplyAccountInfo",
-         {{.name = "lv", .key = "ACCOUNT_Lv", .form = Int, .read = [] { return Json(ACCOUNT::Lv()); }, .least = 1},
-          IntEntry("exp", "ACCOUNT_Exp", Plain, [] { return Json(ACCOUNT::Exp()); }),
-          IntEntry("coin", "ACCOUNT_Coin", Plain, [] { return Json(ACCOUNT::Coin()); }),
-          IntEntry("cash", "ACCOUNT_Cash", Plain, [] { return Json(ACCOUNT::Cash()); }),
-          IntEntry("premiumCash", "ACCOUNT_PremiumCash", Plain, [] { return Json(ACCOUNT::PremiumCash()); }),
+         {{.name = "lv", .key = ACCOUNT::KEY_LV, .form = Int, .read = [] { return Json(ACCOUNT::Lv()); }, .least = 1},
+          IntEntry("exp", ACCOUNT::KEY_EXP, Plain, [] { return Json(ACCOUNT::Exp()); }),
+          IntEntry("coin", ACCOUNT::KEY_COIN, Plain, [] { return Json(ACCOUNT::Coin()); }),
+          IntEntry("cash", ACCOUNT::KEY_CASH, Plain, [] { return Json(ACCOUNT::Cash()); }),
+          IntEntry("premiumCash", ACCOUNT::KEY_PREMIUM_CASH, Plain, [] { return Json(ACCOUNT::PremiumCash()); }),
           {.name = "openStory",
-           .key = "ACCOUNT_OpenStory",
+           .key = ACCOUNT::KEY_OPEN_STORY,
            .form = Text,
            .read = [] { return Json(ACCOUNT::OpenStory()); }},
-          {.name = "ads", .key = "ABS", .kept = Checked, .form = Int, .sent = false}}});
+          {.name = "ads", .key = ACCOUNT::KEY_ADS, .kept = Checked, .form = Int, .sent = false}}});
     add({ITEM,
          "ApplyItemInfo",
          {OwnEntry("itemKeyList", CDBItem::TOTAL_LIST_KEY, &ItemList),
-          NumberedEntry("listItemInfo", "item_", &Items)}});
+          NumberedEntry("listItemInfo", CDBItem::RECORD_KEY_PREFIX, &Items)}});
     add({TALENT,
          "ApplyTalentInfo",
-         {IntEntry("talentLevel", "talenLevel", Checked, [] { return Json(TALENT::Lv()); }),
-          NumberedEntry("listTalent", "lv_t", &Talents)}});
+         {IntEntry("talentLevel", TALENT::KEY_TOTAL, Checked, [] { return Json(TALENT::Lv()); }),
+          NumberedEntry("listTalent", TALENT::KEY_LEVEL_PREFIX, &Talents)}});
     add({CHAPTER,
          "ApplyChapterInfo",
          {RecordEntry<CHAPTER::JSONList>("chatperData", CHAPTER::CHAP_SAVE_NAME, Checked),
@@ -200,7 +200,8 @@ std::vector<SyncedKind> Declare() {
          "ApplyMail",
          {OwnEntry("mailKey", CDBMail::TOTAL_LIST_KEY,
                    [] { return Json(CheckedPrefs::GetString(CDBMail::TOTAL_LIST_KEY)); }),
-          NumberedEntry("mailData", "mail_data_", &Mails), OwnEntry("pushGiftsHeld", PushGifts::KEY, &HeldGifts)}});
+          NumberedEntry("mailData", CDBMail::RECORD_KEY_PREFIX, &Mails),
+          OwnEntry("pushGiftsHeld", PushGifts::KEY, &HeldGifts)}});
     add({RECEIPT, "", {}});
     add({SPECIAL_PACKAGE,
          "ApplySpecialPackage",
@@ -211,7 +212,7 @@ std::vector<SyncedKind> Declare() {
     add({ENERGY,
          "ApplyEnergy",
          {{.name = "energyTime",
-           .key = "SYSTEM_ENERGY",
+           .key = ENERGY::KEY_TIME,
            .kept = Checked,
            .form = Text,
            .normalise = &AsDate,
@@ -220,7 +221,7 @@ std::vector<SyncedKind> Declare() {
                    ENERGY::EnergyTime();
                    return Json(ENERGY::StoredEnergyTime());
                }},
-          IntEntry("energy", "SYSTEM_ENERGY_COUNT", Checked, [] { return Json(ENERGY::Energy()); }),
+          IntEntry("energy", ENERGY::KEY_COUNT, Checked, [] { return Json(ENERGY::Energy()); }),
           {.name = "energyBuyTime", .key = DailyLimits::KEY_ENERGY_DAY, .kept = Checked, .form = Text},
           IntEntry("energyBuyCount", DailyLimits::KEY_ENERGY_BOUGHT, Checked),
           IntEntry("energyAdsCount", DailyLimits::KEY_ENERGY_ADS, Checked)},

@@ -5,6 +5,7 @@
 #include "account/CheckedPrefs.h"
 #include "account/DailyLimits.h"
 #include "account/PointOfChurn.h"
+#include "account/Talent.h"
 #include "account/events/CDBEvent.h"
 #include "account/events/CDBWanted.h"
 #include "account/events/EventDungeon.h"
@@ -223,7 +224,7 @@ void MergeItems(const Entries& entries) {
     Checked(ITEM, CDBItem::TOTAL_LIST_KEY,
             quoted && quoted->size() >= 2 ? std::optional(quoted->substr(1, quoted->size() - 2)) : std::nullopt);
 
-    const std::vector<NItemData> items = entries.List<NItemData>(Entry(ITEM, "item_").name);
+    const std::vector<NItemData> items = entries.List<NItemData>(Entry(ITEM, CDBItem::RECORD_KEY_PREFIX).name);
     for (const NItemData& item : items) {
         const std::string key = CDBItem::RecordKey(item.key);
         if (!CheckedText(key)) {
@@ -249,7 +250,7 @@ void MergeItems(const Entries& entries) {
 }
 
 void MergeTalents(const Entries& entries) {
-    const SyncedEntry& levels = Entry(TALENT, "lv_t");
+    const SyncedEntry& levels = Entry(TALENT, GameManager::TALENT::KEY_LEVEL_PREFIX);
     int talent = 0;
     for (const int level : entries.List<int>(levels.name)) Checked(TALENT, Numbered(levels.key, ++talent), level);
 }
@@ -312,7 +313,7 @@ void MergeMail(const Entries& entries) {
         CheckedPrefs::SetString(CDBMail::TOTAL_LIST_KEY, *remote);
     // A mail that the device's list does not name has been claimed.
     const std::vector<int> listed = ParseInts(CheckedPrefs::GetString(CDBMail::TOTAL_LIST_KEY), ',');
-    for (CDBMail::JSONClass& mail : entries.List<CDBMail::JSONClass>(Entry(MAIL, "mail_data_").name)) {
+    for (CDBMail::JSONClass& mail : entries.List<CDBMail::JSONClass>(Entry(MAIL, CDBMail::RECORD_KEY_PREFIX).name)) {
         mail.key = mail.uniqueIndex;
         const std::string key = CDBMail::RecordKey(mail.key);
         if (std::ranges::count(listed, mail.key) == 0) continue;

@@ -2,6 +2,7 @@
 
 #include "account/Account.h"
 #include "account/CDBItem.h"
+#include "account/Talent.h"
 #include "engine/json/Serialize.h"
 #include "engine/store/Store.h"
 #include "engine/text/Text.h"
@@ -21,7 +22,8 @@ Holdings StoredHoldings() {
             held[key] = fmt::format("{} x {} +{}", item->count, item->tableIndex, item->enchant);
     }
     for (const std::string& key : Store::Keys()) {
-        if (key.starts_with("lv_t") && Store::GetInt(key) != 0 && key.find('_', 3) == key.npos)
+        if (key.starts_with(GameManager::TALENT::KEY_LEVEL_PREFIX) && Store::GetInt(key) != 0 &&
+            key.find('_', 3) == key.npos)
             held[key] = std::to_string(Store::GetInt(key));
     }
     return held;
@@ -32,7 +34,7 @@ void CheckBalances() {
         if (amount.starts_with('-')) Fail(fmt::format("{} is {}", what, amount));
     }
     // From the store, since the account reads a balance below zero as zero.
-    for (const char* key : {"ACCOUNT_Coin", "ACCOUNT_Cash", "ACCOUNT_PremiumCash"}) {
+    for (const std::string_view key : {ACCOUNT::KEY_COIN, ACCOUNT::KEY_CASH, ACCOUNT::KEY_PREMIUM_CASH}) {
         if (Store::GetInt(key) < 0) Fail(fmt::format("{} is {}", key, Store::GetInt(key)));
     }
 }
