@@ -7,34 +7,39 @@
 
 namespace game {
 
-/// The kinds of record of which the backend keeps a copy.
-enum class SYNC_TYPE {
-    ACCOUNT,
-    ITEM,
-    TALENT,
-    CHAPTER,
-    MISSION,
-    QUEST,
-    MAIL,
-    RECEIPT,
-    BOX,
-    PACKAGE,
-    SPECIAL_PACKAGE,
-    PASS,
-    DRON,
-    ENERGY,
-    SHOP_ITEM,
-    SHOP_MILEAGE_SUMMON,
-    SHOP_MILEAGE_ITEM,
-    EVENT,
-    CHAR_ENHANCE,
-    ATTEND,
-    POINT_OF_CHURN,
-    QUEST_DAY,
-    WANTED,
-    EVENT_DUNGEON,
-    TUTORIAL
-};
+/// The kinds of record of which the backend keeps a copy, in the order in which the merge brings them back: the one
+/// list of them. `online/SyncedRecords.cpp` declares each (a kind without its declaration does not build) and the merge
+/// names each in its switch, which the compiler holds to the enum.
+#define SYNCED_KINDS(KIND)    \
+    KIND(ACCOUNT)             \
+    KIND(ITEM)                \
+    KIND(TALENT)              \
+    KIND(CHAPTER)             \
+    KIND(MISSION)             \
+    KIND(QUEST)               \
+    KIND(QUEST_DAY)           \
+    KIND(BOX)                 \
+    KIND(SHOP_ITEM)           \
+    KIND(SHOP_MILEAGE_SUMMON) \
+    KIND(SHOP_MILEAGE_ITEM)   \
+    KIND(MAIL)                \
+    KIND(RECEIPT)             \
+    KIND(SPECIAL_PACKAGE)     \
+    KIND(PACKAGE)             \
+    KIND(PASS)                \
+    KIND(ENERGY)              \
+    KIND(ATTEND)              \
+    KIND(DRON)                \
+    KIND(EVENT)               \
+    KIND(CHAR_ENHANCE)        \
+    KIND(WANTED)              \
+    KIND(TUTORIAL)            \
+    KIND(POINT_OF_CHURN)      \
+    KIND(EVENT_DUNGEON)
+
+#define SYNCED_KIND_ENUM(name) name,
+enum class SYNC_TYPE { SYNCED_KINDS(SYNCED_KIND_ENUM) };
+#undef SYNCED_KIND_ENUM
 
 /// What the records tell the folders above them that keep the backend's copy and count what players do. Nobody
 /// answers. Each event lives for the process, and its listeners are added before main by the folder that hears it

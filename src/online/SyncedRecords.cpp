@@ -143,115 +143,196 @@ Json Events() {
     return JsonText(events);
 }
 
-std::vector<SyncedKind> Declare() {
-    std::vector<SyncedKind> kinds;
-    const auto add = [&](SyncedKind kind) { kinds.push_back(std::move(kind)); };
-    add({ACCOUNT,
-         "ApplyAccountInfo",
-         {{.name = "lv", .key = ACCOUNT::KEY_LV, .form = Int, .read = [] { return Json(ACCOUNT::Lv()); }, .least = 1},
-          IntEntry("exp", ACCOUNT::KEY_EXP, Plain, [] { return Json(ACCOUNT::Exp()); }),
-          IntEntry("coin", ACCOUNT::KEY_COIN, Plain, [] { return Json(ACCOUNT::Coin()); }),
-          IntEntry("cash", ACCOUNT::KEY_CASH, Plain, [] { return Json(ACCOUNT::Cash()); }),
-          IntEntry("premiumCash", ACCOUNT::KEY_PREMIUM_CASH, Plain, [] { return Json(ACCOUNT::PremiumCash()); }),
-          {.name = "openStory",
-           .key = ACCOUNT::KEY_OPEN_STORY,
-           .form = Text,
-           .read = [] { return Json(ACCOUNT::OpenStory()); }},
-          {.name = "ads", .key = ACCOUNT::KEY_ADS, .kept = Checked, .form = Int, .sent = false}}});
-    add({ITEM,
-         "ApplyItemInfo",
-         {OwnEntry("itemKeyList", CDBItem::TOTAL_LIST_KEY, &ItemList),
-          NumberedEntry("listItemInfo", CDBItem::RECORD_KEY_PREFIX, &Items)}});
-    add({TALENT,
-         "ApplyTalentInfo",
-         {IntEntry("talentLevel", TALENT::KEY_TOTAL, Checked, [] { return Json(TALENT::Lv()); }),
-          NumberedEntry("listTalent", TALENT::KEY_LEVEL_PREFIX, &Talents)}});
-    add({CHAPTER,
-         "ApplyChapterInfo",
-         {RecordEntry<CHAPTER::JSONList>("chatperData", CHAPTER::CHAP_SAVE_NAME, Checked),
-          IntEntry("chapterNormal", Selection::STAGE_CLEAR_NORMAL, Plain),
-          IntEntry("chapterHard", Selection::STAGE_CLEAR_HARD, Plain)}});
-    // Each stage group's stars go up on their own, from the mission manager and the queue's `MISSION`; the backend
-    // keeps them as "missionData_" and the group.
-    add({MISSION,
-         "ApplyMissionInfo2",
-         {OwnEntry("missionKey", "", nullptr), NumberedEntry("missionData", CDBMission::KEY, nullptr)}});
-    add({QUEST, "ApplyQuestInfo", {NumberedEntry("questData", CDBQuest::KEY, &Quests)}});
-    add({QUEST_DAY,
-         "ApplyQuestDay",
-         {IntEntry("questDay", QuestManager::KEY_DAY, Plain),
-          {.name = "questDate", .key = QuestManager::KEY_DATE, .form = Text}}});
-    add({BOX, "ApplyBox", {RecordEntry<CDBQuest::JSONBoxList>("boxData", CDBQuest::KEY_BOX, Plain)}});
-    add({SHOP_ITEM,
-         "ApplyShopItem",
-         {RecordEntry<ShopItemRecord>("shopItemData", ShopItemRecord::KEY, Plain),
-          IntEntry("shopItemResetDay", ShopItemRecord::KEY_RESET_DAY, Plain),
-          {.name = "shopItemResetDate", .key = ShopItemRecord::KEY_RESET_DATE, .form = Text},
-          NumberedEntry("shopAdsData", DailyLimits::KEY_GOLD_CARD,
-                        [] { return Json(JsonText(DailyLimits::StoredCards())); }, {DailyLimits::KEY_TICKET_CARD}),
-          RecordEntry<DailyLimits::FreeBoxRecord>("shopFreeBoxData", DailyLimits::FreeBoxRecord::KEY, Plain)}});
-    add({SHOP_MILEAGE_SUMMON,
-         "ApplyShopMileage_Summon",
-         {RecordEntry<ShopSummonMileageRecord>("shopSummonMileageData", ShopSummonMileageRecord::KEY, Plain)}});
-    add({SHOP_MILEAGE_ITEM,
-         "ApplyShopMileage_Item",
-         {RecordEntry<ShopItemMileageRecord>("shopItemMileageData", ShopItemMileageRecord::KEY, Plain)}});
-    add({MAIL,
-         "ApplyMail",
-         {OwnEntry("mailKey", CDBMail::TOTAL_LIST_KEY,
-                   [] { return Json(CheckedPrefs::GetString(CDBMail::TOTAL_LIST_KEY)); }),
-          NumberedEntry("mailData", CDBMail::RECORD_KEY_PREFIX, &Mails),
-          OwnEntry("pushGiftsHeld", PushGifts::KEY, &HeldGifts)}});
-    add({RECEIPT, "", {}});
-    add({SPECIAL_PACKAGE,
-         "ApplySpecialPackage",
-         {RecordEntry<CDBSpecialPackage::JSONClass>("specialPackageData", CDBSpecialPackage::KEY, Checked)}});
-    add({PACKAGE, "ApplyPackage", {RecordEntry<ShopPackageRecord>("packageData", ShopPackageRecord::KEY, Plain)}});
-    add({PASS, "ApplyPass", {RecordEntry<CDBPass::JSONClass>("passData", CDBPass::KEY, Checked)}});
-    // Reading the energy's time may write it, so it goes up only online, and before the count, which it can fill.
-    add({ENERGY,
-         "ApplyEnergy",
-         {{.name = "energyTime",
-           .key = ENERGY::KEY_TIME,
-           .kept = Checked,
-           .form = Text,
-           .normalise = &AsDate,
-           .read =
-               [] {
-                   ENERGY::EnergyTime();
-                   return Json(ENERGY::StoredEnergyTime());
-               }},
-          IntEntry("energy", ENERGY::KEY_COUNT, Checked, [] { return Json(ENERGY::Energy()); }),
-          {.name = "energyBuyTime", .key = DailyLimits::KEY_ENERGY_DAY, .kept = Checked, .form = Text},
-          IntEntry("energyBuyCount", DailyLimits::KEY_ENERGY_BOUGHT, Checked),
-          IntEntry("energyAdsCount", DailyLimits::KEY_ENERGY_ADS, Checked)},
-         [] { return NetworkBase::isConnect(); }});
-    add({ATTEND, "ApplyAttend", {RecordEntry<CDBAttendance::JSONClass>("attendData", CDBAttendance::KEY, Checked)}});
-    add({DRON, "ApplyDron", {RecordEntry<CDBDron::JSONClass>("dronData", CDBDron::KEY, Checked)}});
-    add({EVENT, "ApplyEvent", {NumberedEntry("eventData", CDBEvent::KEY, &Events)}});
-    add({CHAR_ENHANCE,
-         "ApplyCharEnhance",
-         {RecordEntry<CDBCharEnhance::JSONClass>("charEnhanceData", CDBCharEnhance::KEY, Checked)}});
-    // Nothing goes up while the hunts are locked.
-    add({WANTED,
-         "ApplyWanted",
-         {NumberedEntry("wantedData", CDBWanted::KEY, [] { return Json(JsonText(CDBWanted::GetServerData())); }),
-          IntEntry("wantedDay", CDBWanted::KEY_DAY, Plain, [] { return Json(CDBWanted::ResetDay()); }),
-          {.name = "wantedDate", .key = CDBWanted::KEY_DATE, .form = Text}},
-         [] { return !CDBWanted::isLock(); }});
-    add({TUTORIAL,
-         "ApplyTutorial",
-         {RecordEntry<TutorialRecord>("tutorialLobby", TutorialRecord::KEY_LOBBY, Plain),
-          RecordEntry<TutorialRecord>("tutorialBattle", TutorialRecord::KEY_BATTLE, Plain)}});
-    // Only the backend keeps these between two starts.
-    add({POINT_OF_CHURN,
-         "ApplyPointOfChurnData",
-         {OwnEntry("pointOfChurn", "", [] { return Json(ToJson(*GetPointOfChurn())); })},
-         [] { return GetPointOfChurn() != nullptr; }});
-    add({EVENT_DUNGEON, "ApplyEventDungeon", {OwnEntry("eventDungeonData", "", [] {
-             return Json(JsonText(EventDungeonInfo()));
-         })}});
-    return kinds;
+/// Each kind's declaration. A kind of `SYNCED_KINDS` without one does not build.
+template <SYNC_TYPE>
+SyncedKind Declare() = delete;
+
+template <>
+SyncedKind Declare<ACCOUNT>() {
+    return {
+        "ApplyAccountInfo",
+        {{.name = "lv", .key = ACCOUNT::KEY_LV, .form = Int, .read = [] { return Json(ACCOUNT::Lv()); }, .least = 1},
+         IntEntry("exp", ACCOUNT::KEY_EXP, Plain, [] { return Json(ACCOUNT::Exp()); }),
+         IntEntry("coin", ACCOUNT::KEY_COIN, Plain, [] { return Json(ACCOUNT::Coin()); }),
+         IntEntry("cash", ACCOUNT::KEY_CASH, Plain, [] { return Json(ACCOUNT::Cash()); }),
+         IntEntry("premiumCash", ACCOUNT::KEY_PREMIUM_CASH, Plain, [] { return Json(ACCOUNT::PremiumCash()); }),
+         {.name = "openStory",
+          .key = ACCOUNT::KEY_OPEN_STORY,
+          .form = Text,
+          .read = [] { return Json(ACCOUNT::OpenStory()); }},
+         {.name = "ads", .key = ACCOUNT::KEY_ADS, .kept = Checked, .form = Int, .sent = false}}};
+}
+
+template <>
+SyncedKind Declare<ITEM>() {
+    return {"ApplyItemInfo",
+            {OwnEntry("itemKeyList", CDBItem::TOTAL_LIST_KEY, &ItemList),
+             NumberedEntry("listItemInfo", CDBItem::RECORD_KEY_PREFIX, &Items)}};
+}
+
+template <>
+SyncedKind Declare<TALENT>() {
+    return {"ApplyTalentInfo",
+            {IntEntry("talentLevel", TALENT::KEY_TOTAL, Checked, [] { return Json(TALENT::Lv()); }),
+             NumberedEntry("listTalent", TALENT::KEY_LEVEL_PREFIX, &Talents)}};
+}
+
+template <>
+SyncedKind Declare<CHAPTER>() {
+    return {"ApplyChapterInfo",
+            {RecordEntry<CHAPTER::JSONList>("chatperData", CHAPTER::CHAP_SAVE_NAME, Checked),
+             IntEntry("chapterNormal", Selection::STAGE_CLEAR_NORMAL, Plain),
+             IntEntry("chapterHard", Selection::STAGE_CLEAR_HARD, Plain)}};
+}
+
+// Each stage group's stars go up on their own, from the mission manager and the queue's `MISSION`; the backend
+// keeps them as "missionData_" and the group.
+template <>
+SyncedKind Declare<MISSION>() {
+    return {"ApplyMissionInfo2",
+            {OwnEntry("missionKey", "", nullptr), NumberedEntry("missionData", CDBMission::KEY, nullptr)}};
+}
+
+template <>
+SyncedKind Declare<QUEST>() {
+    return {"ApplyQuestInfo", {NumberedEntry("questData", CDBQuest::KEY, &Quests)}};
+}
+
+template <>
+SyncedKind Declare<QUEST_DAY>() {
+    return {"ApplyQuestDay",
+            {IntEntry("questDay", QuestManager::KEY_DAY, Plain),
+             {.name = "questDate", .key = QuestManager::KEY_DATE, .form = Text}}};
+}
+
+template <>
+SyncedKind Declare<BOX>() {
+    return {"ApplyBox", {RecordEntry<CDBQuest::JSONBoxList>("boxData", CDBQuest::KEY_BOX, Plain)}};
+}
+
+template <>
+SyncedKind Declare<SHOP_ITEM>() {
+    return {"ApplyShopItem",
+            {RecordEntry<ShopItemRecord>("shopItemData", ShopItemRecord::KEY, Plain),
+             IntEntry("shopItemResetDay", ShopItemRecord::KEY_RESET_DAY, Plain),
+             {.name = "shopItemResetDate", .key = ShopItemRecord::KEY_RESET_DATE, .form = Text},
+             NumberedEntry("shopAdsData", DailyLimits::KEY_GOLD_CARD,
+                           [] { return Json(JsonText(DailyLimits::StoredCards())); }, {DailyLimits::KEY_TICKET_CARD}),
+             RecordEntry<DailyLimits::FreeBoxRecord>("shopFreeBoxData", DailyLimits::FreeBoxRecord::KEY, Plain)}};
+}
+
+template <>
+SyncedKind Declare<SHOP_MILEAGE_SUMMON>() {
+    return {"ApplyShopMileage_Summon",
+            {RecordEntry<ShopSummonMileageRecord>("shopSummonMileageData", ShopSummonMileageRecord::KEY, Plain)}};
+}
+
+template <>
+SyncedKind Declare<SHOP_MILEAGE_ITEM>() {
+    return {"ApplyShopMileage_Item",
+            {RecordEntry<ShopItemMileageRecord>("shopItemMileageData", ShopItemMileageRecord::KEY, Plain)}};
+}
+
+template <>
+SyncedKind Declare<MAIL>() {
+    return {"ApplyMail",
+            {OwnEntry("mailKey", CDBMail::TOTAL_LIST_KEY,
+                      [] { return Json(CheckedPrefs::GetString(CDBMail::TOTAL_LIST_KEY)); }),
+             NumberedEntry("mailData", CDBMail::RECORD_KEY_PREFIX, &Mails),
+             OwnEntry("pushGiftsHeld", PushGifts::KEY, &HeldGifts)}};
+}
+
+template <>
+SyncedKind Declare<RECEIPT>() {
+    return {"", {}};
+}
+
+template <>
+SyncedKind Declare<SPECIAL_PACKAGE>() {
+    return {"ApplySpecialPackage",
+            {RecordEntry<CDBSpecialPackage::JSONClass>("specialPackageData", CDBSpecialPackage::KEY, Checked)}};
+}
+
+template <>
+SyncedKind Declare<PACKAGE>() {
+    return {"ApplyPackage", {RecordEntry<ShopPackageRecord>("packageData", ShopPackageRecord::KEY, Plain)}};
+}
+
+template <>
+SyncedKind Declare<PASS>() {
+    return {"ApplyPass", {RecordEntry<CDBPass::JSONClass>("passData", CDBPass::KEY, Checked)}};
+}
+
+// Reading the energy's time may write it, so it goes up only online, and before the count, which it can fill.
+template <>
+SyncedKind Declare<ENERGY>() {
+    return {"ApplyEnergy",
+            {{.name = "energyTime",
+              .key = ENERGY::KEY_TIME,
+              .kept = Checked,
+              .form = Text,
+              .normalise = &AsDate,
+              .read =
+                  [] {
+                      ENERGY::EnergyTime();
+                      return Json(ENERGY::StoredEnergyTime());
+                  }},
+             IntEntry("energy", ENERGY::KEY_COUNT, Checked, [] { return Json(ENERGY::Energy()); }),
+             {.name = "energyBuyTime", .key = DailyLimits::KEY_ENERGY_DAY, .kept = Checked, .form = Text},
+             IntEntry("energyBuyCount", DailyLimits::KEY_ENERGY_BOUGHT, Checked),
+             IntEntry("energyAdsCount", DailyLimits::KEY_ENERGY_ADS, Checked)},
+            [] { return NetworkBase::isConnect(); }};
+}
+
+template <>
+SyncedKind Declare<ATTEND>() {
+    return {"ApplyAttend", {RecordEntry<CDBAttendance::JSONClass>("attendData", CDBAttendance::KEY, Checked)}};
+}
+
+template <>
+SyncedKind Declare<DRON>() {
+    return {"ApplyDron", {RecordEntry<CDBDron::JSONClass>("dronData", CDBDron::KEY, Checked)}};
+}
+
+template <>
+SyncedKind Declare<EVENT>() {
+    return {"ApplyEvent", {NumberedEntry("eventData", CDBEvent::KEY, &Events)}};
+}
+
+template <>
+SyncedKind Declare<CHAR_ENHANCE>() {
+    return {"ApplyCharEnhance",
+            {RecordEntry<CDBCharEnhance::JSONClass>("charEnhanceData", CDBCharEnhance::KEY, Checked)}};
+}
+
+// Nothing goes up while the hunts are locked.
+template <>
+SyncedKind Declare<WANTED>() {
+    return {"ApplyWanted",
+            {NumberedEntry("wantedData", CDBWanted::KEY, [] { return Json(JsonText(CDBWanted::GetServerData())); }),
+             IntEntry("wantedDay", CDBWanted::KEY_DAY, Plain, [] { return Json(CDBWanted::ResetDay()); }),
+             {.name = "wantedDate", .key = CDBWanted::KEY_DATE, .form = Text}},
+            [] { return !CDBWanted::isLock(); }};
+}
+
+template <>
+SyncedKind Declare<TUTORIAL>() {
+    return {"ApplyTutorial",
+            {RecordEntry<TutorialRecord>("tutorialLobby", TutorialRecord::KEY_LOBBY, Plain),
+             RecordEntry<TutorialRecord>("tutorialBattle", TutorialRecord::KEY_BATTLE, Plain)}};
+}
+
+// Only the backend keeps these between two starts.
+template <>
+SyncedKind Declare<POINT_OF_CHURN>() {
+    return {"ApplyPointOfChurnData",
+            {OwnEntry("pointOfChurn", "", [] { return Json(ToJson(*GetPointOfChurn())); })},
+            [] { return GetPointOfChurn() != nullptr; }};
+}
+
+template <>
+SyncedKind Declare<EVENT_DUNGEON>() {
+    return {"ApplyEventDungeon", {OwnEntry("eventDungeonData", "", [] { return Json(JsonText(EventDungeonInfo())); })}};
 }
 
 /// The keys that the device alone keeps, and why no other device needs them. In a pattern "#" stands for a number and
@@ -339,6 +420,13 @@ bool Matches(std::string_view pattern, std::string_view key) {
     return key.empty();
 }
 
+template <SYNC_TYPE type>
+SyncedKind Declared() {
+    SyncedKind kind = Declare<type>();
+    kind.type = type;
+    return kind;
+}
+
 } // namespace
 
 std::optional<std::string_view> DeviceOnlyReason(std::string_view key) {
@@ -360,7 +448,9 @@ const SyncedEntry& SyncedKind::Entry(std::string_view keyOrName) const {
 }
 
 const std::vector<SyncedKind>& SyncedKinds() {
-    static const std::vector<SyncedKind> kinds = Declare();
+#define SYNCED_KIND_DECLARED(name) Declared<SYNC_TYPE::name>(),
+    static const std::vector<SyncedKind> kinds{SYNCED_KINDS(SYNCED_KIND_DECLARED)};
+#undef SYNCED_KIND_DECLARED
     return kinds;
 }
 

@@ -41,12 +41,12 @@ struct SyncedEntry {
 
 /// A kind of record of which the backend keeps a copy, and the function that takes it.
 struct SyncedKind {
-    SYNC_TYPE type;
     /// Empty for a kind that is never sent.
     std::string_view function;
     std::vector<SyncedEntry> entries;
     /// Whether it may go up now; always, where null.
     bool (*ready)() = nullptr;
+    SYNC_TYPE type{};
 
     /// The entry of that stored key, or of that name where it stores nothing. Every caller names a declared one.
     const SyncedEntry& Entry(std::string_view keyOrName) const;

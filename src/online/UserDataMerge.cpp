@@ -377,8 +377,8 @@ void TakeDungeonPlays(const Entries& entries) {
         GameManager::LoadEventDungeonData(*plays);
 }
 
-/// The entries that a kind's own code reads. Every kind is named, so that a new one is not left out of the declaration
-/// unnoticed.
+/// The entries that a kind's own code reads. Every kind of `SYNCED_KINDS` is named, and the compiler refuses a switch
+/// that leaves one out, so that a new kind's own entries cannot be forgotten here.
 void MergeOwn(SYNC_TYPE type, const Entries& entries) {
     switch (type) {
         case ITEM: return MergeItems(entries);
