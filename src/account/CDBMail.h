@@ -59,7 +59,6 @@ public:
     const std::vector<int>& ListItemCount() const { return data.listItemCount; }
     /// After the claim: one draw for each box that the mail held, and the grant of the last (0 without one).
     const std::vector<Draw>& Draws() const { return m_draws; }
-    int RandomResultUniqueIndex() const { return m_draws.empty() ? 0 : m_draws.back().itemId; }
 
     /// Grants the contents, opens the boxes and deletes the mail. With `getAll` the caller shows what was drawn.
     /// Returns false, having paid nothing, for a mail that is already claimed or has to stay: a pass while offline, or

@@ -23,7 +23,6 @@ namespace game {
     KIND(SHOP_MILEAGE_SUMMON) \
     KIND(SHOP_MILEAGE_ITEM)   \
     KIND(MAIL)                \
-    KIND(RECEIPT)             \
     KIND(SPECIAL_PACKAGE)     \
     KIND(PACKAGE)             \
     KIND(PASS)                \

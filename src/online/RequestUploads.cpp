@@ -39,7 +39,7 @@ Json Argument(const SyncedEntry& entry) {
 
 void Request::Upload(SYNC_TYPE type) {
     const SyncedKind& kind = Synced(type);
-    if (kind.function.empty() || type == SYNC_TYPE::MISSION || (kind.ready && !kind.ready())) return;
+    if (type == SYNC_TYPE::MISSION || (kind.ready && !kind.ready())) return;
     Json::Members arguments;
     for (const SyncedEntry& entry : kind.entries) {
         if (entry.sent) arguments.emplace_back(std::string(entry.name), Argument(entry));

@@ -77,10 +77,9 @@ void SyncManager::CancelAll() {
     m_missionGroups.clear();
 }
 
-/// Missions go up as they are saved, and singly; a save asks for no upload of them. Receipts are not sent at all.
+/// Missions go up as they are saved, and singly; a save asks for no upload of them.
 bool SyncManager::HasUpload(SYNC_TYPE type) const {
-    if (type == SYNC_TYPE::MISSION) return !m_missionGroups.empty();
-    return type != SYNC_TYPE::RECEIPT;
+    return type != SYNC_TYPE::MISSION || !m_missionGroups.empty();
 }
 
 Task SyncManager::coUpload(SYNC_TYPE type) {

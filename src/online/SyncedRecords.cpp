@@ -113,8 +113,7 @@ Json Describe(const CDBMail& mail) {
                          {"expireTime", mail.ExpireTime().ToString()},
                          {"listItem", ToJsonValue(mail.ListItem())},
                          {"listItemCount", ToJsonValue(mail.ListItemCount())},
-                         {"uniqueIndex", mail.UniqueIndex()},
-                         {"randomResultUniqueIndex", mail.RandomResultUniqueIndex()}});
+                         {"uniqueIndex", mail.UniqueIndex()}});
 }
 
 Json Mails() {
@@ -240,11 +239,6 @@ SyncedKind Declare<MAIL>() {
                       [] { return Json(CheckedPrefs::GetString(CDBMail::TOTAL_LIST_KEY)); }),
              NumberedEntry("mailData", CDBMail::RECORD_KEY_PREFIX, &Mails),
              OwnEntry("pushGiftsHeld", PushGifts::KEY, &HeldGifts)}};
-}
-
-template <>
-SyncedKind Declare<RECEIPT>() {
-    return {"", {}};
 }
 
 template <>

@@ -41,7 +41,6 @@ struct SyncedEntry {
 
 /// A kind of record of which the backend keeps a copy, and the function that takes it.
 struct SyncedKind {
-    /// Empty for a kind that is never sent.
     std::string_view function;
     std::vector<SyncedEntry> entries;
     /// Whether it may go up now; always, where null.

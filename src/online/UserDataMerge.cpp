@@ -397,7 +397,6 @@ void MergeOwn(SYNC_TYPE type, const Entries& entries) {
         case BOX:
         case SHOP_MILEAGE_SUMMON:
         case SHOP_MILEAGE_ITEM:
-        case RECEIPT:
         case SPECIAL_PACKAGE:
         case PACKAGE:
         case PASS:

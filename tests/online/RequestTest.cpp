@@ -549,7 +549,6 @@ const std::map<SYNC_TYPE, Fill>& Fills() {
 /// Fills every kind that the backend keeps.
 void FillAccount() {
     for (const SyncedKind& kind : SyncedKinds()) {
-        if (kind.function.empty()) continue;
         const auto fill = Fills().find(kind.type);
         if (fill == Fills().end()) {
             ADD_FAILURE() << "Nothing fills the synced kind " << kind.function;

@@ -43,7 +43,6 @@ protected:
 
 TEST_F(SyncManagerTest, ABurstBecomesOneUploadAfterItsLastSave) {
     Sync(ITEM);
-    Sync(RECEIPT);
     Sync(MISSION);
     RunSeconds(2.6);
     Sync(ITEM);
