@@ -12,6 +12,7 @@
 #include "online/UserDataMerge.h"
 #include "services/backend/BackendClient.h"
 #include "services/backend/PushData.h"
+#include "services/backend/Wire.h"
 
 namespace game {
 namespace {
@@ -27,8 +28,8 @@ bool Ran(const FunctionResult& result) {
 }
 
 std::string Verdict(const FunctionResult& result) {
-    const Json* verdict = result.value.Find("result");
-    return verdict && verdict->Number() ? verdict->Dump() : result.value.Text("result");
+    const Json* verdict = result.value.Find(wire::kResult);
+    return verdict && verdict->Number() ? verdict->Dump() : result.value.Text(wire::kResult);
 }
 
 /// Whether it also reports success. Logs it if not.
@@ -69,7 +70,7 @@ void Reply::VersionCheck(const FunctionResult& result) {
 void Reply::ResultData(const FunctionResult& result) {
     if (!Ran(result)) return;
     // Taking such a reply for an empty account would have fresh records overwrite the backend's.
-    const Json* data = result.value.Find("Data");
+    const Json* data = result.value.Find(wire::GetUserAllData::Data);
     if (!data || !data->Get<Json::Members>()) {
         Request::Failed().Fire(result.functionName, static_cast<int>(ErrorCode::InvalidReply));
         return;
@@ -83,7 +84,7 @@ void Reply::GetPushData(const FunctionResult& result) {
     // next ask.
     if (!Succeeded(result) || !SaveGuard::Ready()) return;
     std::vector<PushData> gifts;
-    if (const Json* list = result.value.Find("listData")) ReadJsonValue(*list, gifts);
+    if (const Json* list = result.value.Find(wire::GetPushData::listData)) ReadJsonValue(*list, gifts);
     bool mailed = false;
     for (const PushData& gift : gifts) {
         if (PushGifts::IsHeld(gift.uniqueIndex)) continue;

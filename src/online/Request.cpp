@@ -10,6 +10,7 @@
 #include "online/Reply.h"
 #include "services/Services.h"
 #include "services/backend/BackendClient.h"
+#include "services/backend/Wire.h"
 
 namespace game {
 namespace {
@@ -58,7 +59,10 @@ void Request::Execute(const std::string& function, Json arguments, Callback<cons
 void Request::Error(std::string_view functionName, const BackendError& error) {
     Log::Error(fmt::format("{}::{}", functionName, error.Name()));
     Log::Error(fmt::format("{}::{}", functionName, error.message));
-    if (error.Name().find("ServiceUnavailable") != std::string::npos || error.code == ErrorCode::InvalidTicket) {
+    const bool unavailable = error.code == ErrorCode::ServiceUnavailable ||
+                             error.code == ErrorCode::DownstreamServiceUnavailable ||
+                             error.code == ErrorCode::FunctionServiceUnavailable;
+    if (unavailable || error.code == ErrorCode::InvalidTicket) {
         LoopRequest::Disconnect();
         Reconnect();
     }
@@ -69,15 +73,21 @@ Event<std::string_view, int>& Request::Failed() {
 }
 
 void Request::VersionCheck() {
-    Execute("VersionCheck", Json::Object({{"version", ApplicationVersion()}, {"pf", kPlatform}}), Reply::VersionCheck);
+    using wire::VersionCheck;
+    Execute(std::string(VersionCheck::kName),
+            Json::Object({{std::string(VersionCheck::version), ApplicationVersion()},
+                          {std::string(VersionCheck::pf), kPlatform}}),
+            Reply::VersionCheck);
 }
 
 void Request::GetUserAllData() {
-    Execute("GetUserAllData", {}, Reply::ResultData);
+    Execute(std::string(wire::GetUserAllData::kName), {}, Reply::ResultData);
 }
 
 void Request::GetPushData() {
-    Execute("GetPushData", Json().Set("accountID", GameManager::ACCOUNT::BackendPlayerID()), Reply::GetPushData);
+    using wire::GetPushData;
+    Execute(std::string(GetPushData::kName),
+            Json().Set(GetPushData::accountID, GameManager::ACCOUNT::BackendPlayerID()), Reply::GetPushData);
 }
 
 void Request::ConfirmPushData() {
@@ -87,11 +97,14 @@ void Request::ConfirmPushData() {
     const auto onResult = [held = std::move(held)](const FunctionResult& result) {
         Reply::ConfirmPushData(result, held);
     };
-    Execute("ConfirmPushData", Json().Set("listUniqueIndex", std::move(ids)), onResult);
+    using wire::ConfirmPushData;
+    Execute(std::string(ConfirmPushData::kName), Json().Set(ConfirmPushData::listUniqueIndex, std::move(ids)),
+            onResult);
 }
 
 void Request::GetServerVersion() {
-    Execute("GetServerVersion", Json().Set("pf", kPlatform), Reply::GetServerVersion);
+    Execute(std::string(wire::GetServerVersion::kName), Json().Set(wire::VersionCheck::pf, kPlatform),
+            Reply::GetServerVersion);
 }
 
 } // namespace game

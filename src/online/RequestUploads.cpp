@@ -42,15 +42,15 @@ void Request::Upload(SYNC_TYPE type) {
     if (type == SYNC_TYPE::MISSION || (kind.ready && !kind.ready())) return;
     Json::Members arguments;
     for (const SyncedEntry& entry : kind.entries) {
-        if (entry.sent) arguments.emplace_back(std::string(entry.name), Argument(entry));
+        if (entry.sent) arguments.emplace_back(std::string(entry.field.name), Argument(entry));
     }
     Send(kind.function, std::move(arguments));
 }
 
 void Request::ApplyMissionInfo(const CDBMission& cdb) {
-    const SyncedKind& kind = Synced(SYNC_TYPE::MISSION);
-    Send(kind.function, {{std::string(kind.Entry("missionKey").name), cdb.stageGroup()},
-                         {std::string(kind.Entry(CDBMission::KEY).name), ToJsonValue(cdb.data).Dump()}});
+    using Mission = services::wire::ApplyMissionInfo2;
+    Send(Mission::kName, {{std::string(Mission::missionKey.name), cdb.stageGroup()},
+                          {std::string(Mission::missionData.name), ToJsonValue(cdb.data).Dump()}});
 }
 
 void Request::ApplyItemInfo() {

@@ -30,6 +30,7 @@
 #include "engine/text/Text.h"
 #include "online/Bounds.h"
 #include "online/PushGifts.h"
+#include "services/backend/Wire.h"
 
 namespace game {
 namespace {
@@ -38,6 +39,7 @@ using namespace GameManager;
 using enum SYNC_TYPE;
 using enum Kept;
 using enum Form;
+namespace wire = services::wire;
 
 template <class T>
 std::string JsonText(const T& value) {
@@ -61,22 +63,22 @@ std::optional<std::string> AsDate(std::string_view text) {
 }
 
 template <class T>
-SyncedEntry RecordEntry(std::string_view name, std::string_view key, Kept kept) {
-    return {.name = name, .key = key, .kept = kept, .form = Form::Record, .normalise = &AsRecord<T>};
+SyncedEntry RecordEntry(wire::Field field, std::string_view key, Kept kept) {
+    return {.field = field, .key = key, .kept = kept, .form = Form::Record, .normalise = &AsRecord<T>};
 }
 
-SyncedEntry IntEntry(std::string_view name, std::string_view key, Kept kept, Json (*read)() = nullptr) {
-    return {.name = name, .key = key, .kept = kept, .form = Int, .read = read};
+SyncedEntry IntEntry(wire::Field field, std::string_view key, Kept kept, Json (*read)() = nullptr) {
+    return {.field = field, .key = key, .kept = kept, .form = Int, .read = read};
 }
 
-SyncedEntry OwnEntry(std::string_view name, std::string_view key, Json (*read)()) {
-    return {.name = name, .key = key, .read = read};
+SyncedEntry OwnEntry(wire::Field field, std::string_view key, Json (*read)()) {
+    return {.field = field, .key = key, .read = read};
 }
 
 /// Records stored under the prefix and a number each.
-SyncedEntry NumberedEntry(std::string_view name, std::string_view prefix, Json (*read)(),
+SyncedEntry NumberedEntry(wire::Field field, std::string_view prefix, Json (*read)(),
                           std::vector<std::string_view> more = {}) {
-    return {.name = name, .key = prefix, .numbered = true, .moreNumbered = std::move(more), .read = read};
+    return {.field = field, .key = prefix, .numbered = true, .moreNumbered = std::move(more), .read = read};
 }
 
 Json ItemList() {
@@ -148,120 +150,134 @@ SyncedKind Declare() = delete;
 
 template <>
 SyncedKind Declare<ACCOUNT>() {
+    using W = wire::ApplyAccountInfo;
     return {
-        "ApplyAccountInfo",
-        {{.name = "lv", .key = ACCOUNT::KEY_LV, .form = Int, .read = [] { return Json(ACCOUNT::Lv()); }, .least = 1},
-         IntEntry("exp", ACCOUNT::KEY_EXP, Plain, [] { return Json(ACCOUNT::Exp()); }),
-         IntEntry("coin", ACCOUNT::KEY_COIN, Plain, [] { return Json(ACCOUNT::Coin()); }),
-         IntEntry("cash", ACCOUNT::KEY_CASH, Plain, [] { return Json(ACCOUNT::Cash()); }),
-         IntEntry("premiumCash", ACCOUNT::KEY_PREMIUM_CASH, Plain, [] { return Json(ACCOUNT::PremiumCash()); }),
-         {.name = "openStory",
+        W::kName,
+        {{.field = W::lv, .key = ACCOUNT::KEY_LV, .form = Int, .read = [] { return Json(ACCOUNT::Lv()); }, .least = 1},
+         IntEntry(W::exp, ACCOUNT::KEY_EXP, Plain, [] { return Json(ACCOUNT::Exp()); }),
+         IntEntry(W::coin, ACCOUNT::KEY_COIN, Plain, [] { return Json(ACCOUNT::Coin()); }),
+         IntEntry(W::cash, ACCOUNT::KEY_CASH, Plain, [] { return Json(ACCOUNT::Cash()); }),
+         IntEntry(W::premiumCash, ACCOUNT::KEY_PREMIUM_CASH, Plain, [] { return Json(ACCOUNT::PremiumCash()); }),
+         {.field = W::openStory,
           .key = ACCOUNT::KEY_OPEN_STORY,
           .form = Text,
           .read = [] { return Json(ACCOUNT::OpenStory()); }},
-         {.name = "ads", .key = ACCOUNT::KEY_ADS, .kept = Checked, .form = Int, .sent = false}}};
+         {.field = wire::SetByOperators::ads, .key = ACCOUNT::KEY_ADS, .kept = Checked, .form = Int, .sent = false}}};
 }
 
 template <>
 SyncedKind Declare<ITEM>() {
-    return {"ApplyItemInfo",
-            {OwnEntry("itemKeyList", CDBItem::TOTAL_LIST_KEY, &ItemList),
-             NumberedEntry("listItemInfo", CDBItem::RECORD_KEY_PREFIX, &Items)}};
+    using W = wire::ApplyItemInfo;
+    return {W::kName,
+            {OwnEntry(W::itemKeyList, CDBItem::TOTAL_LIST_KEY, &ItemList),
+             NumberedEntry(W::listItemInfo, CDBItem::RECORD_KEY_PREFIX, &Items)}};
 }
 
 template <>
 SyncedKind Declare<TALENT>() {
-    return {"ApplyTalentInfo",
-            {IntEntry("talentLevel", TALENT::KEY_TOTAL, Checked, [] { return Json(TALENT::Lv()); }),
-             NumberedEntry("listTalent", TALENT::KEY_LEVEL_PREFIX, &Talents)}};
+    using W = wire::ApplyTalentInfo;
+    return {W::kName,
+            {IntEntry(W::talentLevel, TALENT::KEY_TOTAL, Checked, [] { return Json(TALENT::Lv()); }),
+             NumberedEntry(W::listTalent, TALENT::KEY_LEVEL_PREFIX, &Talents)}};
 }
 
 template <>
 SyncedKind Declare<CHAPTER>() {
-    return {"ApplyChapterInfo",
-            {RecordEntry<CHAPTER::JSONList>("chatperData", CHAPTER::CHAP_SAVE_NAME, Checked),
-             IntEntry("chapterNormal", Selection::STAGE_CLEAR_NORMAL, Plain),
-             IntEntry("chapterHard", Selection::STAGE_CLEAR_HARD, Plain)}};
+    using W = wire::ApplyChapterInfo;
+    return {W::kName,
+            {RecordEntry<CHAPTER::JSONList>(W::chatperData, CHAPTER::CHAP_SAVE_NAME, Checked),
+             IntEntry(W::chapterNormal, Selection::STAGE_CLEAR_NORMAL, Plain),
+             IntEntry(W::chapterHard, Selection::STAGE_CLEAR_HARD, Plain)}};
 }
 
 // Each stage group's stars go up on their own, from the mission manager and the queue's `MISSION`; the backend
-// keeps them as "missionData_" and the group.
+// keeps each as the entry of its group.
 template <>
 SyncedKind Declare<MISSION>() {
-    return {"ApplyMissionInfo2",
-            {OwnEntry("missionKey", "", nullptr), NumberedEntry("missionData", CDBMission::KEY, nullptr)}};
+    using W = wire::ApplyMissionInfo2;
+    return {W::kName, {OwnEntry(W::missionKey, "", nullptr), NumberedEntry(W::missionData, CDBMission::KEY, nullptr)}};
 }
 
 template <>
 SyncedKind Declare<QUEST>() {
-    return {"ApplyQuestInfo", {NumberedEntry("questData", CDBQuest::KEY, &Quests)}};
+    using W = wire::ApplyQuestInfo;
+    return {W::kName, {NumberedEntry(W::questData, CDBQuest::KEY, &Quests)}};
 }
 
 template <>
 SyncedKind Declare<QUEST_DAY>() {
-    return {"ApplyQuestDay",
-            {IntEntry("questDay", QuestManager::KEY_DAY, Plain),
-             {.name = "questDate", .key = QuestManager::KEY_DATE, .form = Text}}};
+    using W = wire::ApplyQuestDay;
+    return {W::kName,
+            {IntEntry(W::questDay, QuestManager::KEY_DAY, Plain),
+             {.field = W::questDate, .key = QuestManager::KEY_DATE, .form = Text}}};
 }
 
 template <>
 SyncedKind Declare<BOX>() {
-    return {"ApplyBox", {RecordEntry<CDBQuest::JSONBoxList>("boxData", CDBQuest::KEY_BOX, Plain)}};
+    using W = wire::ApplyBox;
+    return {W::kName, {RecordEntry<CDBQuest::JSONBoxList>(W::boxData, CDBQuest::KEY_BOX, Plain)}};
 }
 
 template <>
 SyncedKind Declare<SHOP_ITEM>() {
-    return {"ApplyShopItem",
-            {RecordEntry<ShopItemRecord>("shopItemData", ShopItemRecord::KEY, Plain),
-             IntEntry("shopItemResetDay", ShopItemRecord::KEY_RESET_DAY, Plain),
-             {.name = "shopItemResetDate", .key = ShopItemRecord::KEY_RESET_DATE, .form = Text},
-             NumberedEntry("shopAdsData", DailyLimits::KEY_GOLD_CARD,
+    using W = wire::ApplyShopItem;
+    return {W::kName,
+            {RecordEntry<ShopItemRecord>(W::shopItemData, ShopItemRecord::KEY, Plain),
+             IntEntry(W::shopItemResetDay, ShopItemRecord::KEY_RESET_DAY, Plain),
+             {.field = W::shopItemResetDate, .key = ShopItemRecord::KEY_RESET_DATE, .form = Text},
+             NumberedEntry(W::shopAdsData, DailyLimits::KEY_GOLD_CARD,
                            [] { return Json(JsonText(DailyLimits::StoredCards())); }, {DailyLimits::KEY_TICKET_CARD}),
-             RecordEntry<DailyLimits::FreeBoxRecord>("shopFreeBoxData", DailyLimits::FreeBoxRecord::KEY, Plain)}};
+             RecordEntry<DailyLimits::FreeBoxRecord>(W::shopFreeBoxData, DailyLimits::FreeBoxRecord::KEY, Plain)}};
 }
 
 template <>
 SyncedKind Declare<SHOP_MILEAGE_SUMMON>() {
-    return {"ApplyShopMileage_Summon",
-            {RecordEntry<ShopSummonMileageRecord>("shopSummonMileageData", ShopSummonMileageRecord::KEY, Plain)}};
+    using W = wire::ApplyShopMileage_Summon;
+    return {W::kName,
+            {RecordEntry<ShopSummonMileageRecord>(W::shopSummonMileageData, ShopSummonMileageRecord::KEY, Plain)}};
 }
 
 template <>
 SyncedKind Declare<SHOP_MILEAGE_ITEM>() {
-    return {"ApplyShopMileage_Item",
-            {RecordEntry<ShopItemMileageRecord>("shopItemMileageData", ShopItemMileageRecord::KEY, Plain)}};
+    using W = wire::ApplyShopMileage_Item;
+    return {W::kName, {RecordEntry<ShopItemMileageRecord>(W::shopItemMileageData, ShopItemMileageRecord::KEY, Plain)}};
 }
 
 template <>
 SyncedKind Declare<MAIL>() {
-    return {"ApplyMail",
-            {OwnEntry("mailKey", CDBMail::TOTAL_LIST_KEY,
+    using W = wire::ApplyMail;
+    return {W::kName,
+            {OwnEntry(W::mailKey, CDBMail::TOTAL_LIST_KEY,
                       [] { return Json(CheckedPrefs::GetString(CDBMail::TOTAL_LIST_KEY)); }),
-             NumberedEntry("mailData", CDBMail::RECORD_KEY_PREFIX, &Mails),
-             OwnEntry("pushGiftsHeld", PushGifts::KEY, &HeldGifts)}};
+             NumberedEntry(W::mailData, CDBMail::RECORD_KEY_PREFIX, &Mails),
+             OwnEntry(W::pushGiftsHeld, PushGifts::KEY, &HeldGifts)}};
 }
 
 template <>
 SyncedKind Declare<SPECIAL_PACKAGE>() {
-    return {"ApplySpecialPackage",
-            {RecordEntry<CDBSpecialPackage::JSONClass>("specialPackageData", CDBSpecialPackage::KEY, Checked)}};
+    using W = wire::ApplySpecialPackage;
+    return {W::kName,
+            {RecordEntry<CDBSpecialPackage::JSONClass>(W::specialPackageData, CDBSpecialPackage::KEY, Checked)}};
 }
 
 template <>
 SyncedKind Declare<PACKAGE>() {
-    return {"ApplyPackage", {RecordEntry<ShopPackageRecord>("packageData", ShopPackageRecord::KEY, Plain)}};
+    using W = wire::ApplyPackage;
+    return {W::kName, {RecordEntry<ShopPackageRecord>(W::packageData, ShopPackageRecord::KEY, Plain)}};
 }
 
 template <>
 SyncedKind Declare<PASS>() {
-    return {"ApplyPass", {RecordEntry<CDBPass::JSONClass>("passData", CDBPass::KEY, Checked)}};
+    using W = wire::ApplyPass;
+    return {W::kName, {RecordEntry<CDBPass::JSONClass>(W::passData, CDBPass::KEY, Checked)}};
 }
 
 // Reading the energy's time may write it, so it goes up only online, and before the count, which it can fill.
 template <>
 SyncedKind Declare<ENERGY>() {
-    return {"ApplyEnergy",
-            {{.name = "energyTime",
+    using W = wire::ApplyEnergy;
+    return {W::kName,
+            {{.field = W::energyTime,
               .key = ENERGY::KEY_TIME,
               .kept = Checked,
               .form = Text,
@@ -271,62 +287,69 @@ SyncedKind Declare<ENERGY>() {
                       ENERGY::EnergyTime();
                       return Json(ENERGY::StoredEnergyTime());
                   }},
-             IntEntry("energy", ENERGY::KEY_COUNT, Checked, [] { return Json(ENERGY::Energy()); }),
-             {.name = "energyBuyTime", .key = DailyLimits::KEY_ENERGY_DAY, .kept = Checked, .form = Text},
-             IntEntry("energyBuyCount", DailyLimits::KEY_ENERGY_BOUGHT, Checked),
-             IntEntry("energyAdsCount", DailyLimits::KEY_ENERGY_ADS, Checked)},
+             IntEntry(W::energy, ENERGY::KEY_COUNT, Checked, [] { return Json(ENERGY::Energy()); }),
+             {.field = W::energyBuyTime, .key = DailyLimits::KEY_ENERGY_DAY, .kept = Checked, .form = Text},
+             IntEntry(W::energyBuyCount, DailyLimits::KEY_ENERGY_BOUGHT, Checked),
+             IntEntry(W::energyAdsCount, DailyLimits::KEY_ENERGY_ADS, Checked)},
             [] { return NetworkBase::isConnect(); }};
 }
 
 template <>
 SyncedKind Declare<ATTEND>() {
-    return {"ApplyAttend", {RecordEntry<CDBAttendance::JSONClass>("attendData", CDBAttendance::KEY, Checked)}};
+    using W = wire::ApplyAttend;
+    return {W::kName, {RecordEntry<CDBAttendance::JSONClass>(W::attendData, CDBAttendance::KEY, Checked)}};
 }
 
 template <>
 SyncedKind Declare<DRON>() {
-    return {"ApplyDron", {RecordEntry<CDBDron::JSONClass>("dronData", CDBDron::KEY, Checked)}};
+    using W = wire::ApplyDron;
+    return {W::kName, {RecordEntry<CDBDron::JSONClass>(W::dronData, CDBDron::KEY, Checked)}};
 }
 
 template <>
 SyncedKind Declare<EVENT>() {
-    return {"ApplyEvent", {NumberedEntry("eventData", CDBEvent::KEY, &Events)}};
+    using W = wire::ApplyEvent;
+    return {W::kName, {NumberedEntry(W::eventData, CDBEvent::KEY, &Events)}};
 }
 
 template <>
 SyncedKind Declare<CHAR_ENHANCE>() {
-    return {"ApplyCharEnhance",
-            {RecordEntry<CDBCharEnhance::JSONClass>("charEnhanceData", CDBCharEnhance::KEY, Checked)}};
+    using W = wire::ApplyCharEnhance;
+    return {W::kName, {RecordEntry<CDBCharEnhance::JSONClass>(W::charEnhanceData, CDBCharEnhance::KEY, Checked)}};
 }
 
 // Nothing goes up while the hunts are locked.
 template <>
 SyncedKind Declare<WANTED>() {
-    return {"ApplyWanted",
-            {NumberedEntry("wantedData", CDBWanted::KEY, [] { return Json(JsonText(CDBWanted::GetServerData())); }),
-             IntEntry("wantedDay", CDBWanted::KEY_DAY, Plain, [] { return Json(CDBWanted::ResetDay()); }),
-             {.name = "wantedDate", .key = CDBWanted::KEY_DATE, .form = Text}},
+    using W = wire::ApplyWanted;
+    return {W::kName,
+            {NumberedEntry(W::wantedData, CDBWanted::KEY, [] { return Json(JsonText(CDBWanted::GetServerData())); }),
+             IntEntry(W::wantedDay, CDBWanted::KEY_DAY, Plain, [] { return Json(CDBWanted::ResetDay()); }),
+             {.field = W::wantedDate, .key = CDBWanted::KEY_DATE, .form = Text}},
             [] { return !CDBWanted::isLock(); }};
 }
 
 template <>
 SyncedKind Declare<TUTORIAL>() {
-    return {"ApplyTutorial",
-            {RecordEntry<TutorialRecord>("tutorialLobby", TutorialRecord::KEY_LOBBY, Plain),
-             RecordEntry<TutorialRecord>("tutorialBattle", TutorialRecord::KEY_BATTLE, Plain)}};
+    using W = wire::ApplyTutorial;
+    return {W::kName,
+            {RecordEntry<TutorialRecord>(W::tutorialLobby, TutorialRecord::KEY_LOBBY, Plain),
+             RecordEntry<TutorialRecord>(W::tutorialBattle, TutorialRecord::KEY_BATTLE, Plain)}};
 }
 
 // Only the backend keeps these between two starts.
 template <>
 SyncedKind Declare<POINT_OF_CHURN>() {
-    return {"ApplyPointOfChurnData",
-            {OwnEntry("pointOfChurn", "", [] { return Json(ToJson(*GetPointOfChurn())); })},
-            [] { return GetPointOfChurn() != nullptr; }};
+    using W = wire::ApplyPointOfChurnData;
+    return {W::kName, {OwnEntry(W::pointOfChurn, "", [] { return Json(ToJson(*GetPointOfChurn())); })}, [] {
+                return GetPointOfChurn() != nullptr;
+            }};
 }
 
 template <>
 SyncedKind Declare<EVENT_DUNGEON>() {
-    return {"ApplyEventDungeon", {OwnEntry("eventDungeonData", "", [] { return Json(JsonText(EventDungeonInfo())); })}};
+    using W = wire::ApplyEventDungeon;
+    return {W::kName, {OwnEntry(W::eventDungeonData, "", [] { return Json(JsonText(EventDungeonInfo())); })}};
 }
 
 /// The keys that the device alone keeps, and why no other device needs them. In a pattern "#" stands for a number and
@@ -414,10 +437,31 @@ bool Matches(std::string_view pattern, std::string_view key) {
     return key.empty();
 }
 
+/// Holds the kind to its function: it sends each of the function's fields once, each entry of a plain form in the form
+/// that its field goes up in.
+void CheckAgainstItsFunction(const SyncedKind& kind) {
+    const wire::Upload* upload = wire::FindUpload(kind.function);
+    if (!upload) throw std::logic_error(fmt::format("{} is no upload.", kind.function));
+    std::set<std::string_view> sent;
+    for (const SyncedEntry& entry : kind.entries) {
+        if (!entry.sent) continue;
+        const wire::Field* field = upload->Find(entry.field.name);
+        const bool plain = entry.form == Int || entry.form == Text || entry.form == Record;
+        const wire::Form form = entry.form == Int    ? wire::Form::Number
+                                : entry.form == Text ? wire::Form::Text
+                                                     : wire::Form::Record;
+        if (!field || !sent.insert(field->name).second || (plain && form != field->form))
+            throw std::logic_error(fmt::format("{} of {} is not its field.", entry.field.name, kind.function));
+    }
+    if (sent.size() != upload->fields.size())
+        throw std::logic_error(fmt::format("{} does not send every field of its function.", kind.function));
+}
+
 template <SYNC_TYPE type>
 SyncedKind Declared() {
     SyncedKind kind = Declare<type>();
     kind.type = type;
+    CheckAgainstItsFunction(kind);
     return kind;
 }
 
@@ -434,7 +478,7 @@ std::optional<std::string_view> DeviceOnlyReason(std::string_view key) {
 
 const SyncedEntry& SyncedKind::Entry(std::string_view keyOrName) const {
     const auto named = [&](const SyncedEntry& entry) {
-        return entry.key.empty() ? entry.name == keyOrName : entry.key == keyOrName;
+        return entry.key.empty() ? entry.field.name == keyOrName : entry.key == keyOrName;
     };
     const auto entry = std::ranges::find_if(entries, named);
     if (entry == entries.end()) throw std::logic_error(fmt::format("No synced entry {}.", keyOrName));

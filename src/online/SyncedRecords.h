@@ -2,6 +2,7 @@
 
 #include "engine/json/Json.h"
 #include "online/SyncManager.h"
+#include "services/backend/Wire.h"
 
 namespace game {
 
@@ -18,8 +19,8 @@ enum class Form {
 
 /// One value that the backend keeps, under the name of the argument that carries it up.
 struct SyncedEntry {
-    /// The backend's field name, and for a list of numbered records, the prefix of each one's name.
-    std::string_view name;
+    /// The backend's field that carries it up and keeps it.
+    services::wire::Field field;
     /// The stored key, the prefix of numbered ones, or empty for what the device does not store.
     std::string_view key;
     /// Whether `key` is the prefix of keys that end in a number.

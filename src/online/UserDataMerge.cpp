@@ -24,6 +24,7 @@ namespace game {
 namespace {
 
 using enum SYNC_TYPE;
+namespace wire = services::wire;
 
 /// The backend's copy of a record: the text that went up, and the record read from it, written as the device writes it.
 /// An upload sends "null" for a record that the device does not hold.
@@ -38,7 +39,7 @@ public:
 
     std::optional<std::string> Text(std::string_view name) const {
         const Json* entry = m_data.Find(name);
-        return entry && !entry->IsNull() ? std::optional(entry->Text("Value")) : std::nullopt;
+        return entry && !entry->IsNull() ? std::optional(entry->Text(wire::GetUserAllData::Value)) : std::nullopt;
     }
 
     std::optional<std::string> NonEmptyText(std::string_view name) const {
@@ -86,10 +87,10 @@ public:
     }
 
     RemoteRecord Copy(const SyncedEntry& entry) const {
-        const auto text = Text(entry.name);
+        const auto text = Text(entry.field.name);
         if (!text || *text == "null") return {text, std::nullopt};
         auto record = entry.normalise(*text);
-        if (!record) Log::Info(fmt::format("The backend's {} holds no record.", entry.name));
+        if (!record) Log::Info(fmt::format("The backend's {} holds no record.", entry.field.name));
         return {text, std::move(record)};
     }
 
@@ -191,7 +192,7 @@ void MergeEntry(SYNC_TYPE type, const SyncedEntry& entry, const Entries& entries
     const bool checked = entry.kept == Kept::Checked;
     if (!entry.sent) {
         // No upload carries it: it is only taken.
-        const auto remote = entries.Int(entry.name, entry.least);
+        const auto remote = entries.Int(entry.field.name, entry.least);
         const auto local = checked ? CheckedPrefs::FindInt(entry.key) : PlainInt(entry.key);
         if (Judge(local, remote) == Verdict::Take)
             checked ? CheckedPrefs::SetInt(entry.key, *remote) : Store::SetInt(entry.key, *remote);
@@ -199,10 +200,10 @@ void MergeEntry(SYNC_TYPE type, const SyncedEntry& entry, const Entries& entries
     }
     switch (entry.form) {
         case Form::Int:
-            return checked ? Checked(type, entry.key, entries.Int(entry.name, entry.least))
-                           : Plain(type, entry.key, entries.Int(entry.name, entry.least));
+            return checked ? Checked(type, entry.key, entries.Int(entry.field.name, entry.least))
+                           : Plain(type, entry.key, entries.Int(entry.field.name, entry.least));
         case Form::Text: {
-            auto remote = entries.NonEmptyText(entry.name);
+            auto remote = entries.NonEmptyText(entry.field.name);
             if (remote && entry.normalise) remote = entry.normalise(*remote);
             return checked ? Checked(type, entry.key, remote) : Plain(type, entry.key, remote);
         }
@@ -220,11 +221,11 @@ bool SameItem(const NItemData& a, const NItemData& b) {
 }
 
 void MergeItems(const Entries& entries) {
-    const auto quoted = entries.Text(Entry(ITEM, CDBItem::TOTAL_LIST_KEY).name);
+    const auto quoted = entries.Text(Entry(ITEM, CDBItem::TOTAL_LIST_KEY).field.name);
     Checked(ITEM, CDBItem::TOTAL_LIST_KEY,
             quoted && quoted->size() >= 2 ? std::optional(quoted->substr(1, quoted->size() - 2)) : std::nullopt);
 
-    const std::vector<NItemData> items = entries.List<NItemData>(Entry(ITEM, CDBItem::RECORD_KEY_PREFIX).name);
+    const std::vector<NItemData> items = entries.List<NItemData>(Entry(ITEM, CDBItem::RECORD_KEY_PREFIX).field.name);
     for (const NItemData& item : items) {
         const std::string key = CDBItem::RecordKey(item.key);
         if (!CheckedText(key)) {
@@ -252,7 +253,7 @@ void MergeItems(const Entries& entries) {
 void MergeTalents(const Entries& entries) {
     const SyncedEntry& levels = Entry(TALENT, GameManager::TALENT::KEY_LEVEL_PREFIX);
     int talent = 0;
-    for (const int level : entries.List<int>(levels.name)) Checked(TALENT, Numbered(levels.key, ++talent), level);
+    for (const int level : entries.List<int>(levels.field.name)) Checked(TALENT, Numbered(levels.key, ++talent), level);
 }
 
 /// Each stage group's record goes up on its own.
@@ -261,7 +262,7 @@ void MergeMissions(const Entries& entries) {
     for (const auto& chapter : TableManager::_DATA_CHAPTER()) {
         for (const int group : {chapter.m_LinkStageGroup, chapter.m_HardModGroup}) {
             const std::string key = Numbered(missions.key, group);
-            const RemoteRecord remote = entries.Copy<CDBMission::JSONClass>(fmt::format("{}_{}", missions.name, group));
+            const RemoteRecord remote = entries.Copy<CDBMission::JSONClass>(wire::ApplyMissionInfo2::Entry(group));
             switch (Judge(PlainText(key), remote)) {
                 case Verdict::Take: Store::SetString(key, *remote.record); break;
                 case Verdict::Upload: SyncManager::Instance().AddMissionUpdate(group); break;
@@ -273,7 +274,7 @@ void MergeMissions(const Entries& entries) {
 
 void MergeQuests(const Entries& entries) {
     const SyncedEntry& entry = Entry(QUEST, CDBQuest::KEY);
-    const auto quests = entries.List<CDBQuest::JSONClass>(entry.name);
+    const auto quests = entries.List<CDBQuest::JSONClass>(entry.field.name);
     for (const auto& quest : quests) Plain(QUEST, Numbered(entry.key, quest.tableIndex), ToJson(quest));
     // The upload sends every quest of the table.
     for (const auto& row : TableManager::_DATA_QUEST()) {
@@ -297,7 +298,7 @@ bool SameMail(const CDBMail::JSONClass& remote) {
 /// that went up was on the disk of the device that mailed it: a device whose mail was lost before its frame's commit
 /// never sent it, holds nothing and is offered the gift again.
 void MergeHeldGifts(const Entries& entries) {
-    const auto remote = entries.Read<PushGifts::Record>(Entry(MAIL, PushGifts::KEY).name);
+    const auto remote = entries.Read<PushGifts::Record>(Entry(MAIL, PushGifts::KEY).field.name);
     const std::vector<std::string> theirs = remote ? remote->listUniqueIndex : std::vector<std::string>();
     for (const std::string& id : theirs) PushGifts::Hold(id);
     // What this device holds and the backend does not know goes up.
@@ -308,12 +309,13 @@ void MergeHeldGifts(const Entries& entries) {
 void MergeMail(const Entries& entries) {
     MergeHeldGifts(entries);
     // An empty list goes up as it is, but is not taken.
-    const auto remote = entries.Text(Entry(MAIL, CDBMail::TOTAL_LIST_KEY).name);
+    const auto remote = entries.Text(Entry(MAIL, CDBMail::TOTAL_LIST_KEY).field.name);
     if (Compare(MAIL, CheckedText(CDBMail::TOTAL_LIST_KEY), remote) && !remote->empty())
         CheckedPrefs::SetString(CDBMail::TOTAL_LIST_KEY, *remote);
     // A mail that the device's list does not name has been claimed.
     const std::vector<int> listed = ParseInts(CheckedPrefs::GetString(CDBMail::TOTAL_LIST_KEY), ',');
-    for (CDBMail::JSONClass& mail : entries.List<CDBMail::JSONClass>(Entry(MAIL, CDBMail::RECORD_KEY_PREFIX).name)) {
+    for (CDBMail::JSONClass& mail :
+         entries.List<CDBMail::JSONClass>(Entry(MAIL, CDBMail::RECORD_KEY_PREFIX).field.name)) {
         mail.key = mail.uniqueIndex;
         const std::string key = CDBMail::RecordKey(mail.key);
         if (std::ranges::count(listed, mail.key) == 0) continue;
@@ -327,7 +329,7 @@ void MergeMail(const Entries& entries) {
 
 void MergeEvents(const Entries& entries) {
     const SyncedEntry& entry = Entry(EVENT, CDBEvent::KEY);
-    const auto events = entries.List<CDBEvent::JSONClass>(entry.name);
+    const auto events = entries.List<CDBEvent::JSONClass>(entry.field.name);
     for (const auto& event : events) Checked(EVENT, Numbered(entry.key, event.Index), ToJson(event));
     // The upload sends each event whose record reads.
     for (const auto& row : TableManager::_DATA_EVENT()) {
@@ -339,7 +341,7 @@ void MergeEvents(const Entries& entries) {
 
 void MergeHunts(const Entries& entries) {
     const SyncedEntry& entry = Entry(WANTED, CDBWanted::KEY);
-    const auto hunts = entries.List<CDBWanted::JSONClass>(entry.name);
+    const auto hunts = entries.List<CDBWanted::JSONClass>(entry.field.name);
     for (const auto& hunt : hunts) Checked(WANTED, Numbered(entry.key, hunt.tableIndex), ToJson(hunt));
     // Nothing goes up while the hunts are locked.
     for (const auto& row : TableManager::_DATA_STAGE_WANTED()) {
@@ -352,7 +354,7 @@ void MergeHunts(const Entries& entries) {
 /// A card's ads that the device has not counted are taken; what it counts otherwise goes up.
 void MergeCardAds(const Entries& entries) {
     using DailyLimits::CardRecord;
-    const auto cards = entries.List<CardRecord>(Entry(SHOP_ITEM, DailyLimits::KEY_GOLD_CARD).name);
+    const auto cards = entries.List<CardRecord>(Entry(SHOP_ITEM, DailyLimits::KEY_GOLD_CARD).field.name);
     const std::vector<CardRecord> held = DailyLimits::StoredCards();
     for (const CardRecord& card : cards) {
         const bool known = card.card == static_cast<int>(DailyLimits::Card::Gold) ||
@@ -367,12 +369,12 @@ void MergeCardAds(const Entries& entries) {
 /// Only the backend keeps these between two starts.
 void TakeChurn(const Entries& entries) {
     GameManager::initPointOfChurn();
-    if (const auto churn = entries.Read<GameManager::PointOfChurn>(Entry(POINT_OF_CHURN, "pointOfChurn").name))
+    if (const auto churn = entries.Read<GameManager::PointOfChurn>(wire::ApplyPointOfChurnData::pointOfChurn.name))
         GameManager::LoadPointOfChurn(*churn);
 }
 
 void TakeDungeonPlays(const Entries& entries) {
-    const auto& name = Entry(EVENT_DUNGEON, "eventDungeonData").name;
+    const std::string_view name = wire::ApplyEventDungeon::eventDungeonData.name;
     if (const auto plays = entries.Read<std::vector<GameManager::EventDungeon>>(name))
         GameManager::LoadEventDungeonData(*plays);
 }

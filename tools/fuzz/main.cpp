@@ -13,6 +13,7 @@
 #include "engine/text/Format.h"
 #include "engine/text/Text.h"
 #include "engine/time/Date.h"
+#include "services/backend/Wire.h"
 #include "services/backend/server/BackendServer.h"
 
 namespace {
@@ -43,9 +44,14 @@ void ReadDate(std::string_view text) {
 void ServeRequest(std::string_view text) {
     static services::BackendServer server({.now = [] { return *Date::From(2026, 1, 1); }});
     static const std::string ticket = [] {
-        const auto reply = Json::Parse(
-            server.Serve({"login", "", R"({"kind":"custom","secret":"a","titleId":"a","createAccount":true})"}));
-        return *reply->Find("data")->Find("ticket")->Get<std::string>();
+        using services::wire::Login;
+        Json login;
+        login.Set(Login::kind, std::string(services::CredentialName(services::Credential::Custom)));
+        login.Set(Login::secret, "a");
+        login.Set(Login::titleId, "a");
+        login.Set(Login::createAccount, true);
+        const auto reply = Json::Parse(server.Serve({std::string(Login::kName), "", login.Dump()}));
+        return *reply->Find(services::wire::Reply::data)->Find(Login::ticket)->Get<std::string>();
     }();
     const size_t space = std::min(text.find(' '), text.size());
     if (!Json::Parse(server.Serve({std::string(text.substr(0, space)), ticket, std::string(text.substr(space))})))

@@ -3,6 +3,7 @@
 #include "engine/core/Fault.h"
 #include "engine/core/Time.h"
 #include "services/backend/Transport.h"
+#include "services/backend/Wire.h"
 
 namespace services {
 
@@ -15,9 +16,9 @@ constexpr int kLongestRetry = 3600;
 
 Json Describe(const BackendClient::Identity& identity) {
     Json body;
-    body.Set("kind", std::string(CredentialName(identity.kind)));
-    body.Set("secret", identity.secret);
-    body.Set("titleId", identity.titleId);
+    body.Set(wire::Login::kind, std::string(CredentialName(identity.kind)));
+    body.Set(wire::Login::secret, identity.secret);
+    body.Set(wire::Login::titleId, identity.titleId);
     return body;
 }
 
@@ -52,11 +53,11 @@ struct BackendClient::Pending {
             return onError({ErrorCode::ServiceUnavailable, "The reply was lost."});
         }
         const Json json = Json::Parse(reply.get()).value_or(Json());
-        const Json* data = json.Find("data");
-        if (const Json* code = json.Find("code"); code && code->Number()) {
-            const Json* retryAfter = json.Find("retryAfter");
+        const Json* data = json.Find(wire::Reply::data);
+        if (const Json* code = json.Find(wire::Reply::code); code && code->Number()) {
+            const Json* retryAfter = json.Find(wire::Reply::retryAfter);
             const double seconds = retryAfter && retryAfter->Number() ? *retryAfter->Number() : 0;
-            onError({static_cast<ErrorCode>(Math::ToInt(*code->Number())), json.Text("message"),
+            onError({static_cast<ErrorCode>(Math::ToInt(*code->Number())), json.Text(wire::Reply::message),
                      Math::ToInt(std::clamp(seconds, 0.0, double{kLongestRetry}))});
         } else if (!data || !onData(*data)) {
             onError({ErrorCode::InvalidReply, "The backend's reply makes no sense."});
@@ -71,52 +72,54 @@ BackendClient::~BackendClient() = default;
 void BackendClient::Login(const Identity& identity, bool createAccount, Callback<std::string> onLogin,
                           OnError onError) {
     Json body = Describe(identity);
-    body.Set("createAccount", createAccount);
+    body.Set(wire::Login::createAccount, createAccount);
     const auto onData = [this, onLogin](const Json& data) {
-        if (data.Text("ticket").empty() || data.Text("playerId").empty()) return false;
-        m_ticket = data.Text("ticket");
-        onLogin(data.Text("playerId"));
+        if (data.Text(wire::Login::ticket).empty() || data.Text(wire::Login::playerId).empty()) return false;
+        m_ticket = data.Text(wire::Login::ticket);
+        onLogin(data.Text(wire::Login::playerId));
         return true;
     };
-    Send("login", body, onData, std::move(onError));
+    Send(std::string(wire::Login::kName), body, onData, std::move(onError));
 }
 
 void BackendClient::Link(const Identity& identity, bool force, Callback<> onLinked, OnError onError) {
     Json body = Describe(identity);
-    body.Set("force", force);
+    body.Set(wire::Link::force, force);
     const auto onData = [onLinked](const Json&) {
         onLinked();
         return true;
     };
-    Send("link", body, onData, std::move(onError));
+    Send(std::string(wire::Link::kName), body, onData, std::move(onError));
 }
 
 void BackendClient::GetTime(Callback<Date> onTime, OnError onError) {
     const auto onData = [onTime](const Json& data) {
-        const std::optional<Date> time = Date::Parse(data.Text("time"));
+        const std::optional<Date> time = Date::Parse(data.Text(wire::Time::time));
         if (time) onTime(*time);
         return time.has_value();
     };
-    Send("time", Json::Object(), onData, std::move(onError));
+    Send(std::string(wire::Time::kName), Json::Object(), onData, std::move(onError));
 }
 
 void BackendClient::Execute(std::string function, Json arguments, Callback<const FunctionResult&> onResult,
                             OnError onError) {
     Json body;
-    body.Set("function", function);
-    if (!arguments.IsNull()) body.Set("arguments", std::move(arguments));
-    body.Set("recordEvent", true);
+    using wire::RunFunction;
+    body.Set(RunFunction::function, function);
+    if (!arguments.IsNull()) body.Set(RunFunction::arguments, std::move(arguments));
+    body.Set(RunFunction::recordEvent, true);
     const auto onData = [function, onResult](const Json& data) {
-        if (const Json* error = data.Find("scriptError")) {
-            onResult({function, ScriptError{error->Text("error"), error->Text("message"), error->Text("stackTrace")}});
-        } else if (const Json* value = data.Find("value")) {
+        if (const Json* error = data.Find(RunFunction::scriptError)) {
+            onResult({function, ScriptError{error->Text(RunFunction::error), error->Text(wire::Reply::message),
+                                            error->Text(RunFunction::stackTrace)}});
+        } else if (const Json* value = data.Find(RunFunction::value)) {
             onResult({function, std::nullopt, *value});
         } else {
             return false;
         }
         return true;
     };
-    Send("function", body, onData, std::move(onError));
+    Send(std::string(RunFunction::kName), body, onData, std::move(onError));
 }
 
 void BackendClient::Logout() {
@@ -125,7 +128,7 @@ void BackendClient::Logout() {
 }
 
 void BackendClient::Send(std::string operation, const Json& body, OnData onData, OnError onError) {
-    const bool turnedAway = m_busy && operation == "login";
+    const bool turnedAway = m_busy && operation == wire::Login::kName;
     auto reply = !m_reachable ? Unreachable()
                  : turnedAway ? Busy()
                               : m_transport->Send({std::move(operation), m_ticket, body.Dump()});

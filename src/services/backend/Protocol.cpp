@@ -2,6 +2,7 @@
 
 #include "engine/json/Json.h"
 #include "engine/text/Text.h"
+#include "services/backend/Wire.h"
 
 namespace services {
 
@@ -44,10 +45,10 @@ std::string_view CredentialName(Credential kind) {
 
 std::string ErrorReply(const BackendError& error) {
     Json reply;
-    reply.Set("code", error.Number());
-    reply.Set("error", error.Name());
-    reply.Set("message", error.message);
-    if (error.retryAfter > 0) reply.Set("retryAfter", error.retryAfter);
+    reply.Set(wire::Reply::code, error.Number());
+    reply.Set(wire::Reply::error, error.Name());
+    reply.Set(wire::Reply::message, error.message);
+    if (error.retryAfter > 0) reply.Set(wire::Reply::retryAfter, error.retryAfter);
     return reply.Dump();
 }
 

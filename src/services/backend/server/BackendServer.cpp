@@ -1,6 +1,7 @@
 #include "services/backend/server/BackendServer.h"
 
 #include "engine/crypto/Digest.h"
+#include "services/backend/Wire.h"
 #include "services/backend/server/CloudFunctions.h"
 #include "services/backend/server/Refusal.h"
 
@@ -16,9 +17,9 @@ constexpr size_t kLongestSecret = 256;
 constexpr size_t kPlatformCodeLength = 64;
 
 PlayerDatabase::Login ReadLogin(const Json& request) {
-    const std::string& kind = Required<std::string>(request, "kind");
-    const std::string& secret = Required<std::string>(request, "secret");
-    const std::string& titleId = Required<std::string>(request, "titleId");
+    const std::string& kind = Required<std::string>(request, wire::Login::kind);
+    const std::string& secret = Required<std::string>(request, wire::Login::secret);
+    const std::string& titleId = Required<std::string>(request, wire::Login::titleId);
 
     if (kind == CredentialName(Credential::Platform) || kind == CredentialName(Credential::GameCentre)) {
         if (secret.size() != kPlatformCodeLength || secret.find_first_not_of("0123456789abcdef") != secret.npos)
@@ -41,7 +42,7 @@ BackendServer::BackendServer(Options options)
 std::string BackendServer::Serve(const Call& call, const std::string& from) {
     const std::lock_guard lock(m_mutex);
     try {
-        return Json::Object({{"data", Dispatch(call, from)}}).Dump();
+        return Json::Object({{std::string(wire::Reply::data), Dispatch(call, from)}}).Dump();
     } catch (const Refusal& refusal) {
         return ErrorReply(refusal);
     } catch (const StorageError& error) {
@@ -51,14 +52,15 @@ std::string BackendServer::Serve(const Call& call, const std::string& from) {
 
 Json BackendServer::Dispatch(const Call& call, const std::string& from) {
     const Json request = ParseUntrusted(call.body);
-    if (call.operation == "login") return Login(request, from);
+    if (call.operation == wire::Login::kName) return Login(request, from);
 
     const std::optional<Tickets::Holder> holder = m_tickets.Read(call.ticket, m_options.now());
     if (!holder) throw Refusal(ErrorCode::InvalidTicket, "Log in first.");
     RefuseIfBanned(holder->player, holder->generation);
-    if (call.operation == "link") return Link(holder->player, request);
-    if (call.operation == "time") return Json::Object({{"time", m_options.now().ToString()}});
-    if (call.operation == "function") return RunFunction(holder->player, request);
+    if (call.operation == wire::Link::kName) return Link(holder->player, request);
+    if (call.operation == wire::Time::kName)
+        return Json::Object({{std::string(wire::Time::time), m_options.now().ToString()}});
+    if (call.operation == wire::RunFunction::kName) return RunFunction(holder->player, request);
     throw Refusal(ErrorCode::InvalidParams, "There is no such operation.");
 }
 
@@ -70,7 +72,7 @@ Json BackendServer::Login(const Json& request, const std::string& from) {
         Spend(m_failedLogins, from, "failed logins");
         throw;
     }
-    const bool createAccount = Required<bool>(request, "createAccount");
+    const bool createAccount = Required<bool>(request, wire::Login::createAccount);
     std::optional<std::string> player = m_database.OwnerOf(login);
     if (!player && !createAccount) {
         Spend(m_failedLogins, from, "failed logins");
@@ -83,7 +85,8 @@ Json BackendServer::Login(const Json& request, const std::string& from) {
     const PlayerDatabase::Standing standing = m_database.StandingOf(*player).value_or(PlayerDatabase::Standing{});
     if (standing.banned) throw Refusal(ErrorCode::AccountBanned, "This account is banned.");
     return Json::Object(
-        {{"playerId", *player}, {"ticket", m_tickets.Issue({*player, standing.generation}, m_options.now())}});
+        {{std::string(wire::Login::playerId), *player},
+         {std::string(wire::Login::ticket), m_tickets.Issue({*player, standing.generation}, m_options.now())}});
 }
 
 void BackendServer::Spend(Allowance& allowance, const std::string& from, std::string_view what) {
@@ -107,7 +110,7 @@ std::string BackendServer::CreatePlayer(const PlayerDatabase::Login& login) {
 Json BackendServer::Link(const std::string& player, const Json& request) {
     const PlayerDatabase::Login login = ReadLogin(request);
     const std::optional<std::string> owner = m_database.OwnerOf(login);
-    if (!Required<bool>(request, "force") && owner != player) {
+    if (!Required<bool>(request, wire::Link::force) && owner != player) {
         if (owner) throw Refusal(ErrorCode::LinkedAccountAlreadyClaimed, "Another player has linked that account.");
         if (m_database.HasLoginOfKind(player, login.kind))
             throw Refusal(ErrorCode::AccountAlreadyLinked, "This player is linked to another account.");
@@ -117,18 +120,20 @@ Json BackendServer::Link(const std::string& player, const Json& request) {
 }
 
 Json BackendServer::RunFunction(const std::string& player, const Json& request) {
-    const std::string& function = Required<std::string>(request, "function");
-    const Json* arguments = request.Find("arguments");
+    using wire::RunFunction;
+    const std::string& function = Required<std::string>(request, RunFunction::function);
+    const Json* arguments = request.Find(RunFunction::arguments);
     std::optional<Json> value =
         CloudFunctions(m_database, player, m_options.minimumVersion).Run(function, arguments ? *arguments : Json());
     if (!value) {
-        const Json error = Json::Object({{"error", "FunctionNotFound"}, {"message", "There is no such function."}});
-        return Json::Object({{"scriptError", error}});
+        const Json error = Json::Object({{std::string(RunFunction::error), "FunctionNotFound"},
+                                         {std::string(wire::Reply::message), "There is no such function."}});
+        return Json::Object({{std::string(RunFunction::scriptError), error}});
     }
 
-    const Json* recordEvent = request.Find("recordEvent");
+    const Json* recordEvent = request.Find(RunFunction::recordEvent);
     if (recordEvent && recordEvent->Get<bool>() && *recordEvent->Get<bool>()) m_options.onEvent(player, function);
-    return Json::Object({{"value", std::move(*value)}});
+    return Json::Object({{std::string(RunFunction::value), std::move(*value)}});
 }
 
 void BackendServer::RefuseIfBanned(const std::string& player, int64_t generation) {

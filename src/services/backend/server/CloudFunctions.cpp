@@ -1,6 +1,7 @@
 #include "services/backend/server/CloudFunctions.h"
 
 #include "engine/crypto/Digest.h"
+#include "services/backend/Wire.h"
 #include "services/backend/server/Refusal.h"
 
 namespace services {
@@ -15,56 +16,14 @@ constexpr const char* kOutdated = "1";
 constexpr int kMostEntries = 500;
 constexpr int kGiftIdBytes = 8;
 
-/// A function that keeps each of its arguments as the entry of the same name.
-struct Upload {
-    std::string_view function;
-    std::vector<std::string> numbers;
-    /// Each holds a JSON document.
-    std::vector<std::string> records;
-    std::vector<std::string> texts;
-    /// Numbers, records and texts that newer games add to an older function: kept when they come, and not asked of an
-    /// older game.
-    std::vector<std::string> added = {};
-};
-
-const Upload kUploads[] = {
-    {"ApplyAccountInfo", {"lv", "exp", "coin", "cash", "premiumCash"}, {}, {"openStory"}},
-    {"ApplyItemInfo", {}, {"itemKeyList", "listItemInfo"}},
-    {"ApplyTalentInfo", {"talentLevel"}, {"listTalent"}},
-    {"ApplyChapterInfo", {"chapterNormal", "chapterHard"}, {"chatperData"}},
-    {"ApplyQuestInfo", {}, {"questData"}},
-    {"ApplyQuestDay", {"questDay"}, {}, {"questDate"}, {"questDate"}},
-    {"ApplyBox", {}, {"boxData"}},
-    {"ApplyShopItem",
-     {"shopItemResetDay"},
-     {"shopItemData", "shopAdsData", "shopFreeBoxData"},
-     {"shopItemResetDate"},
-     {"shopItemResetDay", "shopItemResetDate", "shopAdsData", "shopFreeBoxData"}},
-    {"ApplyShopMileage_Summon", {}, {"shopSummonMileageData"}},
-    {"ApplyShopMileage_Item", {}, {"shopItemMileageData"}},
-    {"ApplyMail", {}, {"mailData", "pushGiftsHeld"}, {"mailKey"}, {"pushGiftsHeld"}},
-    {"ApplySpecialPackage", {}, {"specialPackageData"}},
-    {"ApplyPackage", {}, {"packageData"}},
-    {"ApplyPass", {}, {"passData"}},
-    {"ApplyEnergy",
-     {"energy", "energyBuyCount", "energyAdsCount"},
-     {},
-     {"energyTime", "energyBuyTime"},
-     {"energyBuyCount", "energyAdsCount", "energyBuyTime"}},
-    {"ApplyAttend", {}, {"attendData"}},
-    {"ApplyDron", {}, {"dronData"}},
-    {"ApplyEvent", {}, {"eventData"}},
-    {"ApplyCharEnhance", {}, {"charEnhanceData"}},
-    {"ApplyWanted", {"wantedDay"}, {"wantedData"}, {"wantedDate"}, {"wantedDate"}},
-    {"ApplyEventDungeon", {}, {"eventDungeonData"}},
-    {"ApplyPointOfChurnData", {}, {"pointOfChurn"}},
-    {"ApplyTutorial", {}, {"tutorialLobby", "tutorialBattle"}},
-};
-
-std::string Number(const Json& arguments, const std::string& name) {
+int64_t NumberOf(const Json& arguments, const std::string& name) {
     const int64_t number = Required<int64_t>(arguments, name);
     if (!std::in_range<int32_t>(number)) throw Refusal(ErrorCode::InvalidParams, name + " is out of range.");
-    return std::to_string(number);
+    return number;
+}
+
+std::string Number(const Json& arguments, const std::string& name) {
+    return std::to_string(NumberOf(arguments, name));
 }
 
 const std::string& Record(const Json& arguments, const std::string& name) {
@@ -73,25 +32,22 @@ const std::string& Record(const Json& arguments, const std::string& name) {
     return text;
 }
 
-PlayerDatabase::Entries EntriesOf(const Upload& upload, const Json& arguments) {
-    const auto left = [&](const std::string& name) {
-        return !arguments.Find(name) && std::ranges::count(upload.added, name) > 0;
-    };
+PlayerDatabase::Entries EntriesOf(const wire::Upload& upload, const Json& arguments) {
     PlayerDatabase::Entries entries;
-    for (const std::string& name : upload.numbers) {
-        if (!left(name)) entries.emplace_back(name, Number(arguments, name));
-    }
-    for (const std::string& name : upload.records) {
-        if (!left(name)) entries.emplace_back(name, Record(arguments, name));
-    }
-    for (const std::string& name : upload.texts) {
-        if (!left(name)) entries.emplace_back(name, Required<std::string>(arguments, name));
+    for (const wire::Field& field : upload.fields) {
+        const std::string name(field.name);
+        if (field.added && !arguments.Find(name)) continue;
+        switch (field.form) {
+            case wire::Form::Number: entries.emplace_back(name, Number(arguments, name)); break;
+            case wire::Form::Record: entries.emplace_back(name, Record(arguments, name)); break;
+            case wire::Form::Text: entries.emplace_back(name, Required<std::string>(arguments, name)); break;
+        }
     }
     return entries;
 }
 
 Json Result(std::string result) {
-    return Json::Object({{"result", std::move(result)}});
+    return Json::Object({{std::string(wire::kResult), std::move(result)}});
 }
 
 } // namespace
@@ -100,28 +56,33 @@ CloudFunctions::CloudFunctions(PlayerDatabase& database, std::string player, std
     : m_database(database), m_player(std::move(player)), m_minimumVersion(std::move(minimumVersion)) {}
 
 std::optional<Json> CloudFunctions::Run(const std::string& function, const Json& arguments) {
-    if (function == "VersionCheck") return VersionCheck(arguments);
-    if (function == "GetServerVersion") return Result(m_minimumVersion.empty() ? kSuccess : m_minimumVersion);
-    if (function == "GetUserAllData") return GetUserAllData();
-    if (function == "GetPushData") return GetPushData();
-    if (function == "ConfirmPushData") return ConfirmPushData(arguments);
-    if (function == "ApplyMissionInfo2")
-        return Store({{"missionData_" + Number(arguments, "missionKey"), Record(arguments, "missionData")}});
+    if (function == wire::VersionCheck::kName) return VersionCheck(arguments);
+    if (function == wire::GetServerVersion::kName)
+        return Result(m_minimumVersion.empty() ? kSuccess : m_minimumVersion);
+    if (function == wire::GetUserAllData::kName) return GetUserAllData();
+    if (function == wire::GetPushData::kName) return GetPushData();
+    if (function == wire::ConfirmPushData::kName) return ConfirmPushData(arguments);
+    using wire::ApplyMissionInfo2;
+    if (function == ApplyMissionInfo2::kName) {
+        return Store({{ApplyMissionInfo2::Entry(NumberOf(arguments, std::string(ApplyMissionInfo2::missionKey.name))),
+                       Record(arguments, std::string(ApplyMissionInfo2::missionData.name))}});
+    }
 
-    const Upload* upload = std::ranges::find(kUploads, function, &Upload::function);
-    if (upload == std::end(kUploads)) return std::nullopt;
+    const wire::Upload* upload = wire::FindUpload(function);
+    if (!upload) return std::nullopt;
     return Store(EntriesOf(*upload, arguments));
 }
 
 Json CloudFunctions::VersionCheck(const Json& arguments) const {
-    return Result(IsOlder(Required<std::string>(arguments, "version"), m_minimumVersion) ? kOutdated : kSuccess);
+    return Result(IsOlder(Required<std::string>(arguments, wire::VersionCheck::version), m_minimumVersion) ? kOutdated
+                                                                                                           : kSuccess);
 }
 
 Json CloudFunctions::GetUserAllData() {
     Json data = Json::Object();
     for (auto& [key, value] : m_database.ReadEntries(m_player))
-        data.Set(key, Json::Object({{"Value", std::move(value)}}));
-    return Json::Object({{"Data", std::move(data)}});
+        data.Set(key, Json::Object({{std::string(wire::GetUserAllData::Value), std::move(value)}}));
+    return Json::Object({{std::string(wire::GetUserAllData::Data), std::move(data)}});
 }
 
 // A gift is sent again at every call until the game confirms that it has saved the gift's mail, so that one lost on the
@@ -133,21 +94,22 @@ Json CloudFunctions::GetPushData() {
             std::optional<Json> gift = Json::Parse(text);
             if (!gift) continue;
             // The game confirms a gift by its id.
-            if (gift->Text("uniqueIndex").empty()) {
-                gift->Set("uniqueIndex", engine::SecureRandomHex(kGiftIdBytes));
+            if (gift->Text(wire::GetPushData::uniqueIndex).empty()) {
+                gift->Set(std::string(wire::GetPushData::uniqueIndex), engine::SecureRandomHex(kGiftIdBytes));
                 m_database.ReplaceGift(m_player, row, gift->Dump());
             }
             gifts.push_back(std::move(*gift));
         }
     });
-    return Json::Object({{"result", kSuccess}, {"listData", std::move(gifts)}});
+    return Json::Object(
+        {{std::string(wire::kResult), kSuccess}, {std::string(wire::GetPushData::listData), std::move(gifts)}});
 }
 
-/// Drops the player's gifts of the ids in "listUniqueIndex". An id that is gone already is no fault, as the game sends
+/// Drops the player's gifts of the ids listed. An id that is gone already is no fault, as the game sends
 /// its ids again until it hears that they have been dropped.
 Json CloudFunctions::ConfirmPushData(const Json& arguments) {
     std::set<std::string, std::less<>> confirmed;
-    for (const Json& id : Required<Json::Array>(arguments, "listUniqueIndex")) {
+    for (const Json& id : Required<Json::Array>(arguments, wire::ConfirmPushData::listUniqueIndex)) {
         const std::string* text = id.Get<std::string>();
         if (!text) throw Refusal(ErrorCode::InvalidParams, "A gift's id is a text.");
         confirmed.insert(*text);
@@ -155,7 +117,8 @@ Json CloudFunctions::ConfirmPushData(const Json& arguments) {
     m_database.Transaction([&] {
         for (const auto& [row, text] : m_database.ReadGifts(m_player)) {
             const std::optional<Json> gift = Json::Parse(text);
-            if (gift && confirmed.contains(gift->Text("uniqueIndex"))) m_database.RemoveGift(m_player, row);
+            if (gift && confirmed.contains(gift->Text(wire::GetPushData::uniqueIndex)))
+                m_database.RemoveGift(m_player, row);
         }
     });
     return Result(kSuccess);
