@@ -109,13 +109,14 @@ Json Quests() {
     return JsonText(quests);
 }
 
+/// A mail as its record, with the texts as they are shown and its unique index, which is how the backend knows it.
 Json Describe(const CDBMail& mail) {
-    return Json::Object({{"title", mail.Title()},
-                         {"body", mail.Body()},
-                         {"expireTime", mail.ExpireTime().ToString()},
-                         {"listItem", ToJsonValue(mail.ListItem())},
-                         {"listItemCount", ToJsonValue(mail.ListItemCount())},
-                         {"uniqueIndex", mail.UniqueIndex()}});
+    return ToJsonValue(CDBMail::JSONClass{.title = mail.Title(),
+                                          .body = mail.Body(),
+                                          .expireTime = mail.ExpireTime().ToString(),
+                                          .listItem = mail.ListItem(),
+                                          .listItemCount = mail.ListItemCount(),
+                                          .uniqueIndex = mail.UniqueIndex()});
 }
 
 Json Mails() {
@@ -352,12 +353,6 @@ SyncedKind Declare<EVENT_DUNGEON>() {
     return {W::kName, {OwnEntry(W::eventDungeonData, "", [] { return Json(JsonText(EventDungeonInfo())); })}};
 }
 
-/// The keys that the device alone keeps, and why no other device needs them. In a pattern "#" stands for a number and
-/// a closing "*" for any end.
-struct DeviceOnlyKey {
-    std::string_view pattern, reason;
-};
-
 constexpr DeviceOnlyKey kDeviceOnly[] = {
     {"engine/*", "the engine's own: the uptime clock, the disk's probe"},
     {"LOCALIZE_STRING", "the device's language"},
@@ -419,24 +414,6 @@ constexpr DeviceOnlyKey kDeviceOnly[] = {
     {"UG_C", "the currency ledger, for the log"},
 };
 
-bool Matches(std::string_view pattern, std::string_view key) {
-    if (pattern.ends_with('*')) return key.starts_with(pattern.substr(0, pattern.size() - 1));
-    while (!pattern.empty()) {
-        if (pattern.front() != '#') {
-            if (key.empty() || key.front() != pattern.front()) return false;
-            pattern.remove_prefix(1);
-            key.remove_prefix(1);
-            continue;
-        }
-        const size_t digits = key.find_first_not_of("0123456789");
-        const size_t length = digits == std::string_view::npos ? key.size() : digits;
-        if (length == 0) return false;
-        pattern.remove_prefix(1);
-        key.remove_prefix(length);
-    }
-    return key.empty();
-}
-
 /// Holds the kind to its function: it sends each of the function's fields once, each entry of a plain form in the form
 /// that its field goes up in.
 void CheckAgainstItsFunction(const SyncedKind& kind) {
@@ -467,13 +444,35 @@ SyncedKind Declared() {
 
 } // namespace
 
+bool MatchesKeyPattern(std::string_view pattern, std::string_view key) {
+    if (pattern.ends_with('*')) return key.starts_with(pattern.substr(0, pattern.size() - 1));
+    while (!pattern.empty()) {
+        if (pattern.front() != '#') {
+            if (key.empty() || key.front() != pattern.front()) return false;
+            pattern.remove_prefix(1);
+            key.remove_prefix(1);
+            continue;
+        }
+        const size_t digits = key.find_first_not_of("0123456789");
+        const size_t length = digits == std::string_view::npos ? key.size() : digits;
+        if (length == 0) return false;
+        pattern.remove_prefix(1);
+        key.remove_prefix(length);
+    }
+    return key.empty();
+}
+
 std::optional<std::string_view> DeviceOnlyReason(std::string_view key) {
     for (const std::string_view suffix : CheckedPrefs::kEntrySuffixes) {
         if (key.ends_with(suffix)) key.remove_suffix(suffix.size());
     }
-    const auto found =
-        std::ranges::find_if(kDeviceOnly, [&](const DeviceOnlyKey& each) { return Matches(each.pattern, key); });
+    const auto found = std::ranges::find_if(
+        kDeviceOnly, [&](const DeviceOnlyKey& each) { return MatchesKeyPattern(each.pattern, key); });
     return found == std::end(kDeviceOnly) ? std::nullopt : std::optional(found->reason);
+}
+
+std::span<const DeviceOnlyKey> DeviceOnlyKeys() {
+    return kDeviceOnly;
 }
 
 const SyncedEntry& SyncedKind::Entry(std::string_view keyOrName) const {

@@ -69,4 +69,13 @@ std::optional<SyncedKey> SyncedKeyOf(std::string_view key);
 /// or named here, so that a new record cannot be forgotten by the backup.
 std::optional<std::string_view> DeviceOnlyReason(std::string_view key);
 
+/// A key or a pattern of keys that the device alone keeps, and why no other device needs them. In a pattern "#" stands
+/// for a number and a closing "*" for any end.
+struct DeviceOnlyKey {
+    std::string_view pattern, reason;
+};
+std::span<const DeviceOnlyKey> DeviceOnlyKeys();
+/// Whether the key is one of the pattern's.
+bool MatchesKeyPattern(std::string_view pattern, std::string_view key);
+
 } // namespace game
