@@ -53,6 +53,11 @@ std::string Till::NameWithCount(int grant, int count) {
     return Format("{0} x{1}", TableExtensions::GetName(TableManager::_DATA_TOTALINDEX().GetRow(grant)), count);
 }
 
+std::string Till::ReceivedText(int grant, int count) {
+    return Format(STR::TXT_MESSAGE_ITEM_GET(), TableExtensions::GetName(TableManager::_DATA_TOTALINDEX().GetRow(grant)),
+                  count);
+}
+
 bool Till::IsInventoryFull() {
     return std::ssize(CDBItem::GetItemList()) >= ACCOUNT::INVENTORY_MAX;
 }

@@ -26,6 +26,8 @@ std::string PriceText(const Data_Shop_RubyRow* product, const std::string& fallb
 std::vector<const Data_Shop_BoxItemRow*> Draw(int group, int count);
 /// "Gold x1500".
 std::string NameWithCount(int grant, int count);
+/// "You received Gold x1500.": the one way the shop tells what a purchase gave.
+std::string ReceivedText(int grant, int count);
 
 bool IsInventoryFull();
 void UpdateLobbyBadges();

@@ -142,7 +142,6 @@ void PanelLobbyShop_Box::EventClickPurchaseAds() {
 void PanelLobbyShop_Box::OpenFreeBox() {
     SetFreeBoxTime(ServiceManager::TIME().AddMinutes(row->m_reset_time));
     EventOpenBox(Till::Draw(row->m_boxItemGroup, 1), TYPE::FREE, {});
-    QuestManager::Instance().UpdateQuest(eQUEST_TRIGGER::ads_count);
     AnalyticsManager::SendTotalEvent("ads", "ads_shop_box", 1);
 }
 

@@ -196,7 +196,6 @@ void PanelLobbyShop_Item::EventClickReset() {
 
 void PanelLobbyShop_Item::OnResetEarned() {
     isFree = false;
-    QuestManager::Instance().UpdateQuest(eQUEST_TRIGGER::ads_count);
     AnalyticsManager::SendTotalEvent("ads", "ads_shop_reset", 1);
     DailyList::Refresh(*jsonData, rowCommon->m_ads_reset_timer);
     Show();
