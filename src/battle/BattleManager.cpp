@@ -3,6 +3,7 @@
 #include "account/Account.h"
 #include "account/Energy.h"
 #include "account/GameManager.h"
+#include "account/Selection.h"
 #include "account/missions/MissionManager.h"
 #include "app/NetworkBase.h"
 #include "app/ServiceManager.h"
@@ -11,7 +12,6 @@
 #include "battle/BattleReferee.h"
 #include "battle/BattleRewards.h"
 #include "data/TableExtensions.h"
-#include "engine/store/Store.h"
 #include "stage/effects/EffectManager.h"
 #include "units/monsters/MonsterBase.h"
 #include "units/player/PlayerBase.h"
@@ -26,10 +26,6 @@ constexpr int kLuckyBagEvent = 1005;
 
 const Rows<Data_StageRow>& StagesOfRun() {
     return TableExtensions::GetListForStage(_DATA_STAGE(), RunRecord::BattleData().stageGroup);
-}
-
-std::string TryKey(int chapter, int level) {
-    return fmt::format("STAGE_COUNT_{}_{}", chapter, level);
 }
 
 void CollectEvents() {
@@ -118,7 +114,7 @@ void StartBattle(int chapterTableIndex, bool isCount, int nStage, bool isContinu
     record.startAccountLv = GameManager::ACCOUNT::Lv();
 
     MissionManager::ResetBattleData();
-    if (isCount) AddStageCount(chapterTableIndex, record.isHardMode ? 2 : 1);
+    if (isCount) Selection::AddTry(chapterTableIndex, record.isHardMode);
     if (RunBattle(isContinue, isUseEnergy) && addExp && nStage > 0) GrantSkippedExperience(nStage);
 }
 
@@ -203,14 +199,6 @@ void MissionCheck(bool isStart) {
     } else {
         MissionManager::Instance().CheckEndMisison(RunRecord::BattleData().playZoneIndex);
     }
-}
-
-void AddStageCount(int chapter, int level) {
-    Store::SetInt(TryKey(chapter, level), Math::SaturatingAdd(GetStageCount(chapter, level), 1));
-}
-
-int GetStageCount(int chapter, int level) {
-    return Store::GetInt(TryKey(chapter, level));
 }
 
 } // namespace game::BattleManager

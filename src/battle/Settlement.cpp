@@ -1,14 +1,13 @@
 #include "account/Account.h"
 #include "account/CDBItem.h"
 #include "account/Chapter.h"
-#include "account/CheckedPrefs.h"
 #include "account/Grant.h"
+#include "account/Selection.h"
 #include "account/events/CDBWanted.h"
 #include "account/missions/MissionManager.h"
 #include "battle/BattleManager.h"
 #include "battle/BattleRewards.h"
 #include "data/TableManager.h"
-#include "engine/store/Store.h"
 #include "engine/text/Format.h"
 #include "engine/time/Clock.h"
 #include "online/AnalyticsManager.h"
@@ -45,7 +44,7 @@ void GrantItems() {
 void ReportFirstClear(int chapter, bool isHard) {
     const int level = isHard ? 2 : 1;
     const double hours = (Clock::Uptime() - ACCOUNT::DateFirstStart()).TotalHours();
-    const int tries = BattleManager::GetStageCount(chapter, level);
+    const int tries = Selection::Tries(chapter, isHard);
     AnalyticsManager::SendCustom(fmt::format("clear_ch_{}_{}", chapter, level),
                                  {{"hour_since_install", ToText(hours, "N2")},
                                   {"try_count", ToText(tries)},
@@ -85,25 +84,12 @@ void Settle() {
 }
 
 void SaveLuckyBagItems(const Rows<Data_Event_LuckyBag_RewardRow>& rows) {
-    std::vector<int> listed;
-    Tally before;
-    // A tally's unique index is its reward.
-    for (const ItemPtr& item : CDBItem::GetLuckyBagList()) {
-        listed.push_back(item->UniqueIndex());
-        before[item->UniqueIndex()] = item->Count();
-    }
-    Tally won;
+    Rewards won;
     for (const auto* row : rows) {
         AddItem(row->m_Reward, row->m_Count);
-        won[row->m_Reward] += row->m_Count;
-        if (std::ranges::count(listed, row->m_Reward) == 0) listed.push_back(row->m_Reward);
+        won.push_back({row->m_Reward, row->m_Count});
     }
-
-    std::string list;
-    for (const int item : listed) list += fmt::format("{},", item);
-    CheckedPrefs::SetString(CDBItem::TOTAL_LUCKYBAG_LIST_KEY, list);
-    for (const auto& [item, count] : won)
-        Store::SetString(fmt::format("luckybag_{}", item), std::to_string(Math::SaturatingAdd(before[item], count)));
+    CDBItem::TallyLuckyBags(won);
 }
 
 } // namespace game::BattleRewards
