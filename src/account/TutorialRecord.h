@@ -17,6 +17,15 @@ struct TutorialRecord {
     bool isReward = false;      ///< only carried along
     std::vector<int> listClear; ///< steps that were completed by number
     FIELDS(isStart, step, isReward, listClear)
+
+    /// The record stored under that key; a fresh one if there is none or it is damaged.
+    static TutorialRecord Load(std::string_view key);
+    /// Stores it under that key, and asks for its upload.
+    static void Save(std::string_view key, const TutorialRecord& record);
+    /// Starts the guide stored under that key over, from its first step.
+    static void StartOver(std::string_view key);
+    /// Starts the lobby's and the battle's guides over.
+    static void StartOverAll();
 };
 
 } // namespace game

@@ -1,0 +1,28 @@
+#include "account/TutorialRecord.h"
+
+#include "account/RecordEvents.h"
+#include "engine/json/Serialize.h"
+#include "engine/store/Store.h"
+
+namespace game {
+
+TutorialRecord TutorialRecord::Load(std::string_view key) {
+    return FromJson<TutorialRecord>(Store::GetString(key)).value_or(TutorialRecord());
+}
+
+void TutorialRecord::Save(std::string_view key, const TutorialRecord& record) {
+    Store::SetString(key, ToJson(record));
+    RecordChanged(SYNC_TYPE::TUTORIAL);
+}
+
+// A fresh record, not none: the device's own record wins over the backend's copy at the next start, where a missing
+// one would be filled from it.
+void TutorialRecord::StartOver(std::string_view key) {
+    Save(key, TutorialRecord());
+}
+
+void TutorialRecord::StartOverAll() {
+    for (const std::string_view key : {KEY_LOBBY, KEY_BATTLE}) StartOver(key);
+}
+
+} // namespace game
