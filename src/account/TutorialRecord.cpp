@@ -1,5 +1,6 @@
 #include "account/TutorialRecord.h"
 
+#include "account/ClaimList.h"
 #include "account/RecordEvents.h"
 #include "engine/json/Serialize.h"
 #include "engine/store/Store.h"
@@ -18,7 +19,12 @@ void TutorialRecord::Save(std::string_view key, const TutorialRecord& record) {
 // A fresh record, not none: the device's own record wins over the backend's copy at the next start, where a missing
 // one would be filled from it.
 void TutorialRecord::StartOver(std::string_view key) {
-    Save(key, TutorialRecord());
+    const TutorialRecord old = Load(key);
+    TutorialRecord fresh{.listClear = old.listClear};
+    if (old.step < kSkipped) {
+        for (int step = 0; step < old.step; ++step) AddOnce(fresh.listClear, step);
+    }
+    Save(key, fresh);
 }
 
 void TutorialRecord::StartOverAll() {
