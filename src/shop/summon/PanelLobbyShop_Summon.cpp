@@ -3,7 +3,6 @@
 #include "account/Account.h"
 #include "account/Grant.h"
 #include "account/PointOfChurn.h"
-#include "account/RecordEvents.h"
 #include "account/Rewards.h"
 #include "app/EngineExtensions.h"
 #include "app/NetworkBase.h"
@@ -74,7 +73,7 @@ void PanelLobbyShop_Summon::Show() {
 
 void PanelLobbyShop_Summon::Load() {
     if (!NetworkBase::isConnect()) return;
-    jsonData = Till::Load<ShopSummonMileageRecord>();
+    jsonData = ShopRecords::Load<ShopSummonMileageRecord>();
     if (!jsonData) {
         InitData();
     } else if (jsonData->IsComplete()) {
@@ -93,8 +92,7 @@ void PanelLobbyShop_Summon::InitData() {
 }
 
 void PanelLobbyShop_Summon::Save() const {
-    Till::Save(*jsonData);
-    RecordChanged(SYNC_TYPE::SHOP_MILEAGE_SUMMON);
+    ShopRecords::Save(*jsonData);
 }
 
 void PanelLobbyShop_Summon::UpdateUI() {
