@@ -114,7 +114,7 @@ void StartBattle(int chapterTableIndex, bool isCount, int nStage, bool isContinu
     record.startAccountLv = GameManager::ACCOUNT::Lv();
 
     MissionManager::ResetBattleData();
-    if (isCount) Selection::AddTry(chapterTableIndex, record.isHardMode);
+    if (isCount) AddStageCount(chapterTableIndex, record.isHardMode ? 2 : 1);
     if (RunBattle(isContinue, isUseEnergy) && addExp && nStage > 0) GrantSkippedExperience(nStage);
 }
 
@@ -199,6 +199,14 @@ void MissionCheck(bool isStart) {
     } else {
         MissionManager::Instance().CheckEndMisison(RunRecord::BattleData().playZoneIndex);
     }
+}
+
+void AddStageCount(int chapter, int level) {
+    Selection::AddTry(chapter, level == 2);
+}
+
+int GetStageCount(int chapter, int level) {
+    return Selection::Tries(chapter, level == 2);
 }
 
 } // namespace game::BattleManager

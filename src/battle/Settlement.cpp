@@ -2,7 +2,6 @@
 #include "account/CDBItem.h"
 #include "account/Chapter.h"
 #include "account/Grant.h"
-#include "account/Selection.h"
 #include "account/events/CDBWanted.h"
 #include "account/missions/MissionManager.h"
 #include "battle/BattleManager.h"
@@ -44,7 +43,7 @@ void GrantItems() {
 void ReportFirstClear(int chapter, bool isHard) {
     const int level = isHard ? 2 : 1;
     const double hours = (Clock::Uptime() - ACCOUNT::DateFirstStart()).TotalHours();
-    const int tries = Selection::Tries(chapter, isHard);
+    const int tries = BattleManager::GetStageCount(chapter, level);
     AnalyticsManager::SendCustom(fmt::format("clear_ch_{}_{}", chapter, level),
                                  {{"hour_since_install", ToText(hours, "N2")},
                                   {"try_count", ToText(tries)},

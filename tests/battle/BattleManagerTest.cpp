@@ -5,7 +5,6 @@
 #include "account/Chapter.h"
 #include "account/Energy.h"
 #include "account/Record.h"
-#include "account/Selection.h"
 #include "account/missions/MissionManager.h"
 #include "battle/BattleRewards.h"
 #include "battle/zones/DroneProducts.h"
@@ -57,7 +56,7 @@ TEST_F(BattleManagerTest, OnlyNeighboursOfOneRandomGroupChangePlaces) {
         orders.insert(order);
     }
     EXPECT_EQ(orders.size(), 6 * 2);
-    EXPECT_EQ(Selection::Tries(1, false), 100);
+    EXPECT_EQ(GetStageCount(1, 1), 100);
 }
 
 TEST_F(BattleManagerTest, ALaterStartGrantsTheSkippedExperienceAndTheTableEndsLevelling) {
