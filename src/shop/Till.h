@@ -34,17 +34,6 @@ void UpdateLobbyBadges();
 /// Tells the analytics what was bought, and how the buyer stands.
 void ReportPurchase(int grant);
 
-/// Nothing if no sound record is stored.
-template <class Record>
-std::optional<Record> Load(std::string_view key = Record::KEY) {
-    return FromJson<Record>(Store::GetString(key));
-}
-
-template <class Record>
-void Save(const Record& record, std::string_view key = Record::KEY) {
-    Store::SetString(key, ToJson(record));
-}
-
 } // namespace Till
 
 } // namespace game
