@@ -8,6 +8,7 @@
 #include "app/EngineExtensions.h"
 #include "app/audio/Sound.h"
 #include "app/popups/PopupManager.h"
+#include "app/popups/Refusals.h"
 #include "data/TableManager.h"
 #include "engine/content/Register.h"
 #include "engine/text/Format.h"
@@ -16,7 +17,6 @@
 #include "engine/ui/widgets/Label.h"
 #include "equipment/items/ItemFacts.h"
 #include "equipment/items/UIPopupUpgradeResult.h"
-#include "lobby/Refusals.h"
 #include "lobby/tutorial/SceneLobbyTutorials.h"
 #include "online/AnalyticsManager.h"
 

@@ -8,6 +8,7 @@
 #include "app/EngineExtensions.h"
 #include "app/audio/Sound.h"
 #include "app/popups/PopupManager.h"
+#include "app/popups/Refusals.h"
 #include "app/popups/UIPopupMessage.h"
 #include "data/rows/GrowthRows.h"
 #include "data/text/STR.h"
@@ -20,7 +21,6 @@
 #include "equipment/talents/Training.h"
 #include "equipment/talents/UILobbyTalentIcon.h"
 #include "equipment/talents/UIPopupTalentResult.h"
-#include "lobby/Refusals.h"
 #include "lobby/SceneLobby.h"
 #include "online/AnalyticsManager.h"
 
