@@ -17,7 +17,6 @@
 #include "engine/text/Format.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Label.h"
-#include "lobby/ShowOnly.h"
 #include "lobby/tutorial/SceneLobbyTutorials.h"
 #include "online/AnalyticsManager.h"
 #include "online/ads/SDKManager.h"
