@@ -1,6 +1,6 @@
-#include "account/events/DroneTutorial.h"
 #include "account/missions/LearnedAbilities.h"
 #include "app/Face.h"
+#include "app/LobbyTutorial.h"
 #include "battle/RunScreens.h"
 #include "engine/core/Fault.h"
 #include "online/LinkConflict.h"
@@ -51,7 +51,7 @@ TEST(Face, EveryFaceOfTheGameIsFilled) {
     EXPECT_TRUE(Arena::IsFilled());
     EXPECT_TRUE(Loot::IsFilled());
     EXPECT_TRUE(LearnedAbilities::IsFilled());
-    EXPECT_TRUE(DroneTutorial::IsFilled());
+    EXPECT_TRUE(LobbyTutorial::IsFilled());
     EXPECT_TRUE(LinkConflict::IsFilled());
 }
 
