@@ -5,6 +5,7 @@
 #include "account/Selection.h"
 #include "app/CChanceData.h"
 #include "app/GlobalUtil.h"
+#include "app/navigation/LobbyNotes.h"
 #include "app/popups/Refusals.h"
 #include "app/popups/UIPopupMessage.h"
 #include "data/TableExtensions.h"
@@ -12,7 +13,6 @@
 #include "data/text/STR.h"
 #include "engine/platform/Device.h"
 #include "engine/text/Format.h"
-#include "lobby/SceneLobby.h"
 #include "online/AnalyticsManager.h"
 #include "services/Services.h"
 #include "services/storefront/StoreFront.h"
@@ -58,7 +58,7 @@ bool Till::IsInventoryFull() {
 }
 
 void Till::UpdateLobbyBadges() {
-    if (const Ref<SceneLobby> lobby = SceneLobby::Instance()) lobby->UpdateBdged();
+    LobbyNotes::Get().badgesChanged.Fire();
 }
 
 void Till::ReportPurchase(int grant) {

@@ -7,6 +7,7 @@
 #include "account/quests/QuestManager.h"
 #include "app/EngineExtensions.h"
 #include "app/audio/Sound.h"
+#include "app/navigation/LobbyNotes.h"
 #include "app/popups/PopupManager.h"
 #include "app/popups/Refusals.h"
 #include "app/popups/UIPopupMessage.h"
@@ -21,7 +22,6 @@
 #include "equipment/talents/Training.h"
 #include "equipment/talents/UILobbyTalentIcon.h"
 #include "equipment/talents/UIPopupTalentResult.h"
-#include "lobby/SceneLobby.h"
 #include "online/AnalyticsManager.h"
 
 namespace game {
@@ -165,7 +165,7 @@ Task PanelLobbyTalent::coUpdateLv(int selectIndex, int selectLv) {
     UpdateButton();
     UpdateBdged();
     PlayFX("Eff_get_item_battle");
-    SceneLobby::Instance()->UpdateBdged();
+    LobbyNotes::Get().badgesChanged.Fire();
 }
 
 } // namespace game
