@@ -62,6 +62,9 @@ TEST_F(BackendServerTest, SecretsAndTicketsAreNotStored) {
 TEST_F(BackendServerTest, ACallNeedsALiveTicket) {
     const std::string ticket = Guest("one");
     EXPECT_EQ(Run("", "GetUserAllData").Text("error"), "InvalidTicket");
+    // Without one the body is not even read: were it, these would be refused as no JSON.
+    for (const char* operation : {"time", "link", "function", "none"})
+        EXPECT_EQ(Send(operation, "", "{").Text("error"), "InvalidTicket") << operation;
     EXPECT_EQ(Send("time", ticket, "{}").Find("data")->Text("time"), "2026-03-05 12:00:00");
     Skip(Tickets::kLifetime);
     EXPECT_EQ(Send("time", ticket, "{}").Text("error"), "InvalidTicket");
@@ -120,6 +123,10 @@ TEST_F(BackendServerTest, LoginsAndNewAccountsAreLimitedForEachAddress) {
         {"10.0.0.3", "four", "ServiceUnavailable"},
     };
     for (const Case& given : kCases) EXPECT_EQ(login(given.from, given.secret), given.result) << given.from;
+    // A login that is no JSON spends the allowance too: it is read only once the address may log in.
+    for (const char* error : {"InvalidParams", "InvalidParams", "InvalidParams", "ServiceUnavailable"})
+        EXPECT_EQ(Json::Parse(server.Serve({"login", "", "{"}, "10.0.0.4"))->Text("error"), error);
+    EXPECT_EQ(login("10.0.0.4", "one"), "ServiceUnavailable");
 
     // A third of the minute gives a login back, and half an hour an account.
     Skip(Span::FromSeconds(20));
@@ -206,7 +213,7 @@ TEST_F(BackendServerTest, ABadUploadChangesNothing) {
         {R"({"talentLevel":3,"listTalent":"[2"})", "InvalidParams"},
         {"{", "InvalidParams"},
         {std::string(1000, '[') + std::string(1000, ']'), "InvalidParams"},
-        {std::string(30'000, '{'), "RequestTooLarge"},
+        {std::string(30'000, '{'), "InvalidParams"},
         {R"({"talentLevel":3,"listTalent":"[2)" + std::string(Call::kMostBytes, ' ') + "]\"}", "RequestTooLarge"}};
     for (const auto& [arguments, error] : kCases)
         EXPECT_EQ(Run(ticket, "ApplyTalentInfo", arguments).Text("error"), error) << arguments.substr(0, 60);

@@ -48,23 +48,26 @@ std::string BackendServer::Serve(const Call& call, const std::string& from) {
     }
 }
 
+// A body is read only once its sender has shown a ticket, or for a login, once its address may log in: a stranger's
+// request costs no more than that.
 Json BackendServer::Dispatch(const Call& call, const std::string& from) {
-    const Json request = ParseUntrusted(call.body);
-    if (call.operation == "login") return Login(request, from);
+    if (call.operation == "login") return Login(call.body, from);
 
     const std::optional<std::string> player = m_tickets.PlayerOf(call.ticket, m_options.now());
     if (!player) throw Refusal(ErrorCode::InvalidTicket, "Log in first.");
     RefuseIfBanned(*player);
+    const Json request = ParseUntrusted(call.body);
     if (call.operation == "link") return Link(*player, request);
     if (call.operation == "time") return Json::Object({{"time", m_options.now().ToString()}});
     if (call.operation == "function") return RunFunction(*player, request);
     throw Refusal(ErrorCode::InvalidParams, "There is no such operation.");
 }
 
-Json BackendServer::Login(const Json& request, const std::string& from) {
+Json BackendServer::Login(const std::string& body, const std::string& from) {
     // Unavailable, to the game: it tries again a few seconds later, by itself.
     if (!m_logins.Take(from, m_options.now()))
         throw Refusal(ErrorCode::ServiceUnavailable, "Too many logins from this address. Try again in a minute.");
+    const Json request = ParseUntrusted(body);
     const PlayerDatabase::Login login = ReadLogin(request);
     const bool createAccount = Required<bool>(request, "createAccount");
     std::optional<std::string> player = m_database.OwnerOf(login);
