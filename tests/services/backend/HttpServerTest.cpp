@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <httplib.h>
+#include <openssl/ssl.h>
 
 #include "engine/json/Json.h"
 #include "services/backend/HttpTransport.h"
@@ -48,6 +49,8 @@ public:
     ~Peer() { close(m_socket); }
     Peer(const Peer&) = delete;
     Peer& operator=(const Peer&) = delete;
+
+    int Socket() const { return m_socket; }
 
     /// False once the server has hung up.
     bool Send(std::string_view text) { return send(m_socket, text.data(), text.size(), MSG_NOSIGNAL) >= 0; }
@@ -244,6 +247,28 @@ TEST_F(HttpServerTest, WithACertificateItSpeaksOnlyTls) {
     EXPECT_THAT(plain.Receive(), testing::Not(testing::HasSubstr("InvalidTicket")));
     EXPECT_FALSE(
         BackendProcess::RunCommand(m_folder / "other", fmt::format("--certificate '{0}' --key '{0}'", certificate)));
+}
+
+/// Whether a TLS handshake of exactly `version` with the server on `port` completes.
+bool Handshakes(int port, int version) {
+    const std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> context(SSL_CTX_new(TLS_client_method()), SSL_CTX_free);
+    SSL_CTX_set_min_proto_version(context.get(), version);
+    SSL_CTX_set_max_proto_version(context.get(), version);
+    // Without this the library itself would not offer the old versions.
+    SSL_CTX_set_security_level(context.get(), 0);
+    const std::unique_ptr<SSL, decltype(&SSL_free)> tls(SSL_new(context.get()), SSL_free);
+    Peer peer(port);
+    SSL_set_fd(tls.get(), peer.Socket());
+    return SSL_connect(tls.get()) == 1;
+}
+
+TEST_F(HttpServerTest, OnlyTls12AndLaterAreSpoken) {
+    const std::string certificate = m_folder / "chain.pem", key = m_folder / "key.pem";
+    WriteSelfSigned(certificate, key);
+    const BackendProcess server(m_folder / "server", fmt::format("--certificate '{}' --key '{}'", certificate, key));
+    for (const auto& [version, spoken] :
+         {std::pair{TLS1_VERSION, false}, {TLS1_1_VERSION, false}, {TLS1_2_VERSION, true}, {TLS1_3_VERSION, true}})
+        EXPECT_EQ(Handshakes(PortOf(server), version), spoken) << std::hex << version;
 }
 
 TEST_F(HttpServerTest, GiftAndBanRefuseAFolderWithoutADatabase) {

@@ -33,6 +33,8 @@ constexpr size_t kConnectionBytes = 2 * kMostHeadBytes;
 /// The files that the process keeps open beside its connections: the database and its journals, the standard
 /// streams, the listener and what waits on the connections, with room to spare.
 constexpr rlim_t kOtherFiles = 64;
+/// TLS 1.2 and later only: the earlier versions have known weaknesses, and every client of ours speaks 1.2.
+constexpr const char* kTlsVersions = "NORMAL:-VERS-ALL:+VERS-TLS1.3:+VERS-TLS1.2";
 
 /// One request, from its head to its reply.
 struct Exchange {
@@ -241,6 +243,7 @@ HttpServer::HttpServer(BackendServer& backend, const Options& options)
     if (secure) {
         settings.push_back({MHD_OPTION_HTTPS_MEM_CERT, 0, m_certificate.data()});
         settings.push_back({MHD_OPTION_HTTPS_MEM_KEY, 0, m_key.data()});
+        settings.push_back({MHD_OPTION_HTTPS_PRIORITIES, 0, const_cast<char*>(kTlsVersions)});
     }
     settings.push_back({MHD_OPTION_END, 0, nullptr});
     m_daemon.reset(MHD_start_daemon(flags, 0, nullptr, nullptr, &HttpServerCalls::Handle, this, MHD_OPTION_ARRAY,
