@@ -196,6 +196,36 @@ TEST_F(HttpServerTest, OneAddressIsLimitedAndAnotherIsNot) {
     }
 }
 
+TEST_F(HttpServerTest, PastTheConnectionsMemoryNewOnesAreTurnedAwayAndTheOldServed) {
+    // A megabyte: fourteen connections' buffers, and room for their bodies.
+    const BackendProcess server(m_folder / "server", "--connection-megabytes 1 --connections-per-address 0");
+    const std::string start = fmt::format("POST /login HTTP/1.1\r\nContent-Length: {}\r\n", kLogin.size());
+    std::vector<std::unique_ptr<Peer>> held;
+    for (int i = 0; i < 14; ++i) {
+        held.push_back(std::make_unique<Peer>(PortOf(server)));
+        held.back()->Send(start);
+    }
+    Peer late(PortOf(server));
+    EXPECT_TRUE(late.HungUp(5s));
+    for (int i = 0; i < 8; ++i) {
+        held[i]->Send(fmt::format("\r\n{}", kLogin));
+        const std::string reply = held[i]->Receive();
+        EXPECT_THAT(reply, testing::HasSubstr("ticket")) << i;
+    }
+    held.erase(held.begin(), held.begin() + 8);
+
+    // Under half is held now, and a body of more than that finds no room.
+    const std::string body = "[" + std::string(size_t{600} * 1024, ' ') + "]";
+    Peer large(PortOf(server));
+    large.Send(fmt::format("POST /login HTTP/1.1\r\nContent-Length: {}\r\n\r\n{}", body.size(), body));
+    const std::string reply = large.Receive();
+    EXPECT_THAT(reply, testing::StartsWith("HTTP/1.1 503"));
+    EXPECT_THAT(reply, testing::HasSubstr("ServiceUnavailable"));
+    held.clear();
+    Peer after(PortOf(server));
+    EXPECT_EQ(LogIn(after), "ticket");
+}
+
 TEST_F(HttpServerTest, TheProtocolAndItsLimitsHold) {
     const BackendProcess server(m_folder / "server");
     const std::string big(Call::kMostBytes + 1, ' ');

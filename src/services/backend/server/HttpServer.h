@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "services/backend/server/ConnectionBudget.h"
+
 struct MHD_Connection;
 struct MHD_Daemon;
 
@@ -29,6 +31,9 @@ public:
         unsigned headSeconds = 10;
         /// From its connection, the whole request, its body too, must have come within this. 0: it may take its time.
         unsigned requestSeconds = 60;
+        /// What all connections together may hold: the buffers of each, and the requests and replies they carry. Past
+        /// it new connections are closed at once. 0: as much as they take.
+        size_t connectionBytes = size_t{96} * 1024 * 1024;
     };
 
     /// Takes the port, or throws a `std::runtime_error` that says why it cannot. Raises the process's limit of open
@@ -38,6 +43,8 @@ public:
 
     int Port() const { return m_port; }
     unsigned MostConnections() const { return m_mostConnections; }
+    /// Of them, how many can hold the most that one may, within the connections' memory. 0: no limit.
+    unsigned ConnectionsInBudget() const;
     /// Serves until the process ends.
     void Run();
 
@@ -45,6 +52,13 @@ private:
     using Clock = std::chrono::steady_clock;
     struct Stopper {
         void operator()(MHD_Daemon* daemon) const;
+    };
+    /// What the server keeps of each connection while it is open.
+    struct Open {
+        uint64_t number;
+        ConnectionBudget::Share share;
+        /// Whether it fitted in the budget. One that did not is closed, and never served.
+        bool admitted;
     };
     /// A connection whose request has not come as far as it must yet.
     struct Waiting {
@@ -63,6 +77,7 @@ private:
     int HangUpOnTheLate();
 
     BackendServer& m_backend;
+    ConnectionBudget m_budget;
     Deadline m_head, m_request;
     uint64_t m_arrivals = 0;
     unsigned m_mostConnections = 0;
