@@ -69,9 +69,10 @@ def call(port, operation, body, ticket="", source="127.0.0.1", timeout=5.0):
     try:
         with socket.create_connection(("127.0.0.1", port), timeout=timeout, source_address=(source, 0)) as peer:
             peer.sendall(head.encode() + data)
-            reply = b""
-            while chunk := peer.recv(65536):
-                reply += chunk
+            chunks = []
+            while chunk := peer.recv(1 << 20):
+                chunks.append(chunk)
+            reply = b"".join(chunks)
     except OSError:
         return None
     _, _, text = reply.partition(b"\r\n\r\n")
