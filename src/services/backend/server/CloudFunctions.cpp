@@ -2,6 +2,7 @@
 
 #include "engine/crypto/Digest.h"
 #include "services/backend/server/Refusal.h"
+#include "services/backend/server/UploadBounds.h"
 
 namespace services {
 
@@ -11,8 +12,6 @@ namespace {
 
 constexpr const char* kSuccess = "0";
 constexpr const char* kOutdated = "1";
-/// Far more than a real player has. It bounds what made-up mission keys can pile up.
-constexpr int kMostEntries = 500;
 constexpr int kGiftIdBytes = 8;
 
 /// A function that keeps each of its arguments as the entry of the same name.
@@ -61,14 +60,18 @@ const Upload kUploads[] = {
     {"ApplyTutorial", {}, {"tutorialLobby", "tutorialBattle"}},
 };
 
-std::string Number(const Json& arguments, const std::string& name) {
-    const int64_t number = Required<int64_t>(arguments, name);
-    if (!std::in_range<int32_t>(number)) throw Refusal(ErrorCode::InvalidParams, name + " is out of range.");
-    return std::to_string(number);
+int64_t Number(std::string_view function, const Json& arguments, const std::string& name) {
+    return UploadBounds::Number(function, name, Required<int64_t>(arguments, name));
 }
 
-const std::string& Record(const Json& arguments, const std::string& name) {
+const std::string& Text(std::string_view function, const Json& arguments, const std::string& name) {
     const std::string& text = Required<std::string>(arguments, name);
+    UploadBounds::Entry(function, name, text);
+    return text;
+}
+
+const std::string& Record(std::string_view function, const Json& arguments, const std::string& name) {
+    const std::string& text = Text(function, arguments, name);
     ParseUntrusted(text);
     return text;
 }
@@ -79,13 +82,13 @@ PlayerDatabase::Entries EntriesOf(const Upload& upload, const Json& arguments) {
     };
     PlayerDatabase::Entries entries;
     for (const std::string& name : upload.numbers) {
-        if (!left(name)) entries.emplace_back(name, Number(arguments, name));
+        if (!left(name)) entries.emplace_back(name, std::to_string(Number(upload.function, arguments, name)));
     }
     for (const std::string& name : upload.records) {
-        if (!left(name)) entries.emplace_back(name, Record(arguments, name));
+        if (!left(name)) entries.emplace_back(name, Record(upload.function, arguments, name));
     }
     for (const std::string& name : upload.texts) {
-        if (!left(name)) entries.emplace_back(name, Required<std::string>(arguments, name));
+        if (!left(name)) entries.emplace_back(name, Text(upload.function, arguments, name));
     }
     return entries;
 }
@@ -105,8 +108,10 @@ std::optional<Json> CloudFunctions::Run(const std::string& function, const Json&
     if (function == "GetUserAllData") return GetUserAllData();
     if (function == "GetPushData") return GetPushData();
     if (function == "ConfirmPushData") return ConfirmPushData(arguments);
-    if (function == "ApplyMissionInfo2")
-        return Store({{"missionData_" + Number(arguments, "missionKey"), Record(arguments, "missionData")}});
+    if (function == "ApplyMissionInfo2") {
+        return Store({{UploadBounds::MissionEntry(Required<int64_t>(arguments, "missionKey")),
+                       Record(function, arguments, "missionData")}});
+    }
 
     const Upload* upload = std::ranges::find(kUploads, function, &Upload::function);
     if (upload == std::end(kUploads)) return std::nullopt;
@@ -163,9 +168,9 @@ Json CloudFunctions::ConfirmPushData(const Json& arguments) {
 
 Json CloudFunctions::Store(const PlayerDatabase::Entries& entries) {
     m_database.Transaction([&] {
+        const size_t before = m_database.BytesOf(m_player);
         for (const auto& [key, value] : entries) m_database.WriteEntry(m_player, key, value);
-        if (m_database.CountEntries(m_player) > kMostEntries)
-            throw Refusal(ErrorCode::RequestTooLarge, "The player has too many entries.");
+        UploadBounds::Player(before, m_database.BytesOf(m_player));
     });
     return Result(kSuccess);
 }
