@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Loads a standfast-backend on this machine, and prints what it answered:
-benchmarks/backend-load.py [SECONDS [PART...]], of the parts throughput, flood and crowd (all by default).
+benchmarks/backend-load.py [SECONDS [PART...]], of the parts throughput, flood and crowd (all by default), and
+members, hoard, held and tls (only when named). BACKEND names another build of the server to load.
 
 crowd       logins from many addresses, alone, then beside 1,500 slow connections from 150 addresses, then beside
             3,000 more from one. A slow connection sends one line of its head every 2 s and connects again when it
@@ -13,6 +14,12 @@ tickets     new accounts from WORKERS processes, each from addresses of its own,
 shared      one address shared by players and a stranger: 40 slow connections of the stranger beside 20 calls of a
             player; failed logins of the stranger with made-up secrets beside 40 players who log in; 40 new players
             who start and start again.
+members     a body of one object with 19,990 members, 208 KB, sent without a ticket: what each costs, and a player's
+            call beside 4 and 16 such senders.
+hoard       one player uploads 1 MB records under 300 new mission keys; what is kept, and what GetUserAllData then
+            answers and takes.
+held        8,000 connections, each with 60 KB of a head, from 250 addresses; the server's memory, and a login then.
+tls         which TLS versions a handshake completes with.
 
 All traffic stays on 127.0.0.0/8, every loop ends after SECONDS (10 by default; 30 for the crowds), and each server
 is stopped at the end."""
@@ -28,7 +35,7 @@ import sys
 import tempfile
 import time
 
-PROGRAM = pathlib.Path(__file__).resolve().parent.parent / "build" / "release" / "standfast-backend"
+PROGRAM = os.environ.get("BACKEND") or pathlib.Path(__file__).resolve().parent.parent / "build" / "release" / "standfast-backend"
 SECONDS = float(sys.argv[1]) if len(sys.argv) > 1 else 10.0
 WORKERS = int(os.environ.get("WORKERS", "4"))
 UPLOAD = {"lv": 12, "exp": 3400, "coin": 52000, "cash": 310, "premiumCash": 0, "openStory": "1,2,3"}
@@ -58,8 +65,8 @@ class Server:
 
 
 def call(port, operation, body, ticket="", source="127.0.0.1", timeout=5.0):
-    """The reply's JSON, or None when none came in time."""
-    data = json.dumps(body).encode()
+    """The reply's JSON, or None when none came in time. `body` may be the text itself."""
+    data = body.encode() if isinstance(body, str) else json.dumps(body).encode()
     head = f"POST /{operation} HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n"
     if ticket:
         head += f"Authorization: Bearer {ticket}\r\n"
@@ -67,9 +74,10 @@ def call(port, operation, body, ticket="", source="127.0.0.1", timeout=5.0):
     try:
         with socket.create_connection(("127.0.0.1", port), timeout=timeout, source_address=(source, 0)) as peer:
             peer.sendall(head.encode() + data)
-            reply = b""
-            while chunk := peer.recv(65536):
-                reply += chunk
+            chunks = []
+            while chunk := peer.recv(1 << 20):
+                chunks.append(chunk)
+            reply = b"".join(chunks)
     except OSError:
         return None
     _, _, text = reply.partition(b"\r\n\r\n")
@@ -295,6 +303,137 @@ def shared():
     print(f"  40 new players behind one address: {first} started at once, and {again} started again "
           f"within {time.monotonic() - start:.1f} s")
     server.stop()
+
+
+def members():
+    server = Server()
+    body = "{" + ",".join(f'"m{i:05}":1' for i in range(19990)) + "}"
+    times = []
+    for _ in range(10):
+        start = time.monotonic()
+        call(server.port, "function", body, timeout=30)
+        times.append(time.monotonic() - start)
+    print(f"members: a {len(body) / 1024:.0f} KB body of 19,990 members without a ticket, answered in "
+          f"{min(times) * 1000:.1f} to {max(times) * 1000:.1f} ms")
+    ticket = login(server.port, "player", "127.0.0.3")["data"]["ticket"]
+    times = []
+    for _ in range(10):
+        start = time.monotonic()
+        call(server.port, "function", body, ticket, "127.0.0.3", timeout=30)
+        times.append(time.monotonic() - start)
+    print(f"  with a ticket, so that it is parsed: {min(times) * 1000:.1f} to {max(times) * 1000:.1f} ms")
+    for senders in (4, 16):
+        stop = multiprocessing.Event()
+        processes = [multiprocessing.Process(target=send_until, args=(server.port, body, f"127.0.4.{1 + i}", stop))
+                     for i in range(senders)]
+        for process in processes:
+            process.start()
+        time.sleep(1)
+        waits = []
+        end = time.monotonic() + SECONDS
+        while time.monotonic() < end:
+            start = time.monotonic()
+            reply = call(server.port, "time", {}, ticket, "127.0.0.3", timeout=30)
+            waits.append(time.monotonic() - start if reply and "data" in reply else float("inf"))
+            time.sleep(0.1)
+        stop.set()
+        for process in processes:
+            process.join()
+        waits.sort()
+        print(f"  beside {senders} senders: {len(waits)} calls of a player, median {statistics.median(waits) * 1000:.1f}"
+              f" ms, slowest {waits[-1] * 1000:.1f} ms")
+    server.stop()
+
+
+def send_until(port, body, source, stop):
+    while not stop.is_set():
+        call(port, "function", body, source=source, timeout=30)
+
+
+def hoard():
+    server = Server()
+    ticket = login(server.port, "hoarder")["data"]["ticket"]
+    record = json.dumps(["x" * (1024 * 1024 - 100)])
+    kept = {}
+    for key in range(1, 301):
+        reply = call(server.port, "function", {"function": "ApplyMissionInfo2",
+                                               "arguments": {"missionKey": 5000 + key, "missionData": record}},
+                     ticket, timeout=30) or {}
+        verdict = "kept" if "data" in reply else reply.get("error", "no reply")
+        kept[verdict] = kept.get(verdict, 0) + 1
+    database = pathlib.Path(server.folder.name)
+    stored = sum(file.stat().st_size for file in database.iterdir()) / 1024 / 1024
+    start = time.monotonic()
+    data = call(server.port, "function", {"function": "GetUserAllData"}, ticket, timeout=120)
+    took = time.monotonic() - start
+    size = len(json.dumps(data)) / 1024 / 1024 if data else 0
+    print(f"hoard: 300 uploads of 1 MB under new mission keys: {kept}; the database holds {stored:.0f} MB; "
+          f"GetUserAllData answered {size:.1f} MB in {took:.2f} s, and the server then held {server.rss_mb():.0f} MB")
+    server.stop()
+
+
+def held():
+    server = Server("--connections-per-address", "0")
+    head = b"POST /login HTTP/1.1\r\nHost: 127.0.0.1\r\n" + b"".join(
+        f"X-Filler-{i}: {'x' * 1000}\r\n".encode() for i in range(60))
+    before = server.rss_mb()
+    peers, refused = [], 0
+    end = time.monotonic() + max(SECONDS, 30.0)
+    for i in range(8000):
+        if time.monotonic() > end:
+            break
+        try:
+            peer = socket.create_connection(("127.0.0.1", server.port), timeout=2,
+                                            source_address=(f"127.0.5.{1 + i % 250}", 0))
+            peer.sendall(head)
+            peers.append(peer)
+        except OSError:
+            refused += 1
+    time.sleep(2)
+    alive = 0
+    for peer in peers:
+        peer.setblocking(False)
+        try:
+            alive += peer.recv(1) != b""
+        except BlockingIOError:
+            alive += 1
+        except OSError:
+            pass
+    rss = server.rss_mb()
+    start = time.monotonic()
+    reply = login(server.port, "bystander", "127.0.0.9")
+    took = time.monotonic() - start
+    print(f"held: {len(peers) + refused} connections with 60 KB heads: {alive} held open, the server grew from "
+          f"{before:.0f} to {rss:.0f} MB; a login then {'was answered' if reply and 'data' in reply else 'failed'} in "
+          f"{took * 1000:.0f} ms")
+    for peer in peers:
+        peer.close()
+    server.stop()
+
+
+def tls():
+    folder = tempfile.TemporaryDirectory()
+    certificate, key = f"{folder.name}/chain.pem", f"{folder.name}/key.pem"
+    subprocess.run(["openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", key, "-out", certificate,
+                    "-days", "1", "-subj", "/CN=127.0.0.1"], check=True, capture_output=True)
+    server = Server("--certificate", certificate, "--key", key)
+    import ssl
+    spoken = {}
+    for name, version in (("1.0", ssl.TLSVersion.TLSv1), ("1.1", ssl.TLSVersion.TLSv1_1),
+                          ("1.2", ssl.TLSVersion.TLSv1_2), ("1.3", ssl.TLSVersion.TLSv1_3)):
+        context = ssl.SSLContext(ssl.PROTOCOL_TLS_CLIENT)
+        context.check_hostname, context.verify_mode = False, ssl.CERT_NONE
+        context.set_ciphers("DEFAULT:@SECLEVEL=0")
+        context.minimum_version = context.maximum_version = version
+        try:
+            with socket.create_connection(("127.0.0.1", server.port), timeout=5) as raw:
+                with context.wrap_socket(raw):
+                    spoken[name] = "completes"
+        except (OSError, ssl.SSLError):
+            spoken[name] = "refused"
+    print(f"tls: handshakes {spoken}")
+    server.stop()
+    folder.cleanup()
 
 
 if __name__ == "__main__":

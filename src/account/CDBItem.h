@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "account/Rewards.h"
 #include "app/Prelude.h"
 #include "data/TableEnums.h"
 
@@ -32,6 +33,8 @@ public:
     /// Of each item's record, which ends in its unique index.
     static constexpr std::string_view RECORD_KEY_PREFIX = "item_";
     static constexpr std::string_view TOTAL_LUCKYBAG_LIST_KEY = "luckybag_totalList_A";
+    /// A lucky-bag tally is a number as text under this and the reward's id.
+    static constexpr std::string_view LUCKYBAG_KEY_PREFIX = "luckybag_";
     /// What an empty inventory starts with.
     static constexpr int kStartingWeapon = 10102;
 
@@ -150,6 +153,9 @@ public:
     /// Tallies of every lucky-bag reward ever collected: the unique index is the reward's id.
     static void LoadLuckyBags();
     static const std::vector<ItemPtr>& GetLuckyBagList();
+    /// Adds a run's lucky-bag rewards to the stored tallies, from those loaded last: rewards not yet tallied are
+    /// listed after the others, in the order won. Grants nothing, and leaves the loaded list as it was.
+    static void TallyLuckyBags(const Rewards& won);
 
 private:
     /// Gives each slot to one item.

@@ -225,7 +225,7 @@ void CDBItem::LoadLuckyBags() {
     for (const int reward : ParseInts(CheckedPrefs::GetString(TOTAL_LUCKYBAG_LIST_KEY), ',')) {
         CDBItem& tally = *tallies.emplace_back(std::make_shared<CDBItem>());
         tally.m_uniqueIndex = reward;
-        tally.SetCount(ParseInt(Store::GetString(fmt::format("luckybag_{}", reward))).value_or(0));
+        tally.SetCount(ParseInt(Store::GetString(fmt::format("{}{}", LUCKYBAG_KEY_PREFIX, reward))).value_or(0));
         Log::Info(fmt::format("m_luckyBagList index {}", reward));
         Log::Info(fmt::format("m_luckyBagList item {}", tally.Count()));
     }
@@ -233,6 +233,20 @@ void CDBItem::LoadLuckyBags() {
 
 const std::vector<ItemPtr>& CDBItem::GetLuckyBagList() {
     return State<Inventory>().m_luckyBagList;
+}
+
+void CDBItem::TallyLuckyBags(const Rewards& won) {
+    Rewards tallies;
+    for (const ItemPtr& tally : GetLuckyBagList()) tallies.push_back({tally->UniqueIndex(), tally->Count()});
+    for (const Reward& reward : won) AddReward(tallies, reward);
+
+    std::string list;
+    for (const Reward& tally : tallies) list += fmt::format("{},", tally.index);
+    CheckedPrefs::SetString(TOTAL_LUCKYBAG_LIST_KEY, list);
+    for (const Reward& tally : tallies) {
+        if (std::ranges::count(won, tally.index, &Reward::index) > 0)
+            Store::SetString(fmt::format("{}{}", LUCKYBAG_KEY_PREFIX, tally.index), std::to_string(tally.count));
+    }
 }
 
 } // namespace game

@@ -1,6 +1,7 @@
 #include "account/Selection.h"
 
 #include "data/TableManager.h"
+#include "engine/math/Math.h"
 #include "engine/store/Store.h"
 
 namespace game {
@@ -20,6 +21,10 @@ std::string_view StageKey() {
 
 std::string_view HighKey() {
     return IsHard() ? "STAGE_HIGH_HARD" : "STAGE_HIGH_NORMAL";
+}
+
+std::string TryKey(int chapter, bool isHard) {
+    return fmt::format("STAGE_COUNT_{}_{}", chapter, isHard ? 2 : 1);
 }
 
 } // namespace
@@ -91,6 +96,14 @@ bool IsClearStage(int chapter, bool isHard) {
 
 void ClearStage(int chapter, bool isHard) {
     if (!IsClearStage(chapter, isHard)) engine::Store::SetInt(isHard ? STAGE_CLEAR_HARD : STAGE_CLEAR_NORMAL, chapter);
+}
+
+int Tries(int chapter, bool isHard) {
+    return engine::Store::GetInt(TryKey(chapter, isHard));
+}
+
+void AddTry(int chapter, bool isHard) {
+    engine::Store::SetInt(TryKey(chapter, isHard), engine::Math::SaturatingAdd(Tries(chapter, isHard), 1));
 }
 
 } // namespace Selection

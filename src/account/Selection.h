@@ -48,6 +48,10 @@ bool IsClearStage(int chapter, bool isHard);
 /// Never lowers the mark.
 void ClearStage(int chapter, bool isHard);
 
+/// The runs begun in a chapter in a mode, on this device, which the analytics report with its first clear.
+int Tries(int chapter, bool isHard);
+void AddTry(int chapter, bool isHard);
+
 } // namespace Selection
 
 } // namespace game

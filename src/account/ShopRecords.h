@@ -1,9 +1,11 @@
 #pragma once
 
 #include "account/JSONDate.h"
+#include "engine/json/Serialize.h"
+#include "engine/store/Store.h"
 
-// What the shop saves and the backend keeps a copy of. Each is JSON in the plain store, under its `KEY`. An upload
-// sends what is stored, so save before asking for one.
+// What the shop saves and the backend keeps a copy of. Each is JSON in the plain store, under its `KEY`, and is
+// written by `ShopRecords` alone; each write asks for its upload by itself.
 
 namespace game {
 
@@ -68,5 +70,26 @@ struct ShopPackageRecord {
     std::vector<Purchase> listPurchase;
     FIELDS(listPurchase)
 };
+
+/// Reads and writes the shop's records. Each save asks for the upload of its kind.
+namespace ShopRecords {
+
+/// Nothing if none is stored, or it is damaged.
+template <class Record>
+std::optional<Record> Load() {
+    return FromJson<Record>(Store::GetString(Record::KEY));
+}
+
+void Save(const ShopItemRecord& record);
+/// Saves offers drawn just now, with the day of the game clock as theirs.
+void SaveDrawn(const ShopItemRecord& record);
+/// Whether the stored offers were drawn on the game clock's day.
+bool AreDrawnToday();
+
+void Save(const ShopItemMileageRecord& mileage);
+void Save(const ShopSummonMileageRecord& mileage);
+void Save(const ShopPackageRecord& packages);
+
+} // namespace ShopRecords
 
 } // namespace game

@@ -11,12 +11,24 @@ struct TutorialRecord {
     static constexpr std::string_view KEY_PREFIX = "TUTORIAL_";
     static constexpr std::string_view KEY_LOBBY = "TUTORIAL_SceneLobbyTutorials";
     static constexpr std::string_view KEY_BATTLE = "TUTORIAL_SceneBattleTutorials";
+    /// The step of a guide that this player need not see.
+    static constexpr int kSkipped = 100;
 
     bool isStart = false;       ///< only carried along
     int step = 0;               ///< how many are complete
     bool isReward = false;      ///< only carried along
     std::vector<int> listClear; ///< steps that were completed by number
     FIELDS(isStart, step, isReward, listClear)
+
+    /// The record stored under that key; a fresh one if there is none or it is damaged.
+    static TutorialRecord Load(std::string_view key);
+    /// Stores it under that key; the write asks for its upload by itself.
+    static void Save(std::string_view key, const TutorialRecord& record);
+    /// Starts the guide stored under that key over, from its first step, but keeps as completed every step that it
+    /// has completed: a step that gives something gives it once, and ends at once when it finds itself completed.
+    static void StartOver(std::string_view key);
+    /// Starts the lobby's and the battle's guides over.
+    static void StartOverAll();
 };
 
 } // namespace game

@@ -3,6 +3,7 @@
 #include "account/Account.h"
 #include "account/Energy.h"
 #include "account/GameManager.h"
+#include "account/Selection.h"
 #include "account/missions/MissionManager.h"
 #include "app/NetworkBase.h"
 #include "app/ServiceManager.h"
@@ -11,7 +12,6 @@
 #include "battle/BattleReferee.h"
 #include "battle/BattleRewards.h"
 #include "data/TableExtensions.h"
-#include "engine/store/Store.h"
 #include "stage/effects/EffectManager.h"
 #include "units/monsters/MonsterBase.h"
 #include "units/player/PlayerBase.h"
@@ -26,10 +26,6 @@ constexpr int kLuckyBagEvent = 1005;
 
 const Rows<Data_StageRow>& StagesOfRun() {
     return TableExtensions::GetListForStage(_DATA_STAGE(), RunRecord::BattleData().stageGroup);
-}
-
-std::string TryKey(int chapter, int level) {
-    return fmt::format("STAGE_COUNT_{}_{}", chapter, level);
 }
 
 void CollectEvents() {
@@ -206,11 +202,11 @@ void MissionCheck(bool isStart) {
 }
 
 void AddStageCount(int chapter, int level) {
-    Store::SetInt(TryKey(chapter, level), Math::SaturatingAdd(GetStageCount(chapter, level), 1));
+    Selection::AddTry(chapter, level == 2);
 }
 
 int GetStageCount(int chapter, int level) {
-    return Store::GetInt(TryKey(chapter, level));
+    return Selection::Tries(chapter, level == 2);
 }
 
 } // namespace game::BattleManager

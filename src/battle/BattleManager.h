@@ -36,7 +36,7 @@ void InitEventObjectNum(bool isContinue);
 /// Has the missions judged at a zone's start or end.
 void MissionCheck(bool isStart);
 
-// How often a chapter was tried. `level` is 1 for normal and 2 for hard.
+// How often a chapter was tried, as `Selection` keeps it. `level` is 1 for normal and 2 for hard.
 void AddStageCount(int chapter, int level);
 int GetStageCount(int chapter, int level);
 

@@ -1,14 +1,12 @@
 #include "account/Account.h"
 #include "account/CDBItem.h"
 #include "account/Chapter.h"
-#include "account/CheckedPrefs.h"
 #include "account/Grant.h"
 #include "account/events/CDBWanted.h"
 #include "account/missions/MissionManager.h"
 #include "battle/BattleManager.h"
 #include "battle/BattleRewards.h"
 #include "data/TableManager.h"
-#include "engine/store/Store.h"
 #include "engine/text/Format.h"
 #include "engine/time/Clock.h"
 #include "online/AnalyticsManager.h"
@@ -85,25 +83,12 @@ void Settle() {
 }
 
 void SaveLuckyBagItems(const Rows<Data_Event_LuckyBag_RewardRow>& rows) {
-    std::vector<int> listed;
-    Tally before;
-    // A tally's unique index is its reward.
-    for (const ItemPtr& item : CDBItem::GetLuckyBagList()) {
-        listed.push_back(item->UniqueIndex());
-        before[item->UniqueIndex()] = item->Count();
-    }
-    Tally won;
+    Rewards won;
     for (const auto* row : rows) {
         AddItem(row->m_Reward, row->m_Count);
-        won[row->m_Reward] += row->m_Count;
-        if (std::ranges::count(listed, row->m_Reward) == 0) listed.push_back(row->m_Reward);
+        won.push_back({row->m_Reward, row->m_Count});
     }
-
-    std::string list;
-    for (const int item : listed) list += fmt::format("{},", item);
-    CheckedPrefs::SetString(CDBItem::TOTAL_LUCKYBAG_LIST_KEY, list);
-    for (const auto& [item, count] : won)
-        Store::SetString(fmt::format("luckybag_{}", item), std::to_string(Math::SaturatingAdd(before[item], count)));
+    CDBItem::TallyLuckyBags(won);
 }
 
 } // namespace game::BattleRewards

@@ -1,8 +1,7 @@
-// What the lobby answers when the account asks about its tutorial (account/events/DroneTutorial.h), and how it shows
+// What the lobby answers when the account or a page asks about its tutorial (app/LobbyTutorial.h), and how it shows
 // the rewards that the account grants.
 
 #include "account/Rewards.h"
-#include "account/events/DroneTutorial.h"
 #include "app/popups/PopupManager.h"
 #include "common/rewards/UIPopupRewardItem.h"
 #include "lobby/tutorial/SceneLobbyTutorials.h"
@@ -10,9 +9,12 @@
 namespace game {
 namespace {
 
-class LobbyAnswers final : public DroneTutorial {
+class LobbyAnswers final : public LobbyTutorial {
 public:
-    bool IsAtDroneStep() override { return SceneLobbyTutorials::IsProceedingAt(SceneLobbyTutorials::eSTEP::DRON); }
+    bool IsProceedingAt(eSTEP step) override { return SceneLobbyTutorials::IsProceedingAt(step); }
+    bool HasReached(eSTEP step) override { return SceneLobbyTutorials::HasReached(step); }
+    void NoteFreeBoxTaken() override { SceneLobbyTutorials::NoteFreeBoxTaken(); }
+    void NoteComposed() override { SceneLobbyTutorials::NoteComposed(); }
 };
 
 /// Only the lobby's scene has the popup.
@@ -25,7 +27,7 @@ void ShowRewards(const Rewards& rewards, const std::string& title) {
 
 [[maybe_unused]] const bool kAnswered = [] {
     static LobbyAnswers answers;
-    DroneTutorial::Set(answers);
+    LobbyTutorial::Set(answers);
     RewardsToShow().Add(ShowRewards);
     return true;
 }();

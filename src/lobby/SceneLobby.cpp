@@ -3,6 +3,7 @@
 #include "account/CDBMail.h"
 #include "account/quests/QuestManager.h"
 #include "app/EngineExtensions.h"
+#include "app/navigation/LobbyNotes.h"
 #include "app/navigation/PanelManager.h"
 #include "app/popups/UIPopupMessage.h"
 #include "data/text/STR.h"
@@ -116,6 +117,7 @@ Ref<SceneLobby> SceneLobby::Instance() {
 void SceneLobby::OnWake() {
     State<LobbySlot>().instance = this;
     PanelManager::Instance().onChanged.Add(this, &SceneLobby::OnPanelChanged);
+    ListenToPages();
     CDBMail::_EventWearCostume().Add(this, [this](bool worn) {
         if (!worn) return;
         CreateCharacter();
@@ -150,6 +152,19 @@ void SceneLobby::OnTabChanged(Tab tab, bool on) {
     if (!on) return;
     if (tab == kShopTab) return MoveShopTab(0);
     PanelManager::Instance().ChangePanel(PageOf(tab));
+}
+
+void SceneLobby::ListenToPages() {
+    LobbyNotes& notes = LobbyNotes::Get();
+    notes.badgesChanged.Add(this, &SceneLobby::UpdateBdged);
+    notes.characterShown.Add(this, [this](int character) {
+        UpdateCharacter(character);
+        UpdateWeapon();
+    });
+    notes.itemWorn.Add(this, &SceneLobby::ShowWorn);
+    notes.eventsSeen.Add(this, [] {
+        if (const Ref<PanelLobbyMain> main = PanelManager::Instance().GetPanel<PanelLobbyMain>()) main->UpdateIcon();
+    });
 }
 
 void SceneLobby::MoveShopTab(int scroll) {

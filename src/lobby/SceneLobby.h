@@ -2,6 +2,7 @@
 
 #include "app/Prelude.h"
 #include "app/navigation/PANEL.h"
+#include "data/TableEnums.h"
 #include "engine/time/Date.h"
 
 namespace engine {
@@ -44,6 +45,8 @@ public:
     void UpdateCharacter(int selectIndex);
     void UpdateWeapon();
     void UpdatePet();
+    /// Shows on the stage what is worn now of that kind.
+    void ShowWorn(eITEM_TYPE type);
     /// Plays a greeting.
     void EventTabMainCharacter();
 
@@ -59,6 +62,8 @@ protected:
 
 private:
     void WireMenu();
+    /// Listens to what the pages tell the lobby (`LobbyNotes`).
+    void ListenToPages();
     void OnPanelChanged(PANEL currentPanel, PANEL prevPanel);
     void OnTabChanged(Tab tab, bool on);
 

@@ -52,6 +52,12 @@ void SceneLobby::UpdatePet() {
     if (pet != petAssets.end()) mainPet01 = pet->Instantiate(trSpawnPet01);
 }
 
+void SceneLobby::ShowWorn(eITEM_TYPE type) {
+    if (type == eITEM_TYPE::COSTUME) UpdateCharacter(GameManager::SelectCharacter());
+    if (type == eITEM_TYPE::COSTUME || type == eITEM_TYPE::WEAPON) UpdateWeapon();
+    if (type == eITEM_TYPE::PET) UpdatePet();
+}
+
 void SceneLobby::EventTabMainCharacter() {
     PlayGesture(kFirstGreeting, kLastGesture);
 }

@@ -2,10 +2,10 @@
 
 #include "account/Account.h"
 #include "account/GameManager.h"
+#include "app/Consent.h"
 #include "app/NetworkBase.h"
 #include "app/navigation/SceneLoadManager.h"
 #include "engine/crypto/Digest.h"
-#include "engine/store/Store.h"
 #include "online/LinkConflict.h"
 #include "online/LoopRequest.h"
 #include "online/Request.h"
@@ -114,7 +114,7 @@ private:
         if (!m_type) return;
         const std::string playerId = ACCOUNT::BackendPlayerID();
         GameManager::WipeAccount();
-        Store::SetInt("GDPR_AGREE", 1);
+        Consent::Agree();
         ACCOUNT::SetIsFristLoginSuccess(true);
         ACCOUNT::SetBackendPlayerID(playerId);
         ACCOUNT::SetAccountID(Platform().UserId());

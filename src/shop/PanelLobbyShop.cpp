@@ -5,6 +5,7 @@
 #include "account/Rewards.h"
 #include "account/passes/CDBSpecialPackage.h"
 #include "app/EngineExtensions.h"
+#include "app/LobbyTutorial.h"
 #include "app/NetworkBase.h"
 #include "app/ServiceManager.h"
 #include "app/navigation/PanelManager.h"
@@ -13,7 +14,6 @@
 #include "engine/content/Register.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/layout/ScrollView.h"
-#include "lobby/tutorial/SceneLobbyTutorials.h"
 #include "shop/box/PanelLobbyShop_Box.h"
 #include "shop/cards/PanelLobbyShop_Dron_Ticket.h"
 #include "shop/cards/PanelLobbyShop_Gold.h"
@@ -68,7 +68,7 @@ int& PanelLobbyShop::scroll_tab() {
 }
 
 bool PanelLobbyShop::CheckAvatarProduct(const std::string& key) {
-    if (!SceneLobbyTutorials::HasReached(SceneLobbyTutorials::eSTEP::INVENTORY_EQUIP)) return false;
+    if (!LobbyTutorial::Get().HasReached(LobbyTutorial::eSTEP::INVENTORY_EQUIP)) return false;
     const auto* product = TableManager::_DATA_SHOP_RUBY().GetRow(key);
     if (!product || !IsInSeason(*product)) return false;
     const std::optional<int> costume = CostumeOf(*product);
@@ -100,7 +100,7 @@ void PanelLobbyShop::UpdateShopInfo() {
 }
 
 void PanelLobbyShop::UpdateSpecialPackage() {
-    if (CDBSpecialPackage::IsActive() || !SceneLobbyTutorials::HasReached(SceneLobbyTutorials::eSTEP::EQUIP_COMPOSE)) {
+    if (CDBSpecialPackage::IsActive() || !LobbyTutorial::Get().HasReached(LobbyTutorial::eSTEP::EQUIP_COMPOSE)) {
         tabSpecialPackage->SetActive(false);
         std::erase(listProducts, tabSpecialPackage->GetComponent<Rect>());
     } else {

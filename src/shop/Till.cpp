@@ -5,14 +5,14 @@
 #include "account/Selection.h"
 #include "app/CChanceData.h"
 #include "app/GlobalUtil.h"
+#include "app/navigation/LobbyNotes.h"
+#include "app/popups/Refusals.h"
 #include "app/popups/UIPopupMessage.h"
 #include "data/TableExtensions.h"
 #include "data/TableManager.h"
 #include "data/text/STR.h"
 #include "engine/platform/Device.h"
 #include "engine/text/Format.h"
-#include "lobby/Refusals.h"
-#include "lobby/SceneLobby.h"
 #include "online/AnalyticsManager.h"
 #include "services/Services.h"
 #include "services/storefront/StoreFront.h"
@@ -53,12 +53,17 @@ std::string Till::NameWithCount(int grant, int count) {
     return Format("{0} x{1}", TableExtensions::GetName(TableManager::_DATA_TOTALINDEX().GetRow(grant)), count);
 }
 
+std::string Till::ReceivedText(int grant, int count) {
+    return Format(STR::TXT_MESSAGE_ITEM_GET(), TableExtensions::GetName(TableManager::_DATA_TOTALINDEX().GetRow(grant)),
+                  count);
+}
+
 bool Till::IsInventoryFull() {
     return std::ssize(CDBItem::GetItemList()) >= ACCOUNT::INVENTORY_MAX;
 }
 
 void Till::UpdateLobbyBadges() {
-    if (const Ref<SceneLobby> lobby = SceneLobby::Instance()) lobby->UpdateBdged();
+    LobbyNotes::Get().badgesChanged.Fire();
 }
 
 void Till::ReportPurchase(int grant) {

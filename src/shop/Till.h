@@ -26,22 +26,13 @@ std::string PriceText(const Data_Shop_RubyRow* product, const std::string& fallb
 std::vector<const Data_Shop_BoxItemRow*> Draw(int group, int count);
 /// "Gold x1500".
 std::string NameWithCount(int grant, int count);
+/// "You received Gold x1500.": the one way the shop tells what a purchase gave.
+std::string ReceivedText(int grant, int count);
 
 bool IsInventoryFull();
 void UpdateLobbyBadges();
 /// Tells the analytics what was bought, and how the buyer stands.
 void ReportPurchase(int grant);
-
-/// Nothing if no sound record is stored.
-template <class Record>
-std::optional<Record> Load(std::string_view key = Record::KEY) {
-    return FromJson<Record>(Store::GetString(key));
-}
-
-template <class Record>
-void Save(const Record& record, std::string_view key = Record::KEY) {
-    Store::SetString(key, ToJson(record));
-}
 
 } // namespace Till
 

@@ -2,13 +2,13 @@
 
 #include "account/passes/CDBPass.h"
 #include "app/EngineExtensions.h"
+#include "app/popups/Refusals.h"
 #include "data/TableManager.h"
 #include "data/text/STR.h"
 #include "engine/content/Register.h"
 #include "engine/text/Format.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Label.h"
-#include "lobby/Refusals.h"
 #include "shop/IAPManager.h"
 #include "shop/Till.h"
 

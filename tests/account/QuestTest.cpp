@@ -4,6 +4,7 @@
 #include "account/passes/CDBPass.h"
 #include "account/quests/QuestManager.h"
 #include "engine/store/Store.h"
+#include "online/ads/SDKManager.h"
 #include "support/AccountTest.h"
 
 namespace game {
@@ -154,6 +155,17 @@ TEST_F(QuestTest, ConditionsDecideWhatCounts) {
     }
 }
 
+TEST_F(QuestTest, EveryAdThatPaysCountsWhateverItPaysFor) {
+    WriteTable("Data_Quest", "UniqueIndex,group,step,type,trigger,targetCount", {"1,1,1,2,8,99"});
+    Start();
+    ACCOUNT::SetADS(1); // the bonus comes at once, as at the end of an ad
+    int paid = 0;
+    for (int reason = 0; reason < static_cast<int>(eADsType::UNKNOWN); ++reason)
+        SDKManager::AdsEvent([&paid](bool earned) { paid += earned ? 1 : 0; }, static_cast<eADsType>(reason));
+    EXPECT_EQ(paid, 9);
+    EXPECT_EQ(QuestManager::GetData(1)->count(), 9) << "the ads of a run count as the lobby's do";
+}
+
 TEST_F(QuestTest, DamagedRecordsReadAsFreshAndAWipeForgetsAll) {
     Store::SetString("quest_data_11", "{\"stack\":");
     Store::SetString("quest_data_12", R"({"tableIndex":777,"stack":1})");
@@ -174,7 +186,8 @@ TEST_F(ShippedQuestTest, EveryTextHasItsPlaceholdersFilled) {
         const std::string text = CDBQuest(record.tableIndex).GetText();
         EXPECT_EQ(text.find_first_of("{_"), std::string::npos) << text;
     }
-    EXPECT_EQ(CDBQuest(2101).GetText(), "Reach floor 10 of chapter 1");
+    // It counts the floors that a run got past, as the stage map's checkpoints do.
+    EXPECT_EQ(CDBQuest(2101).GetText(), "Clear floor 10 of chapter 1");
 }
 
 } // namespace

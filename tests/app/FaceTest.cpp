@@ -50,7 +50,7 @@ TEST(Face, EveryFaceOfTheGameIsFilled) {
         EXPECT_TRUE(face.filled()) << face.name;
     }
     // Those that the game has now, at least: a list that found none would pass anything.
-    for (const char* face : {"RunScreens", "Arena", "Loot", "LearnedAbilities", "DroneTutorial", "LinkConflict"})
+    for (const char* face : {"RunScreens", "Arena", "Loot", "LearnedAbilities", "LobbyTutorial", "LinkConflict"})
         EXPECT_EQ(std::ranges::count_if(
                       faces, [&](const std::string& name) { return name.ends_with(std::string("::") + face + "]"); }),
                   1)

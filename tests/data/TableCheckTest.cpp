@@ -53,6 +53,12 @@ constexpr Mistake kMistakes[] = {
      "a colon beside those words"},
     {"Texts", "String_System", "X|[#A] 획득.|You received [#A].|a|a|a|a|a|a|a|a|a|a|a",
      "m_Kor says what the player received unlike"},
+    // ... and word it alike around what they name: gold for rubies as a daily deal's gold, "Gold x300".
+    {"Texts", "String_System", "X|a|You received [#VALUE] gold.|a|a|a|a|a|a|a|a|a|a|a",
+     "m_Eng says what the player received unlike TXT_MESSAGE_ITEM_GET: say \"You received # gold.\" as \"You "
+     "received #.\""},
+    {"Texts", "String_System", "X|a|Do it ({0}x)|a|a|a|a|a|a|a|Сделайте ({0} раз)|a|a|a",
+     "m_Rus counts how often a quest is done unlike TXT_QUEST_ADS_VIEW"},
 };
 
 class TableCheckTest : public EngineTest {};

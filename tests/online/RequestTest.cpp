@@ -430,7 +430,7 @@ const std::map<SYNC_TYPE, Fill>& Fills() {
           }}},
         {SYNC_TYPE::SHOP_ITEM,
          {[] {
-              Till::Save(ShopItemRecord{.status = {{4, true, false}}});
+              ShopRecords::Save(ShopItemRecord{.status = {{4, true, false}}});
               Store::SetInt(ShopItemRecord::KEY_RESET_DAY, 64);
               Store::SetString(ShopItemRecord::KEY_RESET_DATE, "2026-03-05");
               DailyLimits::CountCardAd(Card::Gold, 2);
@@ -440,16 +440,17 @@ const std::map<SYNC_TYPE, Fill>& Fills() {
           },
           [] {
               return fmt::format(
-                  "{} {} {} {} {} {}", Text(Till::Load<ShopItemRecord>()), Store::GetInt(ShopItemRecord::KEY_RESET_DAY),
-                  Store::GetString(ShopItemRecord::KEY_RESET_DATE), Text(DailyLimits::CardAds(Card::Gold, 2)),
-                  Text(DailyLimits::CardAds(Card::DroneTicket, 1)), std::floor(DailyLimits::SecondsToFreeBox() / 3600));
+                  "{} {} {} {} {} {}", Text(ShopRecords::Load<ShopItemRecord>()),
+                  Store::GetInt(ShopItemRecord::KEY_RESET_DAY), Store::GetString(ShopItemRecord::KEY_RESET_DATE),
+                  Text(DailyLimits::CardAds(Card::Gold, 2)), Text(DailyLimits::CardAds(Card::DroneTicket, 1)),
+                  std::floor(DailyLimits::SecondsToFreeBox() / 3600));
           }}},
         {SYNC_TYPE::SHOP_MILEAGE_SUMMON,
-         {[] { Till::Save(ShopSummonMileageRecord{.CompleteNumber = {10}}); },
-          [] { return Text(Till::Load<ShopSummonMileageRecord>()); }}},
+         {[] { ShopRecords::Save(ShopSummonMileageRecord{.CompleteNumber = {10}}); },
+          [] { return Text(ShopRecords::Load<ShopSummonMileageRecord>()); }}},
         {SYNC_TYPE::SHOP_MILEAGE_ITEM,
-         {[] { Till::Save(ShopItemMileageRecord{.Count = 2}); },
-          [] { return Text(Till::Load<ShopItemMileageRecord>()); }}},
+         {[] { ShopRecords::Save(ShopItemMileageRecord{.Count = 2}); },
+          [] { return Text(ShopRecords::Load<ShopItemMileageRecord>()); }}},
         {SYNC_TYPE::MAIL,
          {[] {
               CDBMail::SendGrant("A present", 200, 99);
@@ -469,8 +470,8 @@ const std::map<SYNC_TYPE, Fill>& Fills() {
               return Text(*CDBSpecialPackage::data());
           }}},
         {SYNC_TYPE::PACKAGE,
-         {[] { Till::Save(ShopPackageRecord{.listPurchase = {{1, 2}}}); },
-          [] { return Text(Till::Load<ShopPackageRecord>()); }}},
+         {[] { ShopRecords::Save(ShopPackageRecord{.listPurchase = {{1, 2}}}); },
+          [] { return Text(ShopRecords::Load<ShopPackageRecord>()); }}},
         {SYNC_TYPE::PASS,
          {[] {
               CDBPass::Load();

@@ -19,10 +19,12 @@ using namespace services;
 constexpr int kDefaultPort = 8470;
 constexpr int kHighestPort = 65535;
 constexpr int kGiftIdBytes = 8;
+constexpr size_t kMegabyte = size_t{1024} * 1024;
 
 struct CommandLine {
     BackendServer::Options backend;
     HttpServer::Options http{.port = kDefaultPort};
+    size_t connectionMegabytes = HttpServer::Options().connectionBytes / kMegabyte;
     std::string player;
     PushData gift;
     std::vector<std::pair<int, int>> items;
@@ -58,6 +60,9 @@ void Declare(CLI::App& app, CommandLine& given) {
     app.add_option("--request-seconds", given.http.requestSeconds,
                    "A whole request, its body too, must come within them; 0: no limit")
         ->capture_default_str();
+    app.add_option("--connection-megabytes", given.connectionMegabytes,
+                   "What all connections together may hold; past it new ones are closed. 0: no limit")
+        ->capture_default_str();
     // The older name still works.
     app.add_option("--failed-logins-per-minute,--logins-per-minute", given.backend.failedLogins.count,
                    "From one address; those that succeed are not limited; 0: no limit")
@@ -79,6 +84,7 @@ void Declare(CLI::App& app, CommandLine& given) {
 }
 
 void Serve(CommandLine given) {
+    given.http.connectionBytes = given.connectionMegabytes * kMegabyte;
     given.backend.now = Now;
     given.backend.onEvent = [](const std::string& player, const std::string& function) {
         Say(fmt::format("{} {} {}", Now().ToString(), player, function));
@@ -88,6 +94,8 @@ void Serve(CommandLine given) {
     const char* scheme = given.http.certificateFile.empty() ? "http" : "https";
     Say(fmt::format("Listening on {}://{}:{}", scheme, given.http.address, server.Port()));
     Say(fmt::format("{} connections at once at most", server.MostConnections()));
+    if (server.ConnectionsInBudget() > 0)
+        Say(fmt::format("{} of them with full buffers, in the connections' memory", server.ConnectionsInBudget()));
     server.Run();
 }
 

@@ -3,7 +3,7 @@
 #include "account/Account.h"
 #include "account/Chapter.h"
 #include "account/CheckedPrefs.h"
-#include "account/events/DroneTutorial.h"
+#include "app/LobbyTutorial.h"
 #include "app/NetworkBase.h"
 #include "app/ServiceManager.h"
 #include "data/TableExtensions.h"
@@ -24,7 +24,7 @@ struct Expedition : ProfileState {
 };
 
 Span DurationOf(const Data_DronRow& row) {
-    if (DroneTutorial::Get().IsAtDroneStep()) return kTutorialTrip;
+    if (LobbyTutorial::Get().IsProceedingAt(LobbyTutorial::eSTEP::DRON)) return kTutorialTrip;
     return Span::FromMinutes(row.m_time);
 }
 

@@ -3,8 +3,6 @@
 #include "account/Account.h"
 #include "account/ClaimList.h"
 #include "engine/content/Register.h"
-#include "engine/json/Serialize.h"
-#include "engine/store/Store.h"
 
 namespace game {
 
@@ -12,7 +10,7 @@ REGISTER(TutorialBase);
 
 TutorialBase::JSONData& TutorialBase::Record() {
     if (!m_jsonData) {
-        m_jsonData = FromJson<JSONData>(Store::GetString(SAVE_KEY())).value_or(JSONData());
+        m_jsonData = TutorialRecord::Load(SAVE_KEY());
         m_jsonData->step = std::max(m_jsonData->step, 0);
     }
     return *m_jsonData;
@@ -27,11 +25,11 @@ int TutorialBase::Load() {
 }
 
 void TutorialBase::Save() {
-    Store::SetString(SAVE_KEY(), ToJson(Record()));
+    TutorialRecord::Save(SAVE_KEY(), Record());
 }
 
 void TutorialBase::ClearData() {
-    Store::SetString(SAVE_KEY(), ToJson(JSONData()));
+    TutorialRecord::StartOver(SAVE_KEY());
 }
 
 void TutorialBase::CompleteCurrentStep(int nClearStep) {

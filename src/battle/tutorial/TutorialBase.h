@@ -11,8 +11,7 @@ class TutorialBase : public Component {
 
 public:
     static constexpr std::string_view SAVE_STR = TutorialRecord::KEY_PREFIX;
-    /// The step of a tutorial that this player need not see.
-    static constexpr int kSkipped = 100;
+    static constexpr int kSkipped = TutorialRecord::kSkipped;
 
     using JSONData = TutorialRecord;
 
@@ -20,7 +19,7 @@ public:
     /// Reads the record the first time, and returns the step. A player who came with an account skips every tutorial.
     virtual int Load();
     virtual void Save();
-    /// Stores a fresh record, and leaves the one in memory.
+    /// Stores the record started over (`TutorialRecord::StartOver`), and leaves the one in memory.
     void ClearData();
 
     virtual void StartTutorial() { m_isProgress = true; }

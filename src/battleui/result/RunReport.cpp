@@ -10,6 +10,7 @@
 #include "data/TableManager.h"
 #include "engine/text/Format.h"
 #include "online/AnalyticsManager.h"
+#include "units/RunRecord.h"
 
 namespace game {
 
@@ -66,7 +67,10 @@ void ReportRunEnd(bool isClear) {
     RaiseBest(floor);
     Selection::SetSTAGE_PREV(Format("{0}_{1}", RunRecord::BattleData().stageGroup, floor));
     QuestManager::Instance().UpdateQuest(eQUEST_TRIGGER::stage_play, 1);
-    QuestManager::Instance().UpdateQuest(eQUEST_TRIGGER::stage_clear, 1, Selection::SelectChapter(), floor);
+    // Dungeons and survival have keys above the chapters': a run of one is no step in "Clear chapter 9".
+    const Data_ChapterRow* chapter = RunRecord::Run().dataChapter;
+    if (chapter && chapter->m_ChapterType == 0)
+        QuestManager::Instance().UpdateQuest(eQUEST_TRIGGER::stage_clear, 1, Selection::SelectChapter(), floor);
 }
 
 } // namespace game

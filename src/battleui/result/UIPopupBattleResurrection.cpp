@@ -2,7 +2,6 @@
 
 #include "account/Account.h"
 #include "account/PointOfChurn.h"
-#include "account/quests/QuestManager.h"
 #include "app/EngineExtensions.h"
 #include "battle/BattleState.h"
 #include "data/TableManager.h"
@@ -75,7 +74,6 @@ void UIPopupBattleResurrection::EventClickADs() {
     playingAds = true;
     const auto revive = [self = Ref(this)](bool earned) {
         if (!earned || !self || !self->IsShow()) return;
-        QuestManager::Instance().UpdateQuest(eQUEST_TRIGGER::ads_count, 1);
         AnalyticsManager::SendTotalEvent("ads", "ads_revive", 1);
         BattleState::Revive(eREVIVE_TYPE::ADS);
         self->Hide();

@@ -28,8 +28,9 @@ public:
     /// The members' names must differ.
     static Json Object(Members members = {});
 
-    /// Nothing for text that is not JSON, or is nested absurdly deep.
-    static std::optional<Json> Parse(std::string_view text);
+    /// Nothing for text that is not JSON, or is nested absurdly deep. Takes time in proportion to the text, however
+    /// many members its objects have. `comparisons`, if given, counts the names compared to find repeated ones.
+    static std::optional<Json> Parse(std::string_view text, size_t* comparisons = nullptr);
     /// Without blanks.
     std::string Dump() const;
 

@@ -3,6 +3,7 @@
 #include "account/CDBChar.h"
 #include "account/GameManager.h"
 #include "app/EngineExtensions.h"
+#include "app/navigation/LobbyNotes.h"
 #include "app/navigation/PanelManager.h"
 #include "common/icons/UIIconAssets.h"
 #include "common/icons/UIIconCharacter.h"
@@ -12,7 +13,6 @@
 #include "engine/text/Format.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Label.h"
-#include "lobby/SceneLobby.h"
 
 namespace game {
 namespace {
@@ -55,8 +55,7 @@ void PanelLobbyCharacterInfo01::EventClickSelect() {
 
 void PanelLobbyCharacterInfo01::Preview(int character) {
     m_selectCharacter = character;
-    SceneLobby::Instance()->UpdateCharacter(character);
-    SceneLobby::Instance()->UpdateWeapon();
+    LobbyNotes::Get().characterShown.Fire(character);
 }
 
 void PanelLobbyCharacterInfo01::UpdateList() {

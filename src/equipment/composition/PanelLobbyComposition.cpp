@@ -1,6 +1,7 @@
 #include "equipment/composition/PanelLobbyComposition.h"
 
 #include "app/EngineExtensions.h"
+#include "app/LobbyTutorial.h"
 #include "app/audio/Sound.h"
 #include "app/navigation/PanelManager.h"
 #include "app/popups/PopupManager.h"
@@ -14,7 +15,6 @@
 #include "equipment/composition/UIPopupAutoComposition.h"
 #include "equipment/composition/UIPopupCompositionResult.h"
 #include "equipment/items/UIPopupUpgradeResult.h"
-#include "lobby/tutorial/SceneLobbyTutorials.h"
 
 namespace game {
 namespace {
@@ -112,7 +112,7 @@ void PanelLobbyComposition::EventClickComposition() {
         UIPopupMessage::ShowOK(Format(STR::To("TXT_POPUP_ERROR_CODE"), 1));
         return;
     }
-    SceneLobbyTutorials::NoteComposed();
+    LobbyTutorial::Get().NoteComposed();
     GameManager::PlayFX("Eff_fusion");
     UIPopupCompositionResult::Params params;
     params.itemDataPrev = m_compositionQueue.front();

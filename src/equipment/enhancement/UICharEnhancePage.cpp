@@ -6,6 +6,7 @@
 #include "account/quests/QuestManager.h"
 #include "app/EngineExtensions.h"
 #include "app/popups/PopupManager.h"
+#include "app/popups/Refusals.h"
 #include "app/popups/UIPopupMessage.h"
 #include "common/icons/UIIconItem.h"
 #include "data/TableManager.h"
@@ -16,7 +17,6 @@
 #include "engine/ui/widgets/Toggle.h"
 #include "equipment/enhancement/StatusInfo.h"
 #include "equipment/items/UIPopupItemNavigation.h"
-#include "lobby/Refusals.h"
 
 namespace game {
 namespace {

@@ -5,6 +5,7 @@
 #include "app/audio/Sound.h"
 #include "app/navigation/PanelManager.h"
 #include "app/popups/PopupManager.h"
+#include "app/popups/Refusals.h"
 #include "app/popups/UIPopupSystem.h"
 #include "common/icons/UIIconItem.h"
 #include "data/text/STR.h"
@@ -18,7 +19,6 @@
 #include "equipment/items/ItemFacts.h"
 #include "equipment/items/UIPopupEquipmentInfo.h"
 #include "equipment/items/UIPopupItemInfo.h"
-#include "lobby/Refusals.h"
 
 namespace game {
 namespace {

@@ -1,12 +1,11 @@
 #include "equipment/inventory/PanelWithItems.h"
 
-#include "account/GameManager.h"
+#include "app/navigation/LobbyNotes.h"
 #include "common/icons/UIIconAssets.h"
 #include "common/icons/UIIconItem.h"
 #include "engine/content/Register.h"
 #include "engine/text/Format.h"
 #include "engine/ui/layout/ScrollView.h"
-#include "lobby/SceneLobby.h"
 
 namespace game {
 
@@ -31,10 +30,7 @@ void PanelWithItems::ScrollToTop() {
 }
 
 void PanelWithItems::UpdateModel(const CDBItem& item) {
-    const Ref<SceneLobby> lobby = SceneLobby::Instance();
-    if (item.Type() == eITEM_TYPE::COSTUME) lobby->UpdateCharacter(GameManager::SelectCharacter());
-    if (item.Type() == eITEM_TYPE::COSTUME || item.Type() == eITEM_TYPE::WEAPON) lobby->UpdateWeapon();
-    if (item.Type() == eITEM_TYPE::PET) lobby->UpdatePet();
+    LobbyNotes::Get().itemWorn.Fire(item.Type());
 }
 
 } // namespace game

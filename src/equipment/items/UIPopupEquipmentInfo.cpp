@@ -6,8 +6,10 @@
 #include "account/events/CDBEvent.h"
 #include "account/quests/QuestManager.h"
 #include "app/EngineExtensions.h"
+#include "app/LobbyTutorial.h"
 #include "app/audio/Sound.h"
 #include "app/popups/PopupManager.h"
+#include "app/popups/Refusals.h"
 #include "data/TableManager.h"
 #include "engine/content/Register.h"
 #include "engine/text/Format.h"
@@ -16,8 +18,6 @@
 #include "engine/ui/widgets/Label.h"
 #include "equipment/items/ItemFacts.h"
 #include "equipment/items/UIPopupUpgradeResult.h"
-#include "lobby/Refusals.h"
-#include "lobby/tutorial/SceneLobbyTutorials.h"
 #include "online/AnalyticsManager.h"
 
 namespace game {
@@ -43,7 +43,7 @@ void UIPopupEquipmentInfo::OnStart() {
 }
 
 void UIPopupEquipmentInfo::OnShow(const IParams* p) {
-    isTutorial = SceneLobbyTutorials::IsProceedingAt(SceneLobbyTutorials::eSTEP::EQUIP_UPGRADE);
+    isTutorial = LobbyTutorial::Get().IsProceedingAt(LobbyTutorial::eSTEP::EQUIP_UPGRADE);
     if (!KeepParams(p, m_params)) m_params = {};
     if (!m_params.itemData) return;
     UpdateItem();

@@ -24,7 +24,7 @@ void UIPopupItemGain::OnFinishedTween() {
 }
 
 void UIPopupItemGain::OnLocalize() {
-    txtLocContent->SetText(STR::TXT_POPUP_EQUIP_ENCHANT() + " " + STR::TXT_POPUP_EQUIP_CONTENT());
+    txtLocContent->SetText(STR::TXT_POPUP_EQUIP_STATS_UP());
 }
 
 void UIPopupItemGain::SetComposition(const ItemPtr& prev, const ItemPtr& result) {

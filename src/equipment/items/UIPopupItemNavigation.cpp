@@ -5,7 +5,6 @@
 #include "engine/content/Register.h"
 #include "equipment/inventory/PanelLobbyInventory.h"
 #include "equipment/items/UIPopupItemNavigationHelp.h"
-#include "lobby/SceneLobby.h"
 
 namespace game {
 
@@ -28,7 +27,7 @@ void UIPopupItemNavigation::OpenHelp() {
 
 void UIPopupItemNavigation::OpenShop() {
     Hide();
-    SceneLobby::Instance()->MoveShopTab(0);
+    PanelManager::Instance().ChangePanel(PANEL::SHOP);
 }
 
 void UIPopupItemNavigation::OpenExchange() {

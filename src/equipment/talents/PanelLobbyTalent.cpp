@@ -7,7 +7,9 @@
 #include "account/quests/QuestManager.h"
 #include "app/EngineExtensions.h"
 #include "app/audio/Sound.h"
+#include "app/navigation/LobbyNotes.h"
 #include "app/popups/PopupManager.h"
+#include "app/popups/Refusals.h"
 #include "app/popups/UIPopupMessage.h"
 #include "data/rows/GrowthRows.h"
 #include "data/text/STR.h"
@@ -20,8 +22,6 @@
 #include "equipment/talents/Training.h"
 #include "equipment/talents/UILobbyTalentIcon.h"
 #include "equipment/talents/UIPopupTalentResult.h"
-#include "lobby/Refusals.h"
-#include "lobby/SceneLobby.h"
 #include "online/AnalyticsManager.h"
 
 namespace game {
@@ -165,7 +165,7 @@ Task PanelLobbyTalent::coUpdateLv(int selectIndex, int selectLv) {
     UpdateButton();
     UpdateBdged();
     PlayFX("Eff_get_item_battle");
-    SceneLobby::Instance()->UpdateBdged();
+    LobbyNotes::Get().badgesChanged.Fire();
 }
 
 } // namespace game

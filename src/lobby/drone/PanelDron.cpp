@@ -3,12 +3,12 @@
 #include "app/EngineExtensions.h"
 #include "app/navigation/PanelManager.h"
 #include "common/icons/UIIconItem.h"
-#include "common/icons/UIIconList.h"
 #include "data/TableExtensions.h"
 #include "engine/content/Register.h"
 #include "engine/text/Format.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Label.h"
+#include "lobby/drone/UIIconList.h"
 
 namespace game {
 

@@ -1,7 +1,6 @@
 #include "lobby/drone/PanelDronBase.h"
 
 #include "account/Energy.h"
-#include "account/quests/QuestManager.h"
 #include "app/ClockText.h"
 #include "app/EngineExtensions.h"
 #include "app/ServiceManager.h"
@@ -83,7 +82,6 @@ void PanelDronBase::CollectAfterAd() {
     const auto onAd = [panel = Ref<PanelDronBase>(this)](bool isEarned) {
         if (!isEarned || !panel) return;
         panel->Collect(true);
-        QuestManager::Instance().UpdateQuest(eQUEST_TRIGGER::ads_count);
         AnalyticsManager::SendTotalEvent("ads", "ads_dron", 1);
     };
     SDKManager::AdsEvent(onAd, eADsType::DRON);

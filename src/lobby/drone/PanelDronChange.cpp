@@ -2,7 +2,6 @@
 
 #include "app/GlobalUtil.h"
 #include "common/icons/UIIconItem.h"
-#include "common/icons/UIIconList.h"
 #include "data/TableExtensions.h"
 #include "data/text/STR.h"
 #include "engine/content/Register.h"
@@ -12,6 +11,7 @@
 #include "lobby/drone/PanelDronChangeInfo.h"
 #include "lobby/drone/PanelDronScrollItem.h"
 #include "lobby/drone/PanelDronTicketInfo.h"
+#include "lobby/drone/UIIconList.h"
 #include "lobby/tutorial/SceneLobbyTutorials.h"
 
 namespace game {

@@ -3,9 +3,9 @@
 #include "app/EngineExtensions.h"
 #include "app/navigation/PanelManager.h"
 #include "common/icons/UIIconItem.h"
-#include "common/icons/UIIconList.h"
 #include "engine/content/Register.h"
 #include "engine/ui/widgets/Button.h"
+#include "lobby/drone/UIIconList.h"
 
 namespace game {
 

@@ -3,6 +3,7 @@
 #include "account/CDBItem.h"
 #include "app/ClockText.h"
 #include "app/EngineExtensions.h"
+#include "app/popups/Refusals.h"
 #include "app/popups/UIPopupMessage.h"
 #include "common/icons/UIIconItem.h"
 #include "data/text/STR.h"
@@ -11,7 +12,6 @@
 #include "engine/ui/UiCodecs.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Label.h"
-#include "lobby/Refusals.h"
 
 namespace game {
 

@@ -4,7 +4,6 @@
 #include "app/EngineExtensions.h"
 #include "app/NetworkBase.h"
 #include "app/ServiceManager.h"
-#include "common/icons/UIIconMove.h"
 #include "data/text/STR.h"
 #include "engine/content/Register.h"
 #include "engine/text/Text.h"
@@ -14,6 +13,7 @@
 #include "engine/ui/widgets/Slider.h"
 #include "engine/ui/widgets/Toggle.h"
 #include "lobby/SceneLobby.h"
+#include "lobby/quests/UIIconMove.h"
 #include "lobby/quests/UILobbyQuestItem.h"
 #include "lobby/quests/UILobbyQuestReward.h"
 

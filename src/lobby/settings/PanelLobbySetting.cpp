@@ -10,11 +10,9 @@
 #include "data/text/STR.h"
 #include "engine/content/Register.h"
 #include "engine/core/Engine.h"
-#include "engine/json/Serialize.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Settings.h"
 #include "engine/platform/Version.h"
-#include "engine/store/Store.h"
 #include "engine/text/Format.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Label.h"
@@ -45,11 +43,9 @@ void ShowVolume(Toggle& mute, Slider& slider, float volume) {
     slider.SetValueSilently(volume);
 }
 
-/// The tutorials keep their records in memory, so they start over only with the game. A fresh record, not none: the
-/// device's own record wins over the backend's copy at the next start, where a missing one would be filled from it.
+/// The tutorials keep their records in memory, so they start over only with the game.
 void ClearTutorials() {
-    for (const std::string_view key : {TutorialRecord::KEY_LOBBY, TutorialRecord::KEY_BATTLE})
-        Store::SetString(key, ToJson(TutorialRecord()));
+    TutorialRecord::StartOverAll();
     Engine::Current().Quit();
 }
 

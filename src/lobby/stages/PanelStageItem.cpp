@@ -6,7 +6,6 @@
 #include "app/EngineExtensions.h"
 #include "app/audio/Sound.h"
 #include "app/popups/PopupManager.h"
-#include "common/rewards/UIPopupRewardListFirst.h"
 #include "data/TableManager.h"
 #include "engine/content/Register.h"
 #include "engine/text/Format.h"
@@ -15,6 +14,7 @@
 #include "lobby/ShowOnly.h"
 #include "lobby/stages/PanelStage.h"
 #include "lobby/stages/UIPopupBattleRecentRecord.h"
+#include "lobby/stages/UIPopupRewardListFirst.h"
 
 namespace game {
 namespace {

@@ -180,7 +180,8 @@ Task SceneLobbyTutorials::TALENT_UP() {
 
 Task SceneLobbyTutorials::EQUIP_UPGRADE() {
     PanelManager::Instance().ChangePanel(PANEL::MAIN);
-    if (!HasEnchanted()) {
+    // Its chips and its upgrade without gold come once, though the tutorials start over.
+    if (!HasEnchanted() && !IsCompleteStep(static_cast<int>(eSTEP::EQUIP_UPGRADE))) {
         if (CDBItem::GetItemCount(kWeaponChip) < kChipsNeeded) CDBItem::MakeNewItem(kWeaponChip, kChipsNeeded, 0);
         Highlight(listUpgrade, 0);
         co_await coUntilShown(PANEL::INVENTORY);
@@ -228,7 +229,8 @@ Task SceneLobbyTutorials::DRON() {
         m_routine = {};
         co_return;
     }
-    if (CDBDron::GetState() == NONE) {
+    // Its free trip comes once, though the tutorials start over.
+    if (CDBDron::GetState() == NONE && !IsCompleteStep(static_cast<int>(eSTEP::DRON))) {
         PanelManager::Instance().ChangePanel(PANEL::MAIN);
         Highlight(listDron, 0);
         co_await coUntilShown(PANEL::DRON_CHANGE);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/LobbyTutorial.h"
 #include "battle/tutorial/TutorialBase.h"
 
 namespace game {
@@ -10,28 +11,14 @@ class SceneLobbyTutorials final : public TutorialBase {
     COMPONENT(SceneLobbyTutorials, TutorialBase);
 
 public:
-    enum class eSTEP {
-        BATTLE_START,
-        SHOP_BOX_GACHA,
-        INVENTORY_EQUIP,
-        TALENT_UP,
-        EQUIP_UPGRADE,
-        EQUIP_COMPOSE,
-        DRON,
-        TOTAL
-    };
+    using eSTEP = LobbyTutorial::eSTEP;
 
-    // For the screens that act differently in the tutorial. Outside the lobby it counts as finished.
+    // For the lobby's screens that act differently in the tutorial, as `LobbyTutorial` says, which answers the pages
+    // and the account by these. Outside the lobby every step counts as finished.
 
-    /// Whether that step is running now.
     static bool IsProceedingAt(eSTEP step);
-    /// Whether every step before that one is complete.
     static bool HasReached(eSTEP step);
-    /// Notes that the free box has been opened, in the frame that grants its goods, so that a game closed while they
-    /// show does not offer it again: the step then ends at the next visit.
     static void NoteFreeBoxTaken();
-    /// Notes that the fusion has been made, in the frame that makes it, so that a game closed while its result shows
-    /// does not give the armours for it again.
     static void NoteComposed();
 
     /// Runs the saved step, unless one is running.

@@ -1,6 +1,7 @@
 #include "online/ads/SDKManager.h"
 
 #include "account/Account.h"
+#include "account/quests/QuestManager.h"
 #include "app/NetworkBase.h"
 #include "app/SaveGuard.h"
 #include "app/popups/UIPopupMessage.h"
@@ -35,10 +36,14 @@ void SDKManager::StartPushPlatform() {
 
 void SDKManager::AdsEvent(Callback<bool> callback, eADsType reason) {
     // An ad comes to its end long after the tap: a bonus earned while the save cannot be written waits for the disk,
-    // so that the ad is not watched for something a closed window would lose.
+    // so that the ad is not watched for something a closed window would lose. Every ad watched counts for the quests
+    // here, whatever it paid for, so that no offer can forget it.
     callback = [give = std::move(callback)](bool earned) {
         if (!earned) return give(false);
-        SaveGuard::WhenReady([give] { give(true); });
+        SaveGuard::WhenReady([give] {
+            QuestManager::Instance().UpdateQuest(eQUEST_TRIGGER::ads_count);
+            give(true);
+        });
     };
     if (GameManager::ACCOUNT::ADS() >= 1) {
         callback(true);

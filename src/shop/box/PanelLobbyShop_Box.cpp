@@ -7,18 +7,17 @@
 #include "account/PointOfChurn.h"
 #include "account/quests/QuestManager.h"
 #include "app/EngineExtensions.h"
+#include "app/LobbyTutorial.h"
 #include "app/NetworkBase.h"
 #include "app/ServiceManager.h"
 #include "app/popups/PopupManager.h"
+#include "app/popups/Refusals.h"
 #include "data/TableEnums.h"
 #include "data/TableManager.h"
 #include "engine/content/Register.h"
 #include "engine/text/Format.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Label.h"
-#include "lobby/Refusals.h"
-#include "lobby/ShowOnly.h"
-#include "lobby/tutorial/SceneLobbyTutorials.h"
 #include "online/AnalyticsManager.h"
 #include "online/ads/SDKManager.h"
 #include "shop/Till.h"
@@ -100,7 +99,7 @@ bool PanelLobbyShop_Box::LoadActivatedBadge() {
 }
 
 void PanelLobbyShop_Box::SetTutorial(Callback<> cb) {
-    if (!SceneLobbyTutorials::IsProceedingAt(SceneLobbyTutorials::eSTEP::SHOP_BOX_GACHA)) return;
+    if (!LobbyTutorial::Get().IsProceedingAt(LobbyTutorial::eSTEP::SHOP_BOX_GACHA)) return;
     m_onTutorialBox = std::move(cb);
     ShowOnly(listBtn, btnTutorialFree);
 }
@@ -142,7 +141,6 @@ void PanelLobbyShop_Box::EventClickPurchaseAds() {
 void PanelLobbyShop_Box::OpenFreeBox() {
     SetFreeBoxTime(ServiceManager::TIME().AddMinutes(row->m_reset_time));
     EventOpenBox(Till::Draw(row->m_boxItemGroup, 1), TYPE::FREE, {});
-    QuestManager::Instance().UpdateQuest(eQUEST_TRIGGER::ads_count);
     AnalyticsManager::SendTotalEvent("ads", "ads_shop_box", 1);
 }
 
@@ -151,7 +149,7 @@ void PanelLobbyShop_Box::OpenTutorialBox() {
     const auto* content = TableManager::_DATA_SHOP_BOXITEM().GetRow(kTutorialDraw);
     if (row && content) {
         EventOpenBox({content}, TYPE::FREE, {});
-        SceneLobbyTutorials::NoteFreeBoxTaken();
+        LobbyTutorial::Get().NoteFreeBoxTaken();
     }
     onOpened();
 }

@@ -38,7 +38,7 @@ void UIShopDronTicketItem::OnBuyTapped() {
 void UIShopDronTicketItem::Purchase() const {
     if (!GameManager::ACCOUNT::UseCash(m_row->m_sell_price)) return;
     const int tickets = m_row->m_sell_dron_ticket_count;
-    UIPopupMessage::ShowOK(Replace(STR::TXT_SHOP_DRON_TICKET_BUY(), "[#VALUE]", ToText(tickets)));
+    UIPopupMessage::ShowOK(Till::ReceivedText(eTOTAL_INDEX::DRONE_TICKET, tickets));
     AnalyticsManager::SendTotalEvent("use_cash", "use_cash_coin", 1);
     AnalyticsManager::SendTotalEvent("use_cash", Format("use_cash_coin_{0}", m_row->m_index), 1);
     GameManager::AddPointOfChurnAction("cash_ticket");

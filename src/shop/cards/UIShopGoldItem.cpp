@@ -3,7 +3,6 @@
 #include "account/Account.h"
 #include "account/PointOfChurn.h"
 #include "account/Rewards.h"
-#include "account/quests/QuestManager.h"
 #include "app/EngineExtensions.h"
 #include "app/popups/PopupManager.h"
 #include "app/popups/UIPopupMessage.h"
@@ -68,7 +67,7 @@ void UIShopGoldItem::OnBuyTapped() {
 
 void UIShopGoldItem::Exchange() const {
     if (!ACCOUNT::UseCash(m_row->m_buy_gold_cash)) return;
-    UIPopupMessage::ShowOK(Replace(STR::TXT_MESSAGE_EXCHANG_GOLD(), "[#VALUE]", ToText(m_row->m_sell_gold_count)));
+    UIPopupMessage::ShowOK(Till::ReceivedText(eTOTAL_INDEX::COIN, m_row->m_sell_gold_count));
     AnalyticsManager::SendTotalEvent("use_cash", "use_cash_coin", 1);
     AnalyticsManager::SendTotalEvent("use_cash", Format("use_cash_coin_{0}", m_row->m_index), 1);
     ACCOUNT::AddCoin(m_row->m_sell_gold_count);
@@ -85,7 +84,6 @@ void UIShopGoldItem::WatchAd() {
 
 void UIShopGoldItem::OnAdEarned() {
     ACCOUNT::AddCoin(m_row->m_sell_gold_count);
-    QuestManager::Instance().UpdateQuest(eQUEST_TRIGGER::ads_count);
     AnalyticsManager::SendTotalEvent("ads", "ads_shop_gold", 1);
     DailyLimits::CountCardAd(DailyLimits::Card::Gold, m_row->m_index);
     SetData(m_row);

@@ -5,17 +5,9 @@
 #include "app/ServiceManager.h"
 #include "data/TableExtensions.h"
 #include "data/TableManager.h"
-#include "engine/store/Store.h"
-#include "shop/Till.h"
 
 namespace game {
 namespace {
-
-constexpr std::string_view kDayKey = ShopItemRecord::KEY_RESET_DAY, kDateKey = ShopItemRecord::KEY_RESET_DATE;
-
-std::string TodaysDate() {
-    return ServiceManager::TIME().ToString("yyyy-MM-dd");
-}
 
 using Picker = CChanceData<const Data_Shop_Item_GroupRow*>;
 
@@ -46,9 +38,7 @@ void Draw(std::vector<ShopItemRecord::Slot>& slots, int pool) {
 
 void ResetItemList(ShopItemRecord& record) {
     if (const auto pool = PoolOfLevel(GameManager::ACCOUNT::Lv())) Draw(record.status, *pool);
-    DailyList::Save(record);
-    Store::SetInt(kDayKey, ServiceManager::TIME().DayOfYear());
-    Store::SetString(kDateKey, TodaysDate());
+    ShopRecords::SaveDrawn(record);
 }
 
 } // namespace
@@ -58,19 +48,18 @@ int DailyList::Price(const Data_Shop_Item_GroupRow& row, bool isSale) {
 }
 
 ShopItemRecord DailyList::Load(int slotCount) {
-    std::optional<ShopItemRecord> record = Till::Load<ShopItemRecord>();
+    std::optional<ShopItemRecord> record = ShopRecords::Load<ShopItemRecord>();
     if (!record) return InitData(slotCount);
     record->status.resize(slotCount);
     return *record;
 }
 
 void DailyList::Save(const ShopItemRecord& record) {
-    Till::Save(record);
+    ShopRecords::Save(record);
 }
 
 bool DailyList::IsOfToday() {
-    const std::string date = Store::GetString(kDateKey);
-    return Store::GetInt(kDayKey) == ServiceManager::TIME().DayOfYear() && (date.empty() || date == TodaysDate());
+    return ShopRecords::AreDrawnToday();
 }
 
 ShopItemRecord DailyList::InitData(int slotCount) {
@@ -89,7 +78,7 @@ void DailyList::Refresh(ShopItemRecord& record, int waitMinutes) {
 }
 
 std::optional<ShopItemMileageRecord> DailyList::LoadMileage() {
-    if (const auto stored = Till::Load<ShopItemMileageRecord>()) return stored;
+    if (const auto stored = ShopRecords::Load<ShopItemMileageRecord>()) return stored;
     const auto& rows = TableExtensions::GetRows(TableManager::_DATA_SHOP_MILEAGE(), MileageGroup);
     if (rows.empty()) return std::nullopt;
     return ShopItemMileageRecord{
@@ -97,7 +86,7 @@ std::optional<ShopItemMileageRecord> DailyList::LoadMileage() {
 }
 
 void DailyList::Save(const ShopItemMileageRecord& mileage) {
-    Till::Save(mileage);
+    ShopRecords::Save(mileage);
 }
 
 const Data_Shop_Item_GroupRow* DailyList::DrawPreview() {

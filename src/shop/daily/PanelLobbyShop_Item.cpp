@@ -11,6 +11,7 @@
 #include "app/NetworkBase.h"
 #include "app/ServiceManager.h"
 #include "app/popups/PopupManager.h"
+#include "app/popups/Refusals.h"
 #include "app/popups/UIPopupMessage.h"
 #include "data/TableManager.h"
 #include "data/text/STR.h"
@@ -19,7 +20,6 @@
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Label.h"
 #include "engine/ui/widgets/Slider.h"
-#include "lobby/Refusals.h"
 #include "online/AnalyticsManager.h"
 #include "online/ads/SDKManager.h"
 #include "shop/Till.h"
@@ -196,7 +196,6 @@ void PanelLobbyShop_Item::EventClickReset() {
 
 void PanelLobbyShop_Item::OnResetEarned() {
     isFree = false;
-    QuestManager::Instance().UpdateQuest(eQUEST_TRIGGER::ads_count);
     AnalyticsManager::SendTotalEvent("ads", "ads_shop_reset", 1);
     DailyList::Refresh(*jsonData, rowCommon->m_ads_reset_timer);
     Show();

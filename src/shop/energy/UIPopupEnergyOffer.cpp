@@ -65,7 +65,6 @@ void UIPopupEnergyOffer::WatchAd() {
     const auto grant = [self = Ref(this)](bool earned) {
         if (!earned || !self) return;
         DailyLimits::CountEnergyAd();
-        QuestManager::Instance().UpdateQuest(eQUEST_TRIGGER::ads_count, 1);
         self->Grant(AdsRow());
         AnalyticsManager::SendTotalEvent("ads", "ads_enery", 1);
         self->OnEnergyGained();

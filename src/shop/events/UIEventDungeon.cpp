@@ -7,6 +7,7 @@
 #include "app/EngineExtensions.h"
 #include "app/audio/Sound.h"
 #include "app/popups/PopupManager.h"
+#include "app/popups/Refusals.h"
 #include "app/popups/UIPopupMessage.h"
 #include "battle/BattleManager.h"
 #include "common/icons/UIIconItem.h"
@@ -17,7 +18,6 @@
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Image.h"
 #include "engine/ui/widgets/Label.h"
-#include "lobby/Refusals.h"
 #include "shop/energy/UIPopupShopBuyEnergy2.h"
 #include "shop/events/UIPopupEventDungeon.h"
 

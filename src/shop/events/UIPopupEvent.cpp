@@ -1,13 +1,12 @@
 #include "shop/events/UIPopupEvent.h"
 
 #include "app/EngineExtensions.h"
-#include "app/navigation/PanelManager.h"
+#include "app/navigation/LobbyNotes.h"
 #include "data/TableManager.h"
 #include "engine/content/Register.h"
 #include "engine/text/Format.h"
 #include "engine/time/Date.h"
 #include "engine/ui/widgets/Button.h"
-#include "lobby/PanelLobbyMain.h"
 
 namespace game {
 
@@ -18,7 +17,7 @@ void UIPopupEvent::OnStart() {
 }
 
 void UIPopupEvent::OnHide() {
-    if (const auto main = PanelManager::Instance().GetPanel<PanelLobbyMain>()) main->UpdateIcon();
+    LobbyNotes::Get().eventsSeen.Fire();
 }
 
 std::string EventPeriod(const Data_EventRow* event) {

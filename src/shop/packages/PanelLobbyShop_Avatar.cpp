@@ -1,6 +1,7 @@
 #include "shop/packages/PanelLobbyShop_Avatar.h"
 
 #include "app/EngineExtensions.h"
+#include "app/popups/Refusals.h"
 #include "data/TableManager.h"
 #include "data/text/STR.h"
 #include "engine/content/Register.h"
@@ -9,7 +10,6 @@
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Image.h"
 #include "engine/ui/widgets/Label.h"
-#include "lobby/Refusals.h"
 #include "shop/IAPManager.h"
 #include "shop/PanelLobbyShop.h"
 #include "shop/Till.h"

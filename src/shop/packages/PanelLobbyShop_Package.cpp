@@ -1,14 +1,11 @@
 #include "shop/packages/PanelLobbyShop_Package.h"
 
-#include "account/RecordEvents.h"
 #include "account/ShopRecords.h"
 #include "app/NetworkBase.h"
 #include "app/ServiceManager.h"
 #include "data/TableManager.h"
 #include "engine/content/Register.h"
 #include "engine/ui/widgets/Label.h"
-#include "online/Request.h"
-#include "shop/Till.h"
 #include "shop/packages/ClassPackage.h"
 #include "shop/packages/PanelLobbyShop_Package_Group.h"
 
@@ -25,8 +22,8 @@ struct Purchases : ProfileState {
 ShopPackageRecord* Load() {
     std::optional<ShopPackageRecord>& record = State<Purchases>().jsonData;
     if (!record && NetworkBase::isConnect()) {
-        record = Till::Load<ShopPackageRecord>();
-        if (!record) Till::Save(record.emplace());
+        record = ShopRecords::Load<ShopPackageRecord>();
+        if (!record) ShopRecords::Save(record.emplace());
         std::erase_if(record->listPurchase, [](const Purchase& purchase) {
             return purchase.type == ClassPackage::kWeekly &&
                    purchase.dateActive.GetDateTime() <= ServiceManager::TIME();
@@ -87,8 +84,8 @@ void PanelLobbyShop_Package::CBBuy(const std::string& stStoreKey) {
 
     Purchase& purchase = record->listPurchase.emplace_back(Purchase{row->m_index, row->m_type});
     purchase.dateActive.SetDateTime(row->m_type == ClassPackage::kWeekly ? NextMonday(ServiceManager::TIME()) : Date());
-    // The save goes up with the goods, or a new device would offer the package again.
-    Till::Save(*record);
+    // Up with the goods, or a new device would offer the package again.
+    ShopRecords::Save(*record);
     UpdateUI();
 }
 
@@ -96,8 +93,7 @@ void PanelLobbyShop_Package::RemovePackage(int index) {
     ShopPackageRecord* record = Load();
     if (!record) return;
     std::erase_if(record->listPurchase, [index](const Purchase& purchase) { return purchase.index == index; });
-    Till::Save(*record);
-    Request::Upload(SYNC_TYPE::PACKAGE);
+    ShopRecords::Save(*record);
 }
 
 } // namespace game

@@ -73,7 +73,7 @@ void PanelLobbyShop_Summon::Show() {
 
 void PanelLobbyShop_Summon::Load() {
     if (!NetworkBase::isConnect()) return;
-    jsonData = Till::Load<ShopSummonMileageRecord>();
+    jsonData = ShopRecords::Load<ShopSummonMileageRecord>();
     if (!jsonData) {
         InitData();
     } else if (jsonData->IsComplete()) {
@@ -92,7 +92,7 @@ void PanelLobbyShop_Summon::InitData() {
 }
 
 void PanelLobbyShop_Summon::Save() const {
-    Till::Save(*jsonData);
+    ShopRecords::Save(*jsonData);
 }
 
 void PanelLobbyShop_Summon::UpdateUI() {

@@ -1,6 +1,8 @@
 #include "services/backend/server/BackendServer.h"
 
+#include "data/TableManager.h"
 #include "engine/content/Resources.h"
+#include "services/backend/server/UploadBounds.h"
 #include "support/EngineTest.h"
 
 namespace services {
@@ -26,6 +28,8 @@ protected:
         return Send("function", ticket, fmt::format(R"({{"function":"{}","arguments":{}}})", function, arguments));
     }
     std::string Value(const Json& reply) { return reply.Find("data")->Find("value")->Dump(); }
+    /// The value, or the error.
+    std::string Outcome(const Json& reply) { return reply.Find("data") ? Value(reply) : reply.Text("error"); }
     std::string Stored(const std::string& ticket) { return Value(Run(ticket, "GetUserAllData")); }
 
     static Json Identity(const std::string& kind, const std::string& secret) {
@@ -57,6 +61,9 @@ TEST_F(BackendServerTest, SecretsAndTicketsAreNotStored) {
 TEST_F(BackendServerTest, ACallNeedsALiveTicket) {
     const std::string ticket = Guest("one");
     EXPECT_EQ(Run("", "GetUserAllData").Text("error"), "InvalidTicket");
+    // Without one the body is not even read: were it, these would be refused as no JSON.
+    for (const char* operation : {"time", "link", "function", "none"})
+        EXPECT_EQ(Send(operation, "", "{").Text("error"), "InvalidTicket") << operation;
     EXPECT_EQ(Send("time", ticket, "{}").Find("data")->Text("time"), "2026-03-05 12:00:00");
     Skip(Tickets::kLifetime);
     EXPECT_EQ(Send("time", ticket, "{}").Text("error"), "InvalidTicket");
@@ -147,6 +154,12 @@ TEST_F(BackendServerTest, WhatAFloodSpendsIsLimitedForEachAddressAndAPlayersLogi
         ASSERT_EQ(login("10.0.0.1", "one"), "ticket") << i;
         ASSERT_EQ(login("10.0.0.1", "two", false), "ticket") << i;
     }
+    // What is no login spends the failed logins too, and one too large to be a login is refused unread.
+    for (const char* error : {"InvalidParams", "RequestTooLarge", "InvalidParams", "ServiceUnavailable"}) {
+        const std::string body = std::string(error) == "RequestTooLarge" ? std::string(5000, '[') : "{";
+        EXPECT_EQ(Json::Parse(server.Serve({"login", "", body}, "10.0.0.4"))->Text("error"), error);
+    }
+    EXPECT_EQ(login("10.0.0.4", "guess", false), "ServiceUnavailable in 20");
 
     // A third of the minute gives a failure back, and half an hour an account.
     Skip(Span::FromSeconds(20));
@@ -230,12 +243,81 @@ TEST_F(BackendServerTest, ABadUploadChangesNothing) {
         {R"({"talentLevel":3,"listTalent":"[2"})", "InvalidParams"},
         {"{", "InvalidParams"},
         {std::string(1000, '[') + std::string(1000, ']'), "InvalidParams"},
-        {std::string(30'000, '{'), "RequestTooLarge"},
+        {std::string(30'000, '{'), "InvalidParams"},
         {R"({"talentLevel":3,"listTalent":"[2)" + std::string(Call::kMostBytes, ' ') + "]\"}", "RequestTooLarge"}};
     for (const auto& [arguments, error] : kCases)
         EXPECT_EQ(Run(ticket, "ApplyTalentInfo", arguments).Text("error"), error) << arguments.substr(0, 60);
     EXPECT_TRUE(Run(ticket, "DropEverything").Find("data")->Find("scriptError"));
     EXPECT_EQ(Stored(ticket), before);
+}
+
+TEST_F(BackendServerTest, ValuesThatNoGameSendsAreRefused) {
+    const std::string ticket = Guest("one");
+    const std::string account = R"("exp":0,"coin":0,"cash":0,"premiumCash":0,"openStory":"")";
+    EXPECT_EQ(Value(Run(ticket, "ApplyAccountInfo", R"({"lv":1,)" + account + "}")), R"({"result":"0"})");
+    EXPECT_EQ(Value(Run(ticket, "ApplyEnergy", R"({"energy":0,"energyTime":""})")), R"({"result":"0"})");
+    const std::string before = Stored(ticket);
+
+    const std::pair<std::string, std::string> kCases[] = {
+        {"ApplyAccountInfo", R"({"lv":-1,)" + account + "}"},
+        {"ApplyEnergy", R"({"energy":-5,"energyTime":""})"},
+        {"ApplyEnergy", R"({"energy":-2147483648,"energyTime":""})"},
+        {"ApplyQuestDay", R"({"questDay":-1})"},
+        {"ApplyChapterInfo", R"({"chatperData":"{}","chapterNormal":3,"chapterHard":-1})"},
+        // Only the game's stage groups keep a mission record.
+        {"ApplyMissionInfo2", R"({"missionKey":-1,"missionData":"{}"})"},
+        {"ApplyMissionInfo2", R"({"missionKey":12,"missionData":"{}"})"},
+        {"ApplyMissionInfo2", R"({"missionKey":4294967297,"missionData":"{}"})"},
+    };
+    for (const auto& [function, arguments] : kCases)
+        EXPECT_EQ(Run(ticket, function, arguments).Text("error"), "InvalidParams") << arguments;
+    EXPECT_EQ(Stored(ticket), before);
+
+    std::set<int> groups;
+    for (const game::Data_ChapterRow& chapter : game::TableManager::_DATA_CHAPTER())
+        groups.insert({chapter.m_LinkStageGroup, chapter.m_HardModGroup});
+    for (const int group : groups) {
+        const std::string arguments = fmt::format(R"({{"missionKey":{},"missionData":"{{}}"}})", group);
+        EXPECT_EQ(Outcome(Run(ticket, "ApplyMissionInfo2", arguments)), R"({"result":"0"})") << group;
+    }
+    EXPECT_EQ(Json::Parse(Stored(ticket))->Find("Data")->Get<Json::Members>()->size(), 8 + groups.size());
+}
+
+TEST_F(BackendServerTest, EachEntryAndEachPlayerHoldsABoundedAmount) {
+    const std::string ticket = Guest("one");
+    const auto record = [](size_t bytes) { return Json("[" + std::string(bytes - 2, ' ') + "]"); };
+    const auto upload = [&](const std::string& function, const std::string& name, const Json& value) {
+        return Outcome(Run(ticket, function, Json::Object({{name, value}}).Dump()));
+    };
+    constexpr size_t kMost = UploadBounds::kMostEntryBytes;
+    EXPECT_EQ(upload("ApplyBox", "boxData", record(kMost + 1)), "RequestTooLarge");
+    EXPECT_EQ(upload("ApplyQuestDay", "questDay", 1), R"({"result":"0"})");
+
+    // The entries of a player together hold at most four of the largest.
+    static_assert(UploadBounds::kMostPlayerBytes / kMost == 4);
+    const std::pair<std::string, std::string> kRecords[] = {{"ApplyBox", "boxData"},
+                                                            {"ApplyQuestInfo", "questData"},
+                                                            {"ApplyPass", "passData"},
+                                                            {"ApplyAttend", "attendData"},
+                                                            {"ApplyDron", "dronData"}};
+    for (const auto& [function, name] : kRecords) {
+        const bool fits = name != "dronData";
+        EXPECT_EQ(upload(function, name, record(kMost - 100)), fits ? R"({"result":"0"})" : "RequestTooLarge") << name;
+    }
+    EXPECT_EQ(upload("ApplyBox", "boxData", record(10)), R"({"result":"0"})");
+    EXPECT_EQ(upload("ApplyDron", "dronData", record(kMost - 100)), R"({"result":"0"})");
+    const std::string before = Stored(ticket);
+    EXPECT_EQ(upload("ApplyBox", "boxData", record(kMost - 100)), "RequestTooLarge");
+    EXPECT_EQ(Stored(ticket), before);
+
+    // A player who stored more before these bounds may still make it smaller, and not larger.
+    const std::string other = Guest("two");
+    PlayerDatabase database(m_folder / "server", Durability::AgainstKills);
+    for (const char* key : {"missionData_5000", "questData"})
+        database.WriteEntry(PlayerOf(Login("custom", "two")), key, std::string(UploadBounds::kMostPlayerBytes, '1'));
+    EXPECT_EQ(Run(other, "ApplyQuestDay", R"({"questDay":1})").Text("error"), "RequestTooLarge");
+    EXPECT_EQ(Outcome(Run(other, "ApplyQuestInfo", R"({"questData":"[]"})")), R"({"result":"0"})");
+    EXPECT_EQ(Run(other, "ApplyQuestDay", R"({"questDay":1})").Text("error"), "RequestTooLarge");
 }
 
 TEST_F(BackendServerTest, AMailUploadOfAnOlderGameIsKeptAndLeavesTheHeldGifts) {

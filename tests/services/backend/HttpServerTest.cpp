@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <httplib.h>
+#include <openssl/ssl.h>
 
 #include "engine/json/Json.h"
 #include "services/backend/HttpTransport.h"
@@ -48,6 +49,8 @@ public:
     ~Peer() { close(m_socket); }
     Peer(const Peer&) = delete;
     Peer& operator=(const Peer&) = delete;
+
+    int Socket() const { return m_socket; }
 
     /// False once the server has hung up.
     bool Send(std::string_view text) { return send(m_socket, text.data(), text.size(), MSG_NOSIGNAL) >= 0; }
@@ -204,6 +207,36 @@ TEST_F(HttpServerTest, WhatOneAddressHoldsOrGuessesKeepsNoCallOfItsOwnOrAnothers
     }
 }
 
+TEST_F(HttpServerTest, PastTheConnectionsMemoryNewOnesAreTurnedAwayAndTheOldServed) {
+    // A megabyte: fourteen connections' buffers, and room for their bodies.
+    const BackendProcess server(m_folder / "server", "--connection-megabytes 1 --connections-per-address 0");
+    const std::string start = fmt::format("POST /login HTTP/1.1\r\nContent-Length: {}\r\n", kLogin.size());
+    std::vector<std::unique_ptr<Peer>> held;
+    for (int i = 0; i < 14; ++i) {
+        held.push_back(std::make_unique<Peer>(PortOf(server)));
+        held.back()->Send(start);
+    }
+    Peer late(PortOf(server));
+    EXPECT_TRUE(late.HungUp(5s));
+    for (int i = 0; i < 8; ++i) {
+        held[i]->Send(fmt::format("\r\n{}", kLogin));
+        const std::string reply = held[i]->Receive();
+        EXPECT_THAT(reply, testing::HasSubstr("ticket")) << i;
+    }
+    held.erase(held.begin(), held.begin() + 8);
+
+    // Under half is held now, and a body of more than that finds no room.
+    const std::string body = "[" + std::string(size_t{600} * 1024, ' ') + "]";
+    Peer large(PortOf(server));
+    large.Send(fmt::format("POST /login HTTP/1.1\r\nContent-Length: {}\r\n\r\n{}", body.size(), body));
+    const std::string reply = large.Receive();
+    EXPECT_THAT(reply, testing::StartsWith("HTTP/1.1 503"));
+    EXPECT_THAT(reply, testing::HasSubstr("ServiceUnavailable"));
+    held.clear();
+    Peer after(PortOf(server));
+    EXPECT_EQ(LogIn(after), "ticket");
+}
+
 TEST_F(HttpServerTest, TheProtocolAndItsLimitsHold) {
     const BackendProcess server(m_folder / "server");
     const std::string big(Call::kMostBytes + 1, ' ');
@@ -255,6 +288,28 @@ TEST_F(HttpServerTest, WithACertificateItSpeaksOnlyTls) {
     EXPECT_THAT(plain.Receive(), testing::Not(testing::HasSubstr("InvalidTicket")));
     EXPECT_FALSE(
         BackendProcess::RunCommand(m_folder / "other", fmt::format("--certificate '{0}' --key '{0}'", certificate)));
+}
+
+/// Whether a TLS handshake of exactly `version` with the server on `port` completes.
+bool Handshakes(int port, int version) {
+    const std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> context(SSL_CTX_new(TLS_client_method()), SSL_CTX_free);
+    SSL_CTX_set_min_proto_version(context.get(), version);
+    SSL_CTX_set_max_proto_version(context.get(), version);
+    // Without this the library itself would not offer the old versions.
+    SSL_CTX_set_security_level(context.get(), 0);
+    const std::unique_ptr<SSL, decltype(&SSL_free)> tls(SSL_new(context.get()), SSL_free);
+    Peer peer(port);
+    SSL_set_fd(tls.get(), peer.Socket());
+    return SSL_connect(tls.get()) == 1;
+}
+
+TEST_F(HttpServerTest, OnlyTls12AndLaterAreSpoken) {
+    const std::string certificate = m_folder / "chain.pem", key = m_folder / "key.pem";
+    WriteSelfSigned(certificate, key);
+    const BackendProcess server(m_folder / "server", fmt::format("--certificate '{}' --key '{}'", certificate, key));
+    for (const auto& [version, spoken] :
+         {std::pair{TLS1_VERSION, false}, {TLS1_1_VERSION, false}, {TLS1_2_VERSION, true}, {TLS1_3_VERSION, true}})
+        EXPECT_EQ(Handshakes(PortOf(server), version), spoken) << std::hex << version;
 }
 
 TEST_F(HttpServerTest, GiftAndBanRefuseAFolderWithoutADatabase) {

@@ -15,6 +15,8 @@ constexpr int kPlayerIdBytes = 8;
 constexpr size_t kLongestSecret = 256;
 /// The stand-in sign-in's code is its own long random secret. A real provider's would be verified with that provider.
 constexpr size_t kPlatformCodeLength = 64;
+/// A login's body holds its kind, secret and title: far less than this, from any game.
+constexpr size_t kMostLoginBytes = 4096;
 
 PlayerDatabase::Login ReadLogin(const Json& request) {
     const std::string& kind = Required<std::string>(request, wire::Login::kind);
@@ -50,13 +52,15 @@ std::string BackendServer::Serve(const Call& call, const std::string& from) {
     }
 }
 
+// A body is read only once its sender has shown a ticket, or for a login, once its address may log in: a stranger's
+// request costs no more than that.
 Json BackendServer::Dispatch(const Call& call, const std::string& from) {
-    const Json request = ParseUntrusted(call.body);
-    if (call.operation == wire::Login::kName) return Login(request, from);
+    if (call.operation == wire::Login::kName) return Login(call.body, from);
 
     const std::optional<Tickets::Holder> holder = m_tickets.Read(call.ticket, m_options.now());
     if (!holder) throw Refusal(ErrorCode::InvalidTicket, "Log in first.");
     RefuseIfBanned(holder->player, holder->generation);
+    const Json request = ParseUntrusted(call.body);
     if (call.operation == wire::Link::kName) return Link(holder->player, request);
     if (call.operation == wire::Time::kName)
         return Json::Object({{std::string(wire::Time::time), m_options.now().ToString()}});
@@ -64,9 +68,14 @@ Json BackendServer::Dispatch(const Call& call, const std::string& from) {
     throw Refusal(ErrorCode::InvalidParams, "There is no such operation.");
 }
 
-Json BackendServer::Login(const Json& request, const std::string& from) {
+Json BackendServer::Login(const std::string& body, const std::string& from) {
+    // What does not read as a login spends the address's failed logins, as a wrong secret does. A login is a few
+    // hundred bytes: a larger body is refused unread.
     PlayerDatabase::Login login;
+    Json request;
     try {
+        if (body.size() > kMostLoginBytes) throw Refusal(ErrorCode::RequestTooLarge, "That is no login.");
+        request = ParseUntrusted(body);
         login = ReadLogin(request);
     } catch (const Refusal&) {
         Spend(m_failedLogins, from, "failed logins");

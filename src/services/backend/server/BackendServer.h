@@ -37,7 +37,7 @@ public:
 
 private:
     engine::Json Dispatch(const Call& call, const std::string& from);
-    engine::Json Login(const engine::Json& request, const std::string& from);
+    engine::Json Login(const std::string& body, const std::string& from);
     engine::Json Link(const std::string& player, const engine::Json& request);
     engine::Json RunFunction(const std::string& player, const engine::Json& request);
     std::string CreatePlayer(const PlayerDatabase::Login& login);

@@ -3,6 +3,7 @@
 #include "engine/crypto/Digest.h"
 #include "services/backend/Wire.h"
 #include "services/backend/server/Refusal.h"
+#include "services/backend/server/UploadBounds.h"
 
 namespace services {
 
@@ -12,22 +13,20 @@ namespace {
 
 constexpr const char* kSuccess = "0";
 constexpr const char* kOutdated = "1";
-/// Far more than a real player has. It bounds what made-up mission keys can pile up.
-constexpr int kMostEntries = 500;
 constexpr int kGiftIdBytes = 8;
 
-int64_t NumberOf(const Json& arguments, const std::string& name) {
-    const int64_t number = Required<int64_t>(arguments, name);
-    if (!std::in_range<int32_t>(number)) throw Refusal(ErrorCode::InvalidParams, name + " is out of range.");
-    return number;
+int64_t Number(std::string_view function, const Json& arguments, const std::string& name) {
+    return UploadBounds::Number(function, name, Required<int64_t>(arguments, name));
 }
 
-std::string Number(const Json& arguments, const std::string& name) {
-    return std::to_string(NumberOf(arguments, name));
-}
-
-const std::string& Record(const Json& arguments, const std::string& name) {
+const std::string& Text(std::string_view function, const Json& arguments, const std::string& name) {
     const std::string& text = Required<std::string>(arguments, name);
+    UploadBounds::Entry(function, name, text);
+    return text;
+}
+
+const std::string& Record(std::string_view function, const Json& arguments, const std::string& name) {
+    const std::string& text = Text(function, arguments, name);
     ParseUntrusted(text);
     return text;
 }
@@ -38,9 +37,11 @@ PlayerDatabase::Entries EntriesOf(const wire::Upload& upload, const Json& argume
         const std::string name(field.name);
         if (field.added && !arguments.Find(name)) continue;
         switch (field.form) {
-            case wire::Form::Number: entries.emplace_back(name, Number(arguments, name)); break;
-            case wire::Form::Record: entries.emplace_back(name, Record(arguments, name)); break;
-            case wire::Form::Text: entries.emplace_back(name, Required<std::string>(arguments, name)); break;
+            case wire::Form::Number:
+                entries.emplace_back(name, std::to_string(Number(upload.function, arguments, name)));
+                break;
+            case wire::Form::Record: entries.emplace_back(name, Record(upload.function, arguments, name)); break;
+            case wire::Form::Text: entries.emplace_back(name, Text(upload.function, arguments, name)); break;
         }
     }
     return entries;
@@ -64,8 +65,8 @@ std::optional<Json> CloudFunctions::Run(const std::string& function, const Json&
     if (function == wire::ConfirmPushData::kName) return ConfirmPushData(arguments);
     using wire::ApplyMissionInfo2;
     if (function == ApplyMissionInfo2::kName) {
-        return Store({{ApplyMissionInfo2::Entry(NumberOf(arguments, std::string(ApplyMissionInfo2::missionKey.name))),
-                       Record(arguments, std::string(ApplyMissionInfo2::missionData.name))}});
+        return Store({{UploadBounds::MissionEntry(Required<int64_t>(arguments, ApplyMissionInfo2::missionKey.name)),
+                       Record(function, arguments, std::string(ApplyMissionInfo2::missionData.name))}});
     }
 
     const wire::Upload* upload = wire::FindUpload(function);
@@ -95,7 +96,7 @@ Json CloudFunctions::GetPushData() {
             if (!gift) continue;
             // The game confirms a gift by its id.
             if (gift->Text(wire::GetPushData::uniqueIndex).empty()) {
-                gift->Set(std::string(wire::GetPushData::uniqueIndex), engine::SecureRandomHex(kGiftIdBytes));
+                gift->Set(wire::GetPushData::uniqueIndex, engine::SecureRandomHex(kGiftIdBytes));
                 m_database.ReplaceGift(m_player, row, gift->Dump());
             }
             gifts.push_back(std::move(*gift));
@@ -126,9 +127,9 @@ Json CloudFunctions::ConfirmPushData(const Json& arguments) {
 
 Json CloudFunctions::Store(const PlayerDatabase::Entries& entries) {
     m_database.Transaction([&] {
+        const size_t before = m_database.BytesOf(m_player);
         for (const auto& [key, value] : entries) m_database.WriteEntry(m_player, key, value);
-        if (m_database.CountEntries(m_player) > kMostEntries)
-            throw Refusal(ErrorCode::RequestTooLarge, "The player has too many entries.");
+        UploadBounds::Player(before, m_database.BytesOf(m_player));
     });
     return Result(kSuccess);
 }

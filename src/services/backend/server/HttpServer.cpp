@@ -22,7 +22,8 @@ namespace {
 constexpr const char* kJson = "application/json";
 constexpr std::string_view kBearer = "Bearer ";
 constexpr unsigned kOk = MHD_HTTP_OK, kBadRequest = MHD_HTTP_BAD_REQUEST, kPayloadTooLarge = MHD_HTTP_CONTENT_TOO_LARGE,
-                   kHeadTooLarge = MHD_HTTP_REQUEST_HEADER_FIELDS_TOO_LARGE;
+                   kHeadTooLarge = MHD_HTTP_REQUEST_HEADER_FIELDS_TOO_LARGE,
+                   kUnavailable = MHD_HTTP_SERVICE_UNAVAILABLE;
 /// A connection that sends nothing for this long is closed.
 constexpr unsigned kIdleSeconds = 10;
 /// The most that the head of a request may take.
@@ -36,12 +37,15 @@ constexpr unsigned kAnsweringPerHold = 4;
 /// The files that the process keeps open beside its connections: the database and its journals, the standard
 /// streams, the listener and what waits on the connections, with room to spare.
 constexpr rlim_t kOtherFiles = 64;
+/// TLS 1.2 and later only: the earlier versions have known weaknesses, and every client of ours speaks 1.2.
+constexpr const char* kTlsVersions = "NORMAL:-VERS-ALL:+VERS-TLS1.3:+VERS-TLS1.2";
 
 /// One request, from its head to its reply.
 struct Exchange {
     Call call;
     std::string from;
-    bool tooLarge = false;
+    /// Why its body is dropped as it comes, if it is: too large, or no room.
+    unsigned refusal = 0;
 };
 
 /// The process's limit of open files, raised to its hard limit: only an administrator may go beyond that.
@@ -110,8 +114,10 @@ MHD_Result Answer(MHD_Connection* connection, unsigned status, const std::string
 }
 
 MHD_Result Refuse(MHD_Connection* connection, unsigned status) {
-    const ErrorCode code =
-        status == kPayloadTooLarge || status == kHeadTooLarge ? ErrorCode::RequestTooLarge : ErrorCode::InvalidParams;
+    ErrorCode code = ErrorCode::InvalidParams;
+    if (status == kPayloadTooLarge || status == kHeadTooLarge) code = ErrorCode::RequestTooLarge;
+    // The game tries again a little later.
+    if (status == kUnavailable) code = ErrorCode::ServiceUnavailable;
     return Answer(connection, status, ErrorReply({code, fmt::format("HTTP {}", status)}));
 }
 
@@ -146,22 +152,30 @@ MHD_Result Begin(MHD_Connection* connection, std::string_view path, std::string_
     return MHD_YES;
 }
 
-/// Takes each piece of the body, and answers at its end.
-MHD_Result Continue(BackendServer& backend, MHD_Connection* connection, const char* bytes, size_t* count,
-                    Exchange& exchange) {
+/// Takes each piece of the body, within the budget, and answers at its end.
+MHD_Result Continue(BackendServer& backend, ConnectionBudget& budget, ConnectionBudget::Share& share,
+                    MHD_Connection* connection, const char* bytes, size_t* count, Exchange& exchange) {
+    std::string& body = exchange.call.body;
     if (*count > 0) {
-        // Counted as it comes, since a chunked body does not tell its size beforehand. A body that is too large is
-        // still read to its end, and dropped, so that a sender who writes it all before reading hears why.
-        if (!exchange.tooLarge) exchange.call.body.append(bytes, *count);
-        if (exchange.call.body.size() > Call::kMostBytes) {
-            exchange.tooLarge = true;
-            exchange.call.body.clear();
+        // Counted as it comes, since a chunked body does not tell its size beforehand. A body that is refused is still
+        // read to its end, and dropped, so that a sender who writes it all before reading hears why.
+        if (exchange.refusal == 0 && body.size() + *count > Call::kMostBytes) exchange.refusal = kPayloadTooLarge;
+        if (exchange.refusal == 0 && !budget.Grow(share, body, *count, Call::kMostBytes))
+            exchange.refusal = kUnavailable;
+        if (exchange.refusal == 0) {
+            body.append(bytes, *count);
+        } else {
+            std::string().swap(body);
         }
         *count = 0;
         return MHD_YES;
     }
-    if (exchange.tooLarge) return Refuse(connection, kPayloadTooLarge);
-    return Answer(connection, kOk, backend.Serve(exchange.call, exchange.from));
+    if (exchange.refusal == 0 && budget.Overdrawn()) exchange.refusal = kUnavailable;
+    if (exchange.refusal != 0) return Refuse(connection, exchange.refusal);
+    const std::string reply = backend.Serve(exchange.call, exchange.from);
+    // The library keeps a copy until the peer has taken it.
+    budget.Charge(share, reply.size());
+    return Answer(connection, kOk, reply);
 }
 
 void Finish(void*, MHD_Connection*, void** state, MHD_RequestTerminationCode) {
@@ -173,53 +187,65 @@ void Finish(void*, MHD_Connection*, void** state, MHD_RequestTerminationCode) {
 
 /// What the library calls, with the server.
 struct HttpServerCalls {
-    /// Notes each connection, by what it holds, until its request has come.
-    static void Notify(void* cls, MHD_Connection* connection, void** state, MHD_ConnectionNotificationCode code) {
+    /// Notes each connection, by a number that it holds, until its request has come, and closes one at once that
+    /// does not fit in the budget.
+    static void Notify(void* cls, MHD_Connection* connection, void** context, MHD_ConnectionNotificationCode code) {
         auto& server = *static_cast<HttpServer*>(cls);
         if (code == MHD_CONNECTION_NOTIFY_CLOSED) {
-            auto* held = static_cast<HttpServer::Connection*>(*state);
-            if (!held) return;
-            Arrived(server.m_head, held);
-            Arrived(server.m_request, held);
-            server.Release(*held);
-            delete held;
-            *state = nullptr;
+            auto* open = static_cast<HttpServer::Open*>(*context);
+            if (!open) return;
+            Arrived(server.m_head, open);
+            Arrived(server.m_request, open);
+            server.Release(*open);
+            server.m_budget.GiveBack(open->share);
+            delete open;
+            *context = nullptr;
             return;
         }
-        auto* held = new HttpServer::Connection{++server.m_arrivals, AddressOf(connection)};
-        *state = held;
+        auto* open = new HttpServer::Open{
+            .number = ++server.m_arrivals, .address = AddressOf(connection), .share = {}, .admitted = false};
+        *context = open;
+        open->admitted = server.m_budget.Admit(open->share, kConnectionBytes);
+        if (!open->admitted) {
+            // The library closes it when it sees the socket shut, and forgets it then.
+            const MHD_ConnectionInfo* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD);
+            if (info) shutdown(info->connect_fd, SHUT_RDWR);
+            return;
+        }
         const auto now = HttpServer::Clock::now();
         for (HttpServer::Deadline* deadline : {&server.m_head, &server.m_request}) {
             if (deadline->time <= HttpServer::Clock::duration::zero()) continue;
-            deadline->waiting.emplace(held->number, HttpServer::Waiting{now + deadline->time, connection});
+            deadline->waiting.emplace(open->number, HttpServer::Waiting{now + deadline->time, connection});
         }
-        server.Hold(*held, connection);
+        server.Hold(*open, connection);
     }
 
     /// What `deadline` waited for has come.
-    static void Arrived(HttpServer::Deadline& deadline, const HttpServer::Connection* held) {
-        if (held) deadline.waiting.erase(held->number);
+    static void Arrived(HttpServer::Deadline& deadline, const HttpServer::Open* open) {
+        if (open) deadline.waiting.erase(open->number);
     }
 
-    static HttpServer::Connection* HeldBy(MHD_Connection* connection) {
+    static HttpServer::Open* OpenOf(MHD_Connection* connection) {
         const MHD_ConnectionInfo* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_SOCKET_CONTEXT);
-        return info ? static_cast<HttpServer::Connection*>(info->socket_context) : nullptr;
+        return info ? static_cast<HttpServer::Open*>(info->socket_context) : nullptr;
     }
 
     /// Called when the head has come, for each piece of the body, and once more at its end.
     static MHD_Result Handle(void* cls, MHD_Connection* connection, const char* path, const char* method, const char*,
                              const char* bytes, size_t* count, void** state) {
         auto& server = *static_cast<HttpServer*>(cls);
+        HttpServer::Open* open = OpenOf(connection);
+        if (!open || !open->admitted) return MHD_NO;
         if (!*state) {
-            Arrived(server.m_head, HeldBy(connection));
+            Arrived(server.m_head, open);
             return Begin(connection, path, method, state);
         }
         if (*count == 0) {
-            const HttpServer::Connection* held = HeldBy(connection);
-            Arrived(server.m_request, held);
-            if (held) server.Release(*held);
+            Arrived(server.m_request, open);
+            server.Release(*open);
         }
-        return Continue(server.m_backend, connection, bytes, count, *static_cast<Exchange*>(*state));
+        return Continue(server.m_backend, server.m_budget, open->share, connection, bytes, count,
+                        *static_cast<Exchange*>(*state));
     }
 };
 
@@ -229,6 +255,7 @@ void HttpServer::Stopper::operator()(MHD_Daemon* daemon) const {
 
 HttpServer::HttpServer(BackendServer& backend, const Options& options)
     : m_backend(backend),
+      m_budget(options.connectionBytes),
       m_head{.time = std::chrono::seconds(options.headSeconds), .waiting = {}},
       m_request{.time = std::chrono::seconds(options.requestSeconds), .waiting = {}},
       m_holdsPerAddress(options.connectionsPerAddress),
@@ -255,6 +282,7 @@ HttpServer::HttpServer(BackendServer& backend, const Options& options)
     if (secure) {
         settings.push_back({MHD_OPTION_HTTPS_MEM_CERT, 0, m_certificate.data()});
         settings.push_back({MHD_OPTION_HTTPS_MEM_KEY, 0, m_key.data()});
+        settings.push_back({MHD_OPTION_HTTPS_PRIORITIES, 0, const_cast<char*>(kTlsVersions)});
     }
     settings.push_back({MHD_OPTION_END, 0, nullptr});
     m_daemon.reset(MHD_start_daemon(flags, 0, nullptr, nullptr, &HttpServerCalls::Handle, this, MHD_OPTION_ARRAY,
@@ -268,13 +296,17 @@ HttpServer::HttpServer(BackendServer& backend, const Options& options)
 
 HttpServer::~HttpServer() = default;
 
+unsigned HttpServer::ConnectionsInBudget() const {
+    return static_cast<unsigned>(m_budget.ForConnections() / kConnectionBytes);
+}
+
 void HttpServer::Run() {
     while (MHD_run_wait(m_daemon.get(), HangUpOnTheLate()) == MHD_YES) {
     }
     throw std::runtime_error("The server stopped serving.");
 }
 
-void HttpServer::Hold(const Connection& connection, MHD_Connection* handle) {
+void HttpServer::Hold(const Open& connection, MHD_Connection* handle) {
     if (m_holdsPerAddress == 0) return;
     std::map<uint64_t, MHD_Connection*>& holding = m_holding[connection.address];
     holding.emplace(connection.number, handle);
@@ -286,7 +318,7 @@ void HttpServer::Hold(const Connection& connection, MHD_Connection* handle) {
     holding.erase(holding.begin());
 }
 
-void HttpServer::Release(const Connection& connection) {
+void HttpServer::Release(const Open& connection) {
     const auto found = m_holding.find(connection.address);
     if (found == m_holding.end()) return;
     found->second.erase(connection.number);

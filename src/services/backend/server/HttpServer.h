@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "services/backend/server/ConnectionBudget.h"
+
 struct MHD_Connection;
 struct MHD_Daemon;
 
@@ -31,6 +33,9 @@ public:
         unsigned headSeconds = 10;
         /// From its connection, the whole request, its body too, must have come within this. 0: it may take its time.
         unsigned requestSeconds = 60;
+        /// What all connections together may hold: the buffers of each, and the requests and replies they carry. Past
+        /// it new connections are closed at once. 0: as much as they take.
+        size_t connectionBytes = size_t{96} * 1024 * 1024;
     };
 
     /// Takes the port, or throws a `std::runtime_error` that says why it cannot. Raises the process's limit of open
@@ -40,6 +45,8 @@ public:
 
     int Port() const { return m_port; }
     unsigned MostConnections() const { return m_mostConnections; }
+    /// Of them, how many can hold the most that one may, within the connections' memory. 0: no limit.
+    unsigned ConnectionsInBudget() const;
     /// Serves until the process ends.
     void Run();
 
@@ -48,10 +55,13 @@ private:
     struct Stopper {
         void operator()(MHD_Daemon* daemon) const;
     };
-    /// What the library keeps for us with each connection.
-    struct Connection {
+    /// What the server keeps of each connection while it is open.
+    struct Open {
         uint64_t number;
         std::string address;
+        ConnectionBudget::Share share;
+        /// Whether it fitted in the budget. One that did not is closed, and never served.
+        bool admitted;
     };
     /// A connection whose request has not come as far as it must yet.
     struct Waiting {
@@ -67,13 +77,14 @@ private:
 
     friend struct HttpServerCalls;
     /// Notes a new connection of its address, and closes the address's oldest one that still holds if it has too many.
-    void Hold(const Connection& connection, MHD_Connection* handle);
+    void Hold(const Open& connection, MHD_Connection* handle);
     /// Its whole request has come, or it has closed.
-    void Release(const Connection& connection);
+    void Release(const Open& connection);
     /// Hangs up on those whose head or request is overdue, and gives how long until the next is due: -1 for never.
     int HangUpOnTheLate();
 
     BackendServer& m_backend;
+    ConnectionBudget m_budget;
     Deadline m_head, m_request;
     /// For each address, its connections whose whole request has not come, the oldest first.
     std::map<std::string, std::map<uint64_t, MHD_Connection*>> m_holding;

@@ -115,8 +115,11 @@ PlayerDatabase::Entries PlayerDatabase::ReadEntries(const std::string& player) {
     return Query("SELECT key, value FROM entries WHERE player = ? ORDER BY key", {player});
 }
 
-int PlayerDatabase::CountEntries(const std::string& player) {
-    return std::stoi(Query("SELECT count(*) FROM entries WHERE player = ?", {player}).front().first);
+size_t PlayerDatabase::BytesOf(const std::string& player) {
+    const char* sql =
+        "SELECT coalesce(sum(length(CAST(key AS BLOB)) + length(CAST(value AS BLOB))), 0) FROM entries WHERE player = "
+        "?";
+    return std::stoull(Query(sql, {player}).front().first);
 }
 
 void PlayerDatabase::WriteEntry(const std::string& player, const std::string& key, const std::string& value) {

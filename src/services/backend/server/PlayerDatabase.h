@@ -70,7 +70,8 @@ public:
 
     /// Sorted by key.
     Entries ReadEntries(const std::string& player);
-    int CountEntries(const std::string& player);
+    /// What the player's entries hold, keys and values.
+    size_t BytesOf(const std::string& player);
     void WriteEntry(const std::string& player, const std::string& key, const std::string& value);
 
     /// `gift` is a JSON object.

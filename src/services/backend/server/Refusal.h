@@ -11,11 +11,9 @@ struct Refusal : BackendError {
         : BackendError{code, std::move(message), retryAfter} {}
 };
 
-/// Parses what a client has sent. That takes quadratic time in the number of objects and members, so it is bounded.
+/// Parses what a client has sent, in time in proportion to its size, which is bounded.
 inline engine::Json ParseUntrusted(std::string_view text) {
-    constexpr int kMostParts = 20'000;
-    if (text.size() > Call::kMostBytes || std::ranges::count(text, '{') + std::ranges::count(text, ':') > kMostParts)
-        throw Refusal(ErrorCode::RequestTooLarge, "The request is too large.");
+    if (text.size() > Call::kMostBytes) throw Refusal(ErrorCode::RequestTooLarge, "The request is too large.");
     std::optional<engine::Json> json = engine::Json::Parse(text);
     if (!json) throw Refusal(ErrorCode::InvalidParams, "JSON was expected.");
     return std::move(*json);

@@ -118,22 +118,81 @@ std::string_view OneFormFault(const std::vector<std::string_view>& texts) {
     return {};
 }
 
-/// Reports the first of the texts that tell what the player received at which a language has two ways of saying it.
-void CheckReceived(Problems& problems) {
-    std::vector<const String_SystemRow*> received;
-    for (const String_SystemRow& row : _STRING_SYSTEM()) {
-        if (row.m_Eng.starts_with(kReceived)) received.push_back(&row);
-    }
-    for (const Column& column : kColumns) {
-        std::vector<std::string_view> texts;
-        for (const String_SystemRow* row : received) {
-            texts.emplace_back(row->*column.text);
-            const std::string_view fault = OneFormFault(texts);
-            if (fault.empty()) continue;
-            RowCheck(problems, FileOf(_STRING_SYSTEM()), row->sourceLine)
-                .That(false, fmt::format("{} says what the player received unlike {}: {}", column.name,
-                                         received.front()->m_StringKey, fault));
+/// The text with each slot written as "#", and so a name with its count ("{0} x{1}", "{0}×{1}") too: what a text
+/// says around what it names.
+std::string Shape(std::string_view text) {
+    const auto slotEnd = [&](size_t at) -> size_t {
+        if (text.substr(at).starts_with("{")) return text.find('}', at);
+        if (text.substr(at).starts_with("[#")) return text.find(']', at);
+        return text.npos;
+    };
+    std::string shape;
+    for (size_t at = 0; at < text.size();) {
+        const size_t end = slotEnd(at);
+        if (end == text.npos) {
+            shape += text[at++];
+            continue;
+        }
+        shape += '#';
+        at = end + 1;
+        // A count that follows its name belongs to it.
+        for (const std::string_view mark : {" x", "x", " \u00d7", "\u00d7"}) {
+            if (!text.substr(at).starts_with(mark)) continue;
+            if (const size_t count = slotEnd(at + mark.size()); count != text.npos) at = count + 1;
             break;
+        }
+    }
+    return shape;
+}
+
+/// A family of texts that a player reads side by side, so that each language must say them in one way.
+struct Family {
+    std::string_view what;
+    /// Whether a text belongs, by its English.
+    bool (*member)(std::string_view english);
+    /// The part of a text that must be the same in all of them, but for what the slots name.
+    std::string_view (*part)(std::string_view text);
+};
+
+std::string_view WholeText(std::string_view text) {
+    return text;
+}
+
+/// From the last bracket on: "(3x)", "（3回）".
+std::string_view CountPart(std::string_view text) {
+    const size_t plain = text.rfind('('), wide = text.rfind("\uff08");
+    if (plain == text.npos && wide == text.npos) return text;
+    return text.substr(plain == text.npos ? wide : wide == text.npos ? plain : std::max(plain, wide));
+}
+
+const Family kFamilies[] = {
+    {"says what the player received", [](std::string_view english) { return english.starts_with(kReceived); },
+     WholeText},
+    {"counts how often a quest is done", [](std::string_view english) { return english.ends_with("x)"); }, CountPart},
+};
+
+/// Reports, for each family and language, the first text that says it in a way of its own.
+void CheckFamilies(Problems& problems) {
+    for (const Family& family : kFamilies) {
+        std::vector<const String_SystemRow*> members;
+        for (const String_SystemRow& row : _STRING_SYSTEM()) {
+            if (family.member(row.m_Eng)) members.push_back(&row);
+        }
+        for (const Column& column : kColumns) {
+            std::vector<std::string_view> texts;
+            for (const String_SystemRow* row : members) {
+                texts.emplace_back(family.part(row->*column.text));
+                std::string fault(OneFormFault(texts));
+                if (const std::string shape = Shape(texts.back()), first = Shape(texts.front());
+                    fault.empty() && shape != first) {
+                    fault = fmt::format("say \"{}\" as \"{}\", with only its slots its own", shape, first);
+                }
+                if (fault.empty()) continue;
+                RowCheck(problems, FileOf(_STRING_SYSTEM()), row->sourceLine)
+                    .That(false, fmt::format("{} {} unlike {}: {}", column.name, family.what,
+                                             members.front()->m_StringKey, fault));
+                break;
+            }
         }
     }
 }
@@ -189,7 +248,7 @@ CONTENT_CHECK(Texts) {
 #undef KEY
     };
     for (const std::string_view key : kDeclared) CheckKey(WholeTable(problems, _STRING_SYSTEM()), key);
-    CheckReceived(problems);
+    CheckFamilies(problems);
 
     for (const ResourceFile& file : Resources::List()) {
         if (file.file.extension() == ".xml") CheckQuotedKeys(problems, file.path + ".xml", file.Read());

@@ -1,4 +1,4 @@
-#include "common/icons/UIIconList.h"
+#include "lobby/drone/UIIconList.h"
 
 #include "common/icons/UIIconAssets.h"
 #include "common/icons/UIIconItem.h"

@@ -1,4 +1,4 @@
-#include "lobby/Refusals.h"
+#include "app/popups/Refusals.h"
 
 #include "app/NetworkBase.h"
 #include "app/popups/UIPopupMessage.h"

@@ -1,4 +1,4 @@
-#include "common/rewards/UIPopupRewardListFirst.h"
+#include "lobby/stages/UIPopupRewardListFirst.h"
 
 #include "account/missions/CDBMission.h"
 #include "account/missions/MissionManager.h"

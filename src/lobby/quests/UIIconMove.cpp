@@ -1,4 +1,4 @@
-#include "common/icons/UIIconMove.h"
+#include "lobby/quests/UIIconMove.h"
 
 #include "app/audio/Sound.h"
 #include "engine/content/Register.h"
