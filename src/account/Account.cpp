@@ -16,7 +16,6 @@ namespace {
 
 constexpr int kFirstLevel = 1, kStartingCoin = 100, kStartingCash = 1000;
 constexpr std::string_view kPasswordFile = "ACCOUNT_PW";
-constexpr std::string_view kFirstStartKey = "DATE_FIRST_START";
 
 bool IsStoryRecorded(int story) {
     return OpenStory().find(std::to_string(story)) != std::string::npos;
@@ -40,43 +39,43 @@ bool IsStoryRecorded(int story) {
         Store::SetString(key, std::move(value)); \
     }
 
-STORED_TEXT(BackendPlayerID, "BackendPlayerID")
-STORED_TEXT(AccountID, "AccountID")
-STORED_TEXT(DeviceID, "DEVICE_ID")
-STORED_TEXT(ServerTime, "ServerTime")
-STORED_TEXT(UsingDronTicket, "ACCOUNT_UsingDronTicket")
-STORED_INT(AccountNum, "ACCOUNT_Num", 0)
+STORED_TEXT(BackendPlayerID, KEY_BACKEND_PLAYER_ID)
+STORED_TEXT(AccountID, KEY_ACCOUNT_ID)
+STORED_TEXT(DeviceID, KEY_DEVICE_ID)
+STORED_TEXT(ServerTime, KEY_SERVER_TIME)
+STORED_TEXT(UsingDronTicket, KEY_USING_DRON_TICKET)
+STORED_INT(AccountNum, KEY_ACCOUNT_NUM, 0)
 STORED_INT(Lv, KEY_LV, kFirstLevel)
-STORED_INT(LuckyBagGold, "ACCOUNT_LuckyBagGold", 0)
-STORED_INT(LuckyBagCount, "ACCOUNT_LuckyBagCount", 0)
-STORED_INT(LeftLuckyBagCount, "ACCOUNT_LeftLuckyBagCount", 0)
+STORED_INT(LuckyBagGold, KEY_LUCKY_BAG_GOLD, 0)
+STORED_INT(LuckyBagCount, KEY_LUCKY_BAG_COUNT, 0)
+STORED_INT(LeftLuckyBagCount, KEY_LEFT_LUCKY_BAG_COUNT, 0)
 
 ChangeEvents& Events() {
     return State<ChangeEvents>();
 }
 
 bool IsFristLoginSuccess() {
-    return Store::GetInt("isFristLoginSuccess") == 1;
+    return Store::GetInt(KEY_FIRST_LOGIN_SUCCESS) == 1;
 }
 
 void SetIsFristLoginSuccess(bool value) {
-    Store::SetInt("isFristLoginSuccess", value);
+    Store::SetInt(KEY_FIRST_LOGIN_SUCCESS, value);
 }
 
 eAccountType AccountType() {
-    return static_cast<eAccountType>(Store::GetInt("ACCOUNT_Type"));
+    return static_cast<eAccountType>(Store::GetInt(KEY_TYPE));
 }
 
 void SetAccountType(eAccountType value) {
-    Store::SetInt("ACCOUNT_Type", static_cast<int>(value));
+    Store::SetInt(KEY_TYPE, static_cast<int>(value));
 }
 
 Date DateFirstStart() {
-    return Date::Parse(Store::GetString(kFirstStartKey)).value_or(Clock::Uptime());
+    return Date::Parse(Store::GetString(KEY_FIRST_START)).value_or(Clock::Uptime());
 }
 
 void KeepFirstStart() {
-    if (!Store::HasKey(kFirstStartKey)) Store::SetString(kFirstStartKey, Clock::Uptime().ToString());
+    if (!Store::HasKey(KEY_FIRST_START)) Store::SetString(KEY_FIRST_START, Clock::Uptime().ToString());
 }
 
 int ADS() {
@@ -143,11 +142,11 @@ bool UseCoin(int value) {
 }
 
 int LastBattleCoin() {
-    return std::max(Store::GetInt("ACCOUNT_LastBattleCoin"), 0);
+    return std::max(Store::GetInt(KEY_LAST_BATTLE_COIN), 0);
 }
 
 void SetLastBattleCoin(int value) {
-    Store::SetInt("ACCOUNT_LastBattleCoin", value);
+    Store::SetInt(KEY_LAST_BATTLE_COIN, value);
     Events()._EventChangeBattleCoin.Fire(value);
 }
 

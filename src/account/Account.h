@@ -19,6 +19,15 @@ inline constexpr int INVENTORY_MAX = 180;
 inline constexpr std::string_view KEY_LV = "ACCOUNT_Lv", KEY_EXP = "ACCOUNT_Exp", KEY_COIN = "ACCOUNT_Coin",
                                   KEY_CASH = "ACCOUNT_Cash", KEY_PREMIUM_CASH = "ACCOUNT_PremiumCash",
                                   KEY_OPEN_STORY = "ACCOUNT_OpenStory", KEY_ADS = "ABS";
+/// The keys that the device alone keeps: the sign-in, the older web client's, the run in progress, the first start.
+inline constexpr std::string_view KEY_BACKEND_PLAYER_ID = "BackendPlayerID", KEY_ACCOUNT_ID = "AccountID",
+                                  KEY_TYPE = "ACCOUNT_Type", KEY_FIRST_LOGIN_SUCCESS = "isFristLoginSuccess",
+                                  KEY_DEVICE_ID = "DEVICE_ID", KEY_ACCOUNT_NUM = "ACCOUNT_Num",
+                                  KEY_SERVER_TIME = "ServerTime", KEY_USING_DRON_TICKET = "ACCOUNT_UsingDronTicket",
+                                  KEY_LUCKY_BAG_GOLD = "ACCOUNT_LuckyBagGold",
+                                  KEY_LUCKY_BAG_COUNT = "ACCOUNT_LuckyBagCount",
+                                  KEY_LEFT_LUCKY_BAG_COUNT = "ACCOUNT_LeftLuckyBagCount",
+                                  KEY_LAST_BATTLE_COIN = "ACCOUNT_LastBattleCoin", KEY_FIRST_START = "DATE_FIRST_START";
 
 /// Each fires after its value is stored, with that value.
 struct ChangeEvents {

@@ -92,7 +92,7 @@ std::string CDBItem::RecordKey(int uniqueIndex) {
 }
 
 std::string CDBItem::SlotKey(eITEM_SLOT slot) {
-    return fmt::format("Equip_{}", static_cast<int>(slot));
+    return fmt::format("{}{}", SLOT_KEY_PREFIX, static_cast<int>(slot));
 }
 
 CDBItem::JSONClass CDBItem::ChangeData(const NItemData& data) {

@@ -32,6 +32,10 @@ public:
     static constexpr std::string_view TOTAL_LIST_KEY = "item_totalList_A";
     /// Of each item's record, which ends in its unique index.
     static constexpr std::string_view RECORD_KEY_PREFIX = "item_";
+    /// What the device alone keeps: the next unique index, what is worn in each slot by number, and the marks of what
+    /// the inventory has not shown yet, by item type.
+    static constexpr std::string_view KEY_NEXT_INDEX = "smartUniqueIndex", SLOT_KEY_PREFIX = "Equip_",
+                                      NEW_MARK_KEY_PREFIX = "IsNewItem_";
     static constexpr std::string_view TOTAL_LUCKYBAG_LIST_KEY = "luckybag_totalList_A";
     /// A lucky-bag tally is a number as text under this and the reward's id.
     static constexpr std::string_view LUCKYBAG_KEY_PREFIX = "luckybag_";

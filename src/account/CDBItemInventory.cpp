@@ -10,7 +10,7 @@
 namespace game {
 namespace {
 
-constexpr IndexList kIndexes{CDBItem::TOTAL_LIST_KEY, "smartUniqueIndex"};
+constexpr IndexList kIndexes{CDBItem::TOTAL_LIST_KEY, CDBItem::KEY_NEXT_INDEX};
 constexpr std::array kSlots{eITEM_SLOT::WEAPON, eITEM_SLOT::ARMOR, eITEM_SLOT::ACC_01,
                             eITEM_SLOT::ACC_02, eITEM_SLOT::PET,   eITEM_SLOT::COSTUME};
 
@@ -33,7 +33,7 @@ ItemPtr WithIndex(const std::vector<ItemPtr>& items, int uniqueIndex) {
 }
 
 std::string NewItemKey(eITEM_TYPE category) {
-    return fmt::format("IsNewItem_{}", static_cast<int>(category));
+    return fmt::format("{}{}", CDBItem::NEW_MARK_KEY_PREFIX, static_cast<int>(category));
 }
 
 } // namespace

@@ -14,7 +14,7 @@
 namespace game {
 namespace {
 
-constexpr IndexList kIndexes{CDBMail::TOTAL_LIST_KEY, "CDBMail.smartUniqueIndex"};
+constexpr IndexList kIndexes{CDBMail::TOTAL_LIST_KEY, CDBMail::KEY_NEXT_INDEX};
 constexpr int kPushMessageDays = 7;
 
 struct Mailbox : ProfileState {

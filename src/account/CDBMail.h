@@ -21,6 +21,8 @@ public:
     static constexpr std::string_view TOTAL_LIST_KEY = "mail_totalList_A";
     /// Of each mail's record, which ends in its unique index.
     static constexpr std::string_view RECORD_KEY_PREFIX = "mail_data_";
+    /// The next unique index, which the device alone keeps.
+    static constexpr std::string_view KEY_NEXT_INDEX = "CDBMail.smartUniqueIndex";
 
     struct JSONClass {
         int key = 0;

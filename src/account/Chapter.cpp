@@ -9,7 +9,6 @@
 namespace game::GameManager::CHAPTER {
 namespace {
 
-constexpr std::string_view kNewChapterKey = "NewChapter";
 /// Opening this chapter earns this item.
 constexpr int kGiftChapter = 2, kGiftItem = 100001;
 
@@ -115,11 +114,11 @@ int UNLOCK_LV() {
 }
 
 int NewChapter() {
-    return CheckedPrefs::GetInt(kNewChapterKey);
+    return CheckedPrefs::GetInt(KEY_NEW_CHAPTER);
 }
 
 void SetNewChapter(int chapter) {
-    CheckedPrefs::SetInt(kNewChapterKey, chapter);
+    CheckedPrefs::SetInt(KEY_NEW_CHAPTER, chapter);
 }
 
 void ClearNewChapter() {

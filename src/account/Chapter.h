@@ -6,6 +6,8 @@
 namespace game::GameManager::CHAPTER {
 
 inline constexpr std::string_view CHAP_SAVE_NAME = "CHAP_SAVE_NAME";
+/// The mark of a notice shown once on this device.
+inline constexpr std::string_view KEY_NEW_CHAPTER = "NewChapter";
 
 /// One chapter. Floors are the highest zones reached.
 struct JSONData {

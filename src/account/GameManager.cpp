@@ -8,7 +8,6 @@
 namespace game::GameManager {
 namespace {
 
-constexpr std::string_view kCharacterKey = "selectCharacter";
 constexpr int kFirstCharacter = 1;
 
 struct PauseReasons {
@@ -18,11 +17,11 @@ struct PauseReasons {
 } // namespace
 
 int SelectCharacter() {
-    return Store::GetInt(kCharacterKey, kFirstCharacter);
+    return Store::GetInt(KEY_CHARACTER, kFirstCharacter);
 }
 
 void SetSelectCharacter(int character) {
-    Store::SetInt(kCharacterKey, character);
+    Store::SetInt(KEY_CHARACTER, character);
 }
 
 void Pause(ePauseType type, bool tf) {

@@ -9,6 +9,8 @@ namespace game::GameManager {
 inline constexpr const char* SCENE_TITLE = SceneNames::kTitle;
 inline constexpr const char* SCENE_LOBBY = SceneNames::kLobby;
 inline constexpr const char* SCENE_BATTLE = SceneNames::kBattle;
+/// The character chosen for the next run, which the device alone keeps.
+inline constexpr std::string_view KEY_CHARACTER = "selectCharacter";
 
 /// `Background`: held while the window is away from the player in a fight, as a phone's game is in the background.
 enum class ePauseType { Battle, Battle_Pause, Battle_Lvup, Background };

@@ -4,11 +4,11 @@
 #include "engine/store/Store.h"
 
 namespace game::LogItem {
-namespace {
-
-std::string CountKey(std::string_view key) {
-    return fmt::format("{}_C", key);
+std::string CountKey(std::string_view code) {
+    return fmt::format("{}_C", code);
 }
+
+namespace {
 
 void Raise(std::string_view key, int amount) {
     Store::SetInt(key, Math::SaturatingAdd(Store::GetInt(key), amount));

@@ -7,6 +7,10 @@ namespace game::LogItem {
 
 inline constexpr std::string_view kAddCash = "AC", kAddPremiumCash = "APC", kAddCoin = "AG";
 inline constexpr std::string_view kUseCash = "UC", kUseCoin = "UG";
+inline constexpr std::string_view kCodes[] = {kAddCash, kAddPremiumCash, kAddCoin, kUseCash, kUseCoin};
+
+/// The key of the number of a code's records: "AC_C".
+std::string CountKey(std::string_view code);
 
 void AddRecord(std::string_view key, int value);
 /// Writes the code's figures to the error log.

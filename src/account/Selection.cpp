@@ -9,32 +9,30 @@ namespace game {
 namespace Selection {
 namespace {
 
-constexpr std::string_view kHardKey = "isHard", kStageGroupKey = "selectStageGroup";
-
 std::string_view ChapterKey() {
-    return IsHard() ? "selectChapter_hard" : "selectChapter";
+    return IsHard() ? KEY_CHAPTER_HARD : KEY_CHAPTER;
 }
 
 std::string_view StageKey() {
-    return IsHard() ? "selectStage_hard" : "selectStage";
+    return IsHard() ? KEY_STAGE_HARD : KEY_STAGE;
 }
 
 std::string_view HighKey() {
-    return IsHard() ? "STAGE_HIGH_HARD" : "STAGE_HIGH_NORMAL";
+    return IsHard() ? KEY_HIGH_HARD : KEY_HIGH_NORMAL;
 }
 
 std::string TryKey(int chapter, bool isHard) {
-    return fmt::format("STAGE_COUNT_{}_{}", chapter, isHard ? 2 : 1);
+    return fmt::format("{}{}_{}", KEY_TRIES_PREFIX, chapter, isHard ? 2 : 1);
 }
 
 } // namespace
 
 bool IsHard() {
-    return engine::Store::GetInt(kHardKey) != 0;
+    return engine::Store::GetInt(KEY_HARD) != 0;
 }
 
 void SetIsHard(bool hard) {
-    engine::Store::SetInt(kHardKey, hard);
+    engine::Store::SetInt(KEY_HARD, hard);
 }
 
 int SelectChapter() {
@@ -63,19 +61,19 @@ void SetSelectStage(int stage) {
 }
 
 int SelectStageGroup() {
-    return engine::Store::GetInt(kStageGroupKey, 1);
+    return engine::Store::GetInt(KEY_STAGE_GROUP, 1);
 }
 
 void SetSelectStageGroup(int group) {
-    engine::Store::SetInt(kStageGroupKey, group);
+    engine::Store::SetInt(KEY_STAGE_GROUP, group);
 }
 
 std::string STAGE_PREV() {
-    return engine::Store::GetString("STAGE_PREV", "1_1");
+    return engine::Store::GetString(KEY_PREV, "1_1");
 }
 
 void SetSTAGE_PREV(std::string stage) {
-    engine::Store::SetString("STAGE_PREV", std::move(stage));
+    engine::Store::SetString(KEY_PREV, std::move(stage));
 }
 
 std::string STAGE_HIGH() {

@@ -40,6 +40,15 @@ void SetSTAGE_HIGH(std::string stage);
 /// The chapter's stage group in the selected mode.
 int StageGroupOf(const Data_ChapterRow& chapter);
 
+/// The keys of the choice for the next run, and of how far runs came on this device, which the device alone keeps.
+inline constexpr std::string_view KEY_HARD = "isHard", KEY_STAGE_GROUP = "selectStageGroup",
+                                  KEY_CHAPTER = "selectChapter", KEY_CHAPTER_HARD = "selectChapter_hard",
+                                  KEY_STAGE = "selectStage", KEY_STAGE_HARD = "selectStage_hard",
+                                  KEY_PREV = "STAGE_PREV", KEY_HIGH_NORMAL = "STAGE_HIGH_NORMAL",
+                                  KEY_HIGH_HARD = "STAGE_HIGH_HARD";
+/// Of the runs begun on the device, by chapter and mode: "STAGE_COUNT_3_1" for chapter 3 in the normal mode, "_2" hard.
+inline constexpr std::string_view KEY_TRIES_PREFIX = "STAGE_COUNT_";
+
 // The highest chapter cleared in each mode, which the settlement raises.
 
 inline constexpr std::string_view STAGE_CLEAR_NORMAL = "STAGE_CLEAR_NORMAL";

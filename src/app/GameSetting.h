@@ -9,6 +9,8 @@ namespace game {
 class GameSetting {
 public:
     static constexpr int kHigh = 0, kLow = 1;
+    /// The device alone keeps it.
+    static constexpr std::string_view kKey = "OPTION_GRAPHIC";
 
     static GameSetting& Inst() { return State<GameSetting>(); }
 
@@ -22,8 +24,6 @@ public:
     }
 
 private:
-    static constexpr std::string_view kKey = "OPTION_GRAPHIC";
-
     std::optional<int> m_graphic;
 };
 

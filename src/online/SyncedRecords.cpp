@@ -1,6 +1,7 @@
 #include "online/SyncedRecords.h"
 
 #include "account/Account.h"
+#include "account/CDBBattle.h"
 #include "account/CDBCharEnhance.h"
 #include "account/CDBItem.h"
 #include "account/CDBMail.h"
@@ -8,7 +9,10 @@
 #include "account/CheckedPrefs.h"
 #include "account/DailyLimits.h"
 #include "account/Energy.h"
+#include "account/GameManager.h"
+#include "account/LogItem.h"
 #include "account/PointOfChurn.h"
+#include "account/Record.h"
 #include "account/Selection.h"
 #include "account/ShopRecords.h"
 #include "account/Talent.h"
@@ -18,13 +22,20 @@
 #include "account/events/CDBWanted.h"
 #include "account/events/EventDungeon.h"
 #include "account/missions/CDBMission.h"
+#include "account/missions/CDBMissionBattleData.h"
 #include "account/passes/CDBAttendance.h"
+#include "account/passes/CDBMonthPass.h"
 #include "account/passes/CDBPass.h"
 #include "account/passes/CDBSpecialPackage.h"
 #include "account/quests/CDBQuest.h"
 #include "account/quests/QuestManager.h"
+#include "app/Consent.h"
+#include "app/FrameRate.h"
+#include "app/GameSetting.h"
 #include "app/NetworkBase.h"
+#include "app/audio/TamAudio.h"
 #include "data/TableManager.h"
+#include "data/text/KroString.h"
 #include "engine/json/Serialize.h"
 #include "engine/store/Store.h"
 #include "engine/text/Text.h"
@@ -353,66 +364,71 @@ SyncedKind Declare<EVENT_DUNGEON>() {
     return {W::kName, {OwnEntry(W::eventDungeonData, "", [] { return Json(JsonText(EventDungeonInfo())); })}};
 }
 
-constexpr DeviceOnlyKey kDeviceOnly[] = {
-    {"engine/*", "the engine's own: the uptime clock, the disk's probe"},
-    {"LOCALIZE_STRING", "the device's language"},
-    {"VOLUME_BGM", "the device's sound"},
-    {"VOLUME_FX", "the device's sound"},
-    {"OPTION_GRAPHIC", "the device's graphics"},
-    {"targetFrameRate", "the device's frame rate"},
-    {"GDPR_AGREE", "the consent asked on each device"},
-    {"GAME_VERSION_NEW", "the version that last started here"},
-    {"INVEN_SORT_NUM", "the inventory's order on this screen"},
-    {"AccountID", "the sign-in: how this device finds its account"},
-    {"BackendPlayerID", "the sign-in"},
-    {"ACCOUNT_Type", "the sign-in"},
-    {"isFristLoginSuccess", "the sign-in"},
-    {"DEVICE_ID", "the sign-in"},
-    {"ACCOUNT_Num", "the older web client's sign-in"},
-    {"ServerTime", "the older web client's sign-in"},
-    {"DATE_FIRST_START", "this device's first start"},
-    {"ACCOUNT_LuckyBagGold", "the run in progress"},
-    {"ACCOUNT_LuckyBagCount", "the run in progress"},
-    {"ACCOUNT_LeftLuckyBagCount", "the run in progress"},
-    {"ACCOUNT_LastBattleCoin", "the run in progress"},
-    {"ACCOUNT_UsingDronTicket", "the run in progress"},
-    {"luckybag_totalList_A", "the tally of what lucky bags gave, shown here; the goods go up with the items"},
-    {"luckybag_#", "the tally of what lucky bags gave"},
-    {"battle_data", "the run in progress"},
-    {"battle_mission_data", "the run in progress"},
-    {"UIPopupBattleSupplies_Ads", "the run in progress"},
-    {"STAGE_COUNT_#_#", "the runs started here, for the analytics"},
-    {"selectCharacter", "the choice for the next run"},
-    {"isHard", "the choice for the next run"},
-    {"selectChapter", "the choice for the next run"},
-    {"selectChapter_hard", "the choice for the next run"},
-    {"selectStage", "the choice for the next run"},
-    {"selectStage_hard", "the choice for the next run"},
-    {"selectStageGroup", "the choice for the next run"},
-    {"STAGE_PREV", "the choice for the next run"},
-    {"STAGE_HIGH_NORMAL", "how far runs came here, shown beside the clear marks that go up"},
-    {"STAGE_HIGH_HARD", "how far runs came here, shown beside the clear marks that go up"},
-    {"RECORD__#_#", "a mission's latest run here, shown beside the stars that go up"},
-    {"NewChapter", "a notice shown once here"},
-    {"WANTED_INFO", "a notice shown once here"},
-    {"UIPopupSpecialPackage", "a notice shown once a day here"},
-    {"IsNewItem_#", "the marks of what this screen has not shown yet"},
-    {"Equip_#", "what is worn; the backend knows no slots, and a new device wears what it holds"},
-    {"smartUniqueIndex", "a counter that the list it numbers raises again"},
-    {"CDBMail.smartUniqueIndex", "a counter that the list it numbers raises again"},
-    {"DronSelect", "the drone's chapter, chosen again when it flies"},
-    {"MonthPass", "the month pass: the backend keeps no copy of it"},
-    {"AC", "the currency ledger, for the log"},
-    {"APC", "the currency ledger, for the log"},
-    {"AG", "the currency ledger, for the log"},
-    {"UC", "the currency ledger, for the log"},
-    {"UG", "the currency ledger, for the log"},
-    {"AC_C", "the currency ledger, for the log"},
-    {"APC_C", "the currency ledger, for the log"},
-    {"AG_C", "the currency ledger, for the log"},
-    {"UC_C", "the currency ledger, for the log"},
-    {"UG_C", "the currency ledger, for the log"},
-};
+/// The keys of the folders at or below this one that the device alone keeps. A folder above names its own with
+/// `NameDeviceOnly`.
+std::vector<DeviceOnlyKey> OwnDeviceOnlyKeys() {
+    const auto numbered = [](std::string_view prefix, std::string_view end = "#") {
+        return std::string(prefix) + std::string(end);
+    };
+    std::vector<DeviceOnlyKey> keys = {
+        {std::string(Store::kEnginePrefix) + "*", "the engine's own: the uptime clock, the disk's probe"},
+        {std::string(KroString::KEY), "the device's language"},
+        {std::string(TamAudio::KEY_MUSIC_VOLUME), "the device's sound"},
+        {std::string(TamAudio::KEY_EFFECT_VOLUME), "the device's sound"},
+        {std::string(GameSetting::kKey), "the device's graphics"},
+        {std::string(FrameRate::kKey), "the device's frame rate"},
+        {std::string(Consent::KEY), "the consent asked on each device"},
+        {std::string(ACCOUNT::KEY_ACCOUNT_ID), "the sign-in: how this device finds its account"},
+        {std::string(ACCOUNT::KEY_BACKEND_PLAYER_ID), "the sign-in"},
+        {std::string(ACCOUNT::KEY_TYPE), "the sign-in"},
+        {std::string(ACCOUNT::KEY_FIRST_LOGIN_SUCCESS), "the sign-in"},
+        {std::string(ACCOUNT::KEY_DEVICE_ID), "the sign-in"},
+        {std::string(ACCOUNT::KEY_ACCOUNT_NUM), "the older web client's sign-in"},
+        {std::string(ACCOUNT::KEY_SERVER_TIME), "the older web client's sign-in"},
+        {std::string(ACCOUNT::KEY_FIRST_START), "this device's first start"},
+        {std::string(ACCOUNT::KEY_LUCKY_BAG_GOLD), "the run in progress"},
+        {std::string(ACCOUNT::KEY_LUCKY_BAG_COUNT), "the run in progress"},
+        {std::string(ACCOUNT::KEY_LEFT_LUCKY_BAG_COUNT), "the run in progress"},
+        {std::string(ACCOUNT::KEY_LAST_BATTLE_COIN), "the run in progress"},
+        {std::string(ACCOUNT::KEY_USING_DRON_TICKET), "the run in progress"},
+        {std::string(CDBItem::TOTAL_LUCKYBAG_LIST_KEY),
+         "the tally of what lucky bags gave, shown here; the goods go up with the items"},
+        {numbered(CDBItem::LUCKYBAG_KEY_PREFIX), "the tally of what lucky bags gave"},
+        {std::string(CDBBattle::SAVE_STR), "the run in progress"},
+        {std::string(CDBMissionBattleData::SAVE_STR), "the run in progress"},
+        {numbered(Selection::KEY_TRIES_PREFIX, "#_#"), "the runs started here, for the analytics"},
+        {std::string(KEY_CHARACTER), "the choice for the next run"},
+        {std::string(Selection::KEY_HARD), "the choice for the next run"},
+        {std::string(Selection::KEY_CHAPTER), "the choice for the next run"},
+        {std::string(Selection::KEY_CHAPTER_HARD), "the choice for the next run"},
+        {std::string(Selection::KEY_STAGE), "the choice for the next run"},
+        {std::string(Selection::KEY_STAGE_HARD), "the choice for the next run"},
+        {std::string(Selection::KEY_STAGE_GROUP), "the choice for the next run"},
+        {std::string(Selection::KEY_PREV), "the choice for the next run"},
+        {std::string(Selection::KEY_HIGH_NORMAL), "how far runs came here, shown beside the clear marks that go up"},
+        {std::string(Selection::KEY_HIGH_HARD), "how far runs came here, shown beside the clear marks that go up"},
+        {numbered(RECORD::SAVE_NAME, "_#_#"), "a mission's latest run here, shown beside the stars that go up"},
+        {std::string(CHAPTER::KEY_NEW_CHAPTER), "a notice shown once here"},
+        {std::string(CDBWanted::KEY_INFO), "a notice shown once here"},
+        {numbered(CDBItem::NEW_MARK_KEY_PREFIX), "the marks of what this screen has not shown yet"},
+        {numbered(CDBItem::SLOT_KEY_PREFIX),
+         "what is worn; the backend knows no slots, and a new device wears what it holds"},
+        {std::string(CDBItem::KEY_NEXT_INDEX), "a counter that the list it numbers raises again"},
+        {std::string(CDBMail::KEY_NEXT_INDEX), "a counter that the list it numbers raises again"},
+        {std::string(CDBDron::KEY_SELECT), "the drone's chapter, chosen again when it flies"},
+        {std::string(MonthPassRecord::kKey), "the month pass: the backend keeps no copy of it"},
+    };
+    for (const std::string_view code : LogItem::kCodes) {
+        keys.push_back({std::string(code), "the currency ledger, for the log"});
+        keys.push_back({LogItem::CountKey(code), "the currency ledger, for the log"});
+    }
+    return keys;
+}
+
+std::vector<DeviceOnlyKey>& DeviceOnly() {
+    static std::vector<DeviceOnlyKey> keys = OwnDeviceOnlyKeys();
+    return keys;
+}
 
 /// Holds the kind to its function: it sends each of the function's fields once, each entry of a plain form in the form
 /// that its field goes up in.
@@ -467,12 +483,17 @@ std::optional<std::string_view> DeviceOnlyReason(std::string_view key) {
         if (key.ends_with(suffix)) key.remove_suffix(suffix.size());
     }
     const auto found = std::ranges::find_if(
-        kDeviceOnly, [&](const DeviceOnlyKey& each) { return MatchesKeyPattern(each.pattern, key); });
-    return found == std::end(kDeviceOnly) ? std::nullopt : std::optional(found->reason);
+        DeviceOnly(), [&](const DeviceOnlyKey& each) { return MatchesKeyPattern(each.pattern, key); });
+    return found == DeviceOnly().end() ? std::nullopt : std::optional(found->reason);
 }
 
 std::span<const DeviceOnlyKey> DeviceOnlyKeys() {
-    return kDeviceOnly;
+    return DeviceOnly();
+}
+
+bool NameDeviceOnly(DeviceOnlyKey key) {
+    DeviceOnly().push_back(std::move(key));
+    return true;
 }
 
 const SyncedEntry& SyncedKind::Entry(std::string_view keyOrName) const {

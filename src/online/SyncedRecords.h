@@ -72,9 +72,13 @@ std::optional<std::string_view> DeviceOnlyReason(std::string_view key);
 /// A key or a pattern of keys that the device alone keeps, and why no other device needs them. In a pattern "#" stands
 /// for a number and a closing "*" for any end.
 struct DeviceOnlyKey {
-    std::string_view pattern, reason;
+    std::string pattern;
+    std::string_view reason;
 };
 std::span<const DeviceOnlyKey> DeviceOnlyKeys();
+/// Names a key of a folder above this one, which owns it, before main:
+/// `const bool kNamed = NameDeviceOnly({std::string(kKey), "the screen's own order"});`.
+bool NameDeviceOnly(DeviceOnlyKey key);
 /// Whether the key is one of the pattern's.
 bool MatchesKeyPattern(std::string_view pattern, std::string_view key);
 

@@ -25,6 +25,7 @@
 #include "engine/ui/widgets/Slider.h"
 #include "online/AnalyticsManager.h"
 #include "online/Request.h"
+#include "online/SyncedRecords.h"
 #include "online/ads/SDKManager.h"
 #include "services/Services.h"
 #include "services/backend/Protocol.h"
@@ -226,8 +227,14 @@ void UIPopupTitle::UpdateApplication(bool update) {
     Quit();
 }
 
+namespace {
+
+constexpr std::string_view kVersionKey = "GAME_VERSION_NEW";
+const bool kVersionNamed = NameDeviceOnly({std::string(kVersionKey), "the version that last started here"});
+
+} // namespace
+
 void UIPopupTitle::CheckVersion() {
-    constexpr std::string_view kVersionKey = "GAME_VERSION_NEW";
     if (!buildAssets->DATA_RESET || !buildAssets->DEBUG_BUILD ||
         Store::GetString(kVersionKey) == buildAssets->GAME_VERSION())
         return;

@@ -13,7 +13,6 @@
 namespace game::CDBDron {
 namespace {
 
-constexpr std::string_view kSelectKey = "DronSelect";
 constexpr float kAdFactor = 1.25f;
 /// The rate that never fails.
 constexpr int kCertain = 10000;
@@ -49,11 +48,11 @@ bool isEnable() {
 }
 
 int selectIndex() {
-    return Store::GetInt(kSelectKey, 1);
+    return Store::GetInt(KEY_SELECT, 1);
 }
 
 void SetSelectIndex(int chapter) {
-    Store::SetInt(kSelectKey, chapter);
+    Store::SetInt(KEY_SELECT, chapter);
 }
 
 bool Load() {

@@ -15,6 +15,8 @@ enum class DronState { NONE, WAIT, ING, COMPLETE };
 namespace CDBDron {
 
 inline constexpr std::string_view KEY = "dronData";
+/// The chapter it flies to, which the device alone keeps.
+inline constexpr std::string_view KEY_SELECT = "DronSelect";
 
 struct JSONClass {
     int index = 0; ///< the chapter

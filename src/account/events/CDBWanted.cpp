@@ -14,7 +14,6 @@
 namespace game {
 namespace {
 
-constexpr std::string_view kInfoKey = "WANTED_INFO";
 constexpr int kUnlockChapter = 2;
 constexpr int kPerMille = 1000;
 
@@ -160,11 +159,11 @@ void CDBWanted::SetResetDay(int day) {
 }
 
 bool CDBWanted::isInfo() {
-    return Store::GetInt(kInfoKey) != 0;
+    return Store::GetInt(CDBWanted::KEY_INFO) != 0;
 }
 
 void CDBWanted::SetIsInfo(bool value) {
-    Store::SetInt(kInfoKey, value ? 1 : 0);
+    Store::SetInt(CDBWanted::KEY_INFO, value ? 1 : 0);
 }
 
 } // namespace game

@@ -16,6 +16,8 @@ public:
     static constexpr std::string_view KEY_DAY = "WANTED_DAY";
     /// The date of the last daily reset, "yyyy-MM-dd", kept on this device only.
     static constexpr std::string_view KEY_DATE = "WANTED_DATE";
+    /// The mark of the introduction, shown once on this device.
+    static constexpr std::string_view KEY_INFO = "WANTED_INFO";
 
     struct JSONClass {
         int tableIndex = 0;

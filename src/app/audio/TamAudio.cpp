@@ -9,14 +9,12 @@
 namespace game {
 namespace {
 
-constexpr std::string_view kMusicVolumeKey = "VOLUME_BGM";
-constexpr std::string_view kEffectVolumeKey = "VOLUME_FX";
 constexpr float kFadeSeconds = 0.5f;
 
 struct AudioState {
     Ref<TamAudio> s_this;
-    float m_fVolumeBGM = Store::GetFloat(kMusicVolumeKey, TamAudio::DEFALUT_VOLUME_BGM);
-    float m_fVolumeFX = Store::GetFloat(kEffectVolumeKey, TamAudio::DEFALUT_VOLUME_FX);
+    float m_fVolumeBGM = Store::GetFloat(TamAudio::KEY_MUSIC_VOLUME, TamAudio::DEFALUT_VOLUME_BGM);
+    float m_fVolumeFX = Store::GetFloat(TamAudio::KEY_EFFECT_VOLUME, TamAudio::DEFALUT_VOLUME_FX);
     /// The current track's own volume.
     float m_volumeBGMOffset = 1;
     Event<float> _EventVolumeBGMChanged;
@@ -42,7 +40,7 @@ float TamAudio::VolumeBGM() {
 }
 
 void TamAudio::SetVolumeBGM(float volume) {
-    Store::SetFloat(kMusicVolumeKey, volume);
+    Store::SetFloat(TamAudio::KEY_MUSIC_VOLUME, volume);
     Shared().m_fVolumeBGM = volume;
     EventVolumeBGMChanged().Fire(volume);
 }
@@ -56,7 +54,7 @@ float TamAudio::VolumeFX() {
 }
 
 void TamAudio::SetVolumeFX(float volume) {
-    Store::SetFloat(kEffectVolumeKey, volume);
+    Store::SetFloat(TamAudio::KEY_EFFECT_VOLUME, volume);
     Shared().m_fVolumeFX = volume;
     EventVolumeFXChanged().Fire(volume);
 }

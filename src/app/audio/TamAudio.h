@@ -17,6 +17,8 @@ class TamAudio final : public Component {
 public:
     using Requires = AudioSource;
 
+    /// The volumes' keys, which the device alone keeps.
+    static constexpr std::string_view KEY_MUSIC_VOLUME = "VOLUME_BGM", KEY_EFFECT_VOLUME = "VOLUME_FX";
     static constexpr float DEFALUT_VOLUME_BGM = 1;
     static constexpr float DEFALUT_VOLUME_FX = 1;
     /// For this many scaled seconds an effect that was played is not played again.

@@ -14,6 +14,7 @@
 #include "engine/store/Store.h"
 #include "engine/ui/widgets/Button.h"
 #include "online/AnalyticsManager.h"
+#include "online/SyncedRecords.h"
 #include "online/ads/RewardedAdService.h"
 #include "online/ads/SDKManager.h"
 #include "units/player/abilities/AbilityManager.h"
@@ -31,8 +32,10 @@ struct AdRecord {
     FIELDS(refreshCount, dateReset)
 };
 
+constexpr std::string_view kKey = "UIPopupBattleSupplies_Ads";
+const bool kNamed = NameDeviceOnly({std::string(kKey), "the run in progress"});
+
 void CountAd() {
-    constexpr std::string_view kKey = "UIPopupBattleSupplies_Ads";
     constexpr int kMostCounted = 5;
     AdRecord record = FromJson<AdRecord>(Store::GetString(kKey)).value_or(AdRecord());
     if (record.refreshCount == 0) record.dateReset.SetDateTime(ServiceManager::TIME() + Span::FromDays(1));

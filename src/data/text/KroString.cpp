@@ -13,8 +13,6 @@ namespace {
 using namespace engine;
 using Row = String_SystemRow;
 
-constexpr std::string_view kStoreKey = "LOCALIZE_STRING";
-
 struct Language {
     std::string_view name;
     std::string_view locale;
@@ -56,7 +54,7 @@ eLocalize ChooseFor(std::string_view locale) {
 
 void Keep(eLocalize language) {
     State<Choice>().m_Localize = language;
-    Store::SetInt(kStoreKey, static_cast<int>(language));
+    Store::SetInt(KEY, static_cast<int>(language));
 }
 
 } // namespace
@@ -64,7 +62,7 @@ void Keep(eLocalize language) {
 eLocalize _Localize() {
     eLocalize& current = State<Choice>().m_Localize;
     if (current == eLocalize::INIT)
-        current = static_cast<eLocalize>(Store::GetInt(kStoreKey, static_cast<int>(eLocalize::UNKNOWN)));
+        current = static_cast<eLocalize>(Store::GetInt(KEY, static_cast<int>(eLocalize::UNKNOWN)));
     if (current == eLocalize::UNKNOWN) Keep(ChooseFor(Device::Current().language));
     return current;
 }

@@ -8,7 +8,9 @@
 /// The current language, and the texts in it.
 namespace game::KroString {
 
-/// Stored under "LOCALIZE_STRING".
+/// The key of the language, which the device alone keeps.
+inline constexpr std::string_view KEY = "LOCALIZE_STRING";
+
 enum class eLocalize { INIT = -99, UNKNOWN = -1, ENG, KOR, JPN, FRA, DEU, ESP, PRT, CHN, TWN, RUS, THA, TUR, IDN };
 
 inline constexpr int SuppotedLanguageCount = 13;

@@ -19,11 +19,13 @@
 #include "equipment/items/ItemFacts.h"
 #include "equipment/items/UIPopupEquipmentInfo.h"
 #include "equipment/items/UIPopupItemInfo.h"
+#include "online/SyncedRecords.h"
 
 namespace game {
 namespace {
 
 constexpr std::string_view kSortKey = "INVEN_SORT_NUM";
+const bool kSortNamed = NameDeviceOnly({std::string(kSortKey), "the inventory's order on this screen"});
 constexpr int kTutorialWeapon = 10103;
 constexpr float kAutoEffectSeconds = 0.5f;
 constexpr std::array kItemTypes{eITEM_TYPE::WEAPON, eITEM_TYPE::ARMOR,   eITEM_TYPE::ACCESSORY,

@@ -8,13 +8,20 @@
 #include "engine/content/Register.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Label.h"
+#include "online/SyncedRecords.h"
 
 namespace game {
 
 REGISTER(UIPopupSpecialPackage, txtTitle, txtDesc, btnDetail, btnClose);
 
+namespace {
+
+constexpr std::string_view kDayKey = "UIPopupSpecialPackage";
+const bool kDayNamed = NameDeviceOnly({std::string(kDayKey), "a notice shown once a day here"});
+
+} // namespace
+
 bool UIPopupSpecialPackage::isAvailable() {
-    constexpr std::string_view kDayKey = "UIPopupSpecialPackage";
     const int today = ServiceManager::TIME().DayOfYear();
     if (!NetworkBase::isConnect() || CheckedPrefs::GetInt(kDayKey) == today) return false;
     CheckedPrefs::SetInt(kDayKey, today);

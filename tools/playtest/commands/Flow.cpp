@@ -1,5 +1,7 @@
 // Commands that let time pass, and that start and end the game.
 
+#include "account/Account.h"
+#include "app/Consent.h"
 #include "engine/content/Template.h"
 #include "engine/core/Scenes.h"
 #include "engine/store/Store.h"
@@ -40,7 +42,8 @@ COMMAND("restart") {
 COMMAND("new device") {
     driver.Restart();
     std::vector<std::pair<std::string, std::variant<int, float, std::string>>> login;
-    for (const std::string_view key : {"GDPR_AGREE", "AccountID", "ACCOUNT_Type"}) {
+    for (const std::string_view key :
+         {game::Consent::KEY, game::GameManager::ACCOUNT::KEY_ACCOUNT_ID, game::GameManager::ACCOUNT::KEY_TYPE}) {
         if (const auto* value = Store::Find(key)) login.emplace_back(key, *value);
     }
     Store::DeleteAll();

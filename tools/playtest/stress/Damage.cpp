@@ -6,6 +6,7 @@
 #include "account/Account.h"
 #include "account/CheckedPrefs.h"
 #include "account/ShopRecords.h"
+#include "app/Consent.h"
 #include "engine/store/Store.h"
 #include "playtest/Command.h"
 #include "playtest/stress/Holdings.h"
@@ -21,7 +22,8 @@ using Value = std::variant<int, float, std::string>;
 using Saved = std::map<std::string, Value>;
 
 /// What a device needs to log in as the same player.
-constexpr std::string_view kLoginKeys[] = {"GDPR_AGREE", "AccountID", "ACCOUNT_Type"};
+constexpr std::string_view kLoginKeys[] = {Consent::KEY, GameManager::ACCOUNT::KEY_ACCOUNT_ID,
+                                           GameManager::ACCOUNT::KEY_TYPE};
 
 /// Emptied, cut short, with wrong types, and with extreme numbers.
 std::vector<std::string> DamagedForms(const std::string& text) {
