@@ -78,17 +78,23 @@ bool HidesAny(std::span<const Area> covers, std::span<const Area> showing) {
     });
 }
 
-/// In a run: what the battle's hints that are shown hide of the player, the bar over it, the stick, the floor's
-/// obstacles, and the texts, controls and pictures over the fight. The bars and numbers over monsters come and go too
-/// fast to count.
+/// In a run: what the battle's hints that are shown, their texts and pictures alike, hide of the player, the bar over
+/// it, the stick, the floor's obstacles, and the texts, controls and pictures over the fight. The bars and numbers over
+/// monsters come and go too fast to count.
 Answer BattleHintCovers() {
     Answer hidden = Answer::array();
     const Ref<SceneBattleTutorials> tutorials = FindComponent<SceneBattleTutorials>();
     if (!tutorials) return hidden;
     std::vector<Area> covers;
-    for (const Ref<Label>& hint : tutorials->Owner().GetComponentsInChildren<Label>()) {
-        if (!hint->Text().empty() && Sight::IsShown(&hint->Owner())) covers.push_back(hint->GetRect().ScreenArea());
+    for (const Ref<Object>& object : InSight()) {
+        if (!object->IsUnder(tutorials->Owner())) continue;
+        const Ref<Label> label = object->GetComponent<Label>();
+        if (label && !label->Text().empty())
+            covers.push_back(label->GetRect().ScreenArea());
+        else if (!label)
+            covers.push_back(Sight::PictureOf(*object));
     }
+    std::erase_if(covers, [](Area cover) { return cover.IsEmpty(); });
     if (covers.empty()) return hidden;
     if (const Area player = BattleHints::PlayerArea(); HidesAny(covers, std::span(&player, 1)))
         hidden.push_back("player");
@@ -107,9 +113,7 @@ Answer BattleHintCovers() {
     const Ref<UIPlayerHp> bar = UIPlayerHp::Instance();
     const std::vector<Canvas*> overWorld = Canvas::All(CanvasSpace::World);
     for (const Ref<Object>& object : InSight()) {
-        // The hints leave the tutorial's own pictures in sight too, such as the gate's arrow.
-        const bool isHint = object->IsUnder(tutorials->Owner()) && object->GetComponent<Label>();
-        if (isHint || !Sight::IsInView(*object)) continue;
+        if (object->IsUnder(tutorials->Owner()) || !Sight::IsInView(*object)) continue;
         const bool inWorld =
             std::ranges::find(overWorld, object->GetComponentInParent<Canvas>().Get()) != overWorld.end();
         if (inWorld && !(bar && object->IsUnder(bar->Owner()))) continue;
