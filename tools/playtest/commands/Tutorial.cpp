@@ -122,6 +122,27 @@ Answer BattleHintCovers() {
     return hidden;
 }
 
+/// In a run: the stick's ring and knob, and the texts, controls and pictures over the fight, that hide the player or
+/// the bar over it.
+Answer PlayerCovers() {
+    Answer hidden = Answer::array();
+    const Area player = BattleHints::PlayerArea();
+    if (player.IsEmpty()) Fail("there is no player");
+    const std::span<const Area> shown(&player, 1);
+    if (const Ref<Stick> stick = Stick::Current();
+        stick && stick->Owner().ActiveInHierarchy() && HidesAny(stick->DrawnAreas(), shown))
+        hidden.push_back("stick");
+    const std::vector<Canvas*> overWorld = Canvas::All(CanvasSpace::World);
+    const Sight::Names names;
+    for (const Ref<Object>& object : InSight()) {
+        const bool inWorld =
+            std::ranges::find(overWorld, object->GetComponentInParent<Canvas>().Get()) != overWorld.end();
+        if (inWorld || object->GetComponent<Stick>() || !Sight::IsInView(*object)) continue;
+        if (HidesAny(Showing(*object), shown)) hidden.push_back(names.Of(*object));
+    }
+    return hidden;
+}
+
 Ref<Rect> Pointed() {
     const Ref<TutorialHighlight> highlight = FindComponent<TutorialHighlight>();
     return highlight ? highlight->Pointed() : nullptr;
@@ -157,6 +178,11 @@ COMMAND("hint covers") {
         if (isHidden) hidden.push_back(names.Of(*object));
     }
     return hidden;
+}
+
+// player covers: in a run, what over the fight hides the player or the bar over it, the stick among them.
+COMMAND("player covers") {
+    return PlayerCovers();
 }
 
 // follow [TAPS]: waits for the tutorial to point at something, and taps there.
