@@ -138,6 +138,8 @@ void CollectInSight(const Object& object, const Object& skipped, const Sight& si
     // A picture, such as a map's portal or a box on sale, is what the player looks at too; a box or a backdrop is not.
     if (const Ref<Image> image = object.GetComponent<Image>(); rect && image) {
         if (const Area picture = image->PictureIn(rect->ScreenArea()); !picture.IsEmpty()) keep(picture, 1, false);
+        // So is a tile that is no control, such as a locked talent's.
+        if (Image::IsTile(object)) keep(rect->ScreenArea(), 1, false);
     }
     if (rect && label && !label->Text().empty()) {
         // A title matters more than a line of body text.

@@ -13,6 +13,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/widgets/Control.h"
+#include "engine/ui/widgets/Image.h"
 #include "engine/ui/widgets/Label.h"
 #include "engine/ui/widgets/Stick.h"
 #include "lobby/tutorial/TutorialHighlight.h"
@@ -59,8 +60,13 @@ std::vector<Area> Showing(Object& object) {
         const Area area = Sight::RectOf(object).ScreenArea();
         return small(area) ? std::vector{area} : std::vector<Area>();
     }
-    const Area picture = Sight::PictureOf(object);
-    return !picture.IsEmpty() && small(picture) ? std::vector{picture} : std::vector<Area>();
+    std::vector<Area> areas;
+    if (const Area picture = Sight::PictureOf(object); !picture.IsEmpty() && small(picture)) areas.push_back(picture);
+    // A tile that is no control, such as a locked talent's.
+    if (Image::IsTile(object)) {
+        if (const Area box = Sight::RectOf(object).ScreenArea(); small(box)) areas.push_back(box);
+    }
+    return areas;
 }
 
 /// The texts, controls and pictures that are shown, each once.
@@ -68,6 +74,9 @@ std::vector<Ref<Object>> InSight() {
     std::vector<Ref<Object>> all = Sight::LabelsAndControls();
     for (const Ref<Object>& picture : Sight::Pictures()) {
         if (std::ranges::find(all, picture) == all.end()) all.push_back(picture);
+    }
+    for (const Ref<Object>& tile : Sight::Tiles()) {
+        if (std::ranges::find(all, tile) == all.end()) all.push_back(tile);
     }
     return all;
 }
