@@ -56,15 +56,16 @@ void AwaitShown(Driver& driver, Arguments& args, bool shown) {
                     name + (shown ? " to show" : " to hide"));
 }
 
-/// Less than this, in design units across and down, is a brush of the edges rather than lying on it.
-constexpr float kTouching = 3;
+/// How far, in design units, a text keeps from a control that it is no part of, and from that control's texts.
+constexpr float kKeepOff = 4;
 /// Controls larger than this share of the screen are what the rest stands on.
 constexpr float kLargestShare = 0.2f;
 
-/// The control that an object is part of: itself, or the nearest one above it.
+/// The control that takes a tap that an object is part of: itself, or the nearest one above it. A bar that only shows
+/// a figure, such as a level's, is no such control.
 Ref<Object> ControlOf(Object& object) {
     for (Ref<Object> above = &object; above; above = above->Parent()) {
-        if (above->GetComponent<Control>()) return above;
+        if (above->GetComponent<Control>() && AnyWidget(*above, &Widget::TakesPress)) return above;
     }
     return {};
 }
@@ -93,12 +94,11 @@ std::vector<Area> ShownAreas(Object& object) {
     return areas;
 }
 
+/// Whether any of `over` lies on any of `under`, or comes nearer to it than `kKeepOff` on both axes.
 bool LiesOn(const std::vector<Area>& over, const std::vector<Area>& under) {
+    const float keepOff = kKeepOff * Screen::Size().x / Screen::kDesignWidth;
     return std::ranges::any_of(over, [&](Area a) {
-        return std::ranges::any_of(under, [&](Area b) {
-            const Area both = Sight::InDesignUnits(a.Intersect(b));
-            return both.width > kTouching && both.height > kTouching;
-        });
+        return std::ranges::any_of(under, [&](Area b) { return !a.Inset(-keepOff).Intersect(b).IsEmpty(); });
     });
 }
 
