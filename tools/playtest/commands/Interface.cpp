@@ -104,8 +104,9 @@ bool LiesOn(const std::vector<Area>& over, const std::vector<Area>& under) {
 
 } // namespace
 
-// overlaps: the texts on the topmost popup, or on the screen where none is open, that lie on a control they are no part
-// of, or on its texts: "TEXT over CONTROL".
+// overlaps: the texts on the topmost popup, or on the screen where none is open, that lie on a control that takes taps
+// and that they are no part of, or on its texts, or come nearer than a few units to them, but for texts wholly on a
+// control's face and for what a list scrolls under the rest: "TEXT over CONTROL".
 COMMAND("overlaps") {
     std::set<std::string> found;
     std::vector<Ref<Object>> shown = Sight::LabelsAndControls();
@@ -120,12 +121,26 @@ COMMAND("overlaps") {
         if (!text->GetComponent<Label>()) continue;
         const std::vector<Area> over = ShownAreas(*text);
         const Ref<Object> own = ControlOf(*text);
+        // A text within its own control is kept apart from the others by that control's edge.
+        if (own && std::ranges::all_of(over, [&](Area area) {
+                const Area face = Sight::RectOf(*own).ScreenArea();
+                return area.Intersect(face) == area;
+            }))
+            continue;
         for (const Ref<Object>& other : shown) {
             const Ref<Object> control = ControlOf(*other);
             if (!control || control == own || text->IsUnder(*control) || control->IsUnder(*text)) continue;
             if (own && control->IsUnder(*own)) continue;
-            if (LiesOn(over, ShownAreas(*other)))
-                found.insert(fmt::format("{} over {}", names.Of(*text), names.Of(*control)));
+            // What a list scrolls under the fixed parts of the screen, and the texts on a control's face, are so by
+            // design.
+            if (Sight::VisiblePart(*text) != Sight::VisiblePart(*other)) continue;
+            std::vector<Area> under = ShownAreas(*other);
+            if (other == control) {
+                const Area face = Sight::RectOf(*control).ScreenArea();
+                const auto onFace = [&](Area area) { return area.Intersect(face) == area; };
+                if (std::ranges::all_of(over, onFace)) continue;
+            }
+            if (LiesOn(over, under)) found.insert(fmt::format("{} over {}", names.Of(*text), names.Of(*control)));
         }
     }
     Answer listed = Answer::array();
