@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
 
+#include "engine/core/Lines.h"
 #include "engine/core/Log.h"
 #include "engine/crypto/Digest.h"
 #include "engine/json/Serialize.h"
@@ -35,8 +36,7 @@ Date Now() {
 }
 
 void Say(const std::string& line) {
-    std::puts(line.c_str());
-    std::fflush(stdout);
+    Lines::Out(line);
 }
 
 void Declare(CLI::App& app, CommandLine& given) {
@@ -121,7 +121,7 @@ int main(int argc, char** argv) {
             Serve(given);
         }
     } catch (const CLI::ParseError& error) {
-        return app.exit(error) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+        return Lines::ExitOfParsing(app, error) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const std::exception& error) {
         Log::Print(error.what());
         return EXIT_FAILURE;
