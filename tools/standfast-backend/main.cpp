@@ -1,5 +1,6 @@
 #include <chrono>
 #include <cstdlib>
+#include <limits>
 
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
@@ -20,6 +21,9 @@ using namespace services;
 constexpr int kDefaultPort = 8470;
 constexpr int kHighestPort = 65535;
 constexpr int kGiftIdBytes = 8;
+/// The longest a request may be given to come: a day. Beyond it no client waits, and the server's wait would overflow.
+constexpr unsigned kMostSeconds = 86'400;
+constexpr int kMostCount = 1'000'000;
 
 struct CommandLine {
     BackendServer::Options backend;
@@ -51,16 +55,23 @@ void Declare(CLI::App& app, CommandLine& given) {
     certificate->needs(key);
     key->needs(certificate);
     app.add_option("--minimum-version", given.backend.minimumVersion, "Older games are told to update");
-    app.add_option("--connections-per-address", given.http.connectionsPerAddress, "0: no limit")->capture_default_str();
+    // Every number is checked for its range here, so that none can wrap round, or a negative one mean "no limit".
+    app.add_option("--connections-per-address", given.http.connectionsPerAddress, "0: no limit")
+        ->check(CLI::Range(0, kMostCount))
+        ->capture_default_str();
     app.add_option("--head-seconds", given.http.headSeconds,
                    "A request's head must come whole within them; 0: no limit")
+        ->check(CLI::Range(0U, kMostSeconds))
         ->capture_default_str();
     app.add_option("--request-seconds", given.http.requestSeconds,
                    "A whole request, its body too, must come within them; 0: no limit")
+        ->check(CLI::Range(0U, kMostSeconds))
         ->capture_default_str();
     app.add_option("--logins-per-minute", given.backend.logins.count, "From one address; 0: no limit")
+        ->check(CLI::Range(0, kMostCount))
         ->capture_default_str();
     app.add_option("--accounts-per-hour", given.backend.accounts.count, "New ones, from one address; 0: no limit")
+        ->check(CLI::Range(0, kMostCount))
         ->capture_default_str();
 
     CLI::App* gift = app.add_subcommand("gift", "Queue a gift, which the player gets once, as a mail");
@@ -69,7 +80,7 @@ void Declare(CLI::App& app, CommandLine& given) {
     gift->add_option("--body", given.gift.body, "Likewise");
     gift->add_option("--item", given.items, "A grant id and a count; may be repeated")
         ->required()
-        ->check(CLI::PositiveNumber);
+        ->check(CLI::Range(1, std::numeric_limits<int>::max()));
 
     CLI::App* ban = app.add_subcommand("ban", "Refuse a player's logins and calls");
     ban->add_option("--player", given.player, "The id that the game's settings show")->required();

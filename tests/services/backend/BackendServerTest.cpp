@@ -93,6 +93,14 @@ TEST(TicketsTest, BeyondTheMostTheOldestOfAllEnds) {
     }
 }
 
+TEST(TicketsTest, AStoreForNoneKeepsTheNewestOne) {
+    const Date now = *Date::From(2026, 3, 5);
+    Tickets tickets(0);
+    const std::string first = tickets.Issue("a", now), second = tickets.Issue("b", now);
+    EXPECT_EQ(tickets.PlayerOf(first, now), std::nullopt);
+    EXPECT_EQ(tickets.PlayerOf(second, now), "b");
+}
+
 TEST_F(BackendServerTest, LoginsAndNewAccountsAreLimitedForEachAddress) {
     BackendServer server({.folder = m_folder / "limited",
                           .now = [this] { return m_clock->SystemDate(); },

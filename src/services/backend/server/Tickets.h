@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <deque>
 #include <map>
@@ -20,7 +21,8 @@ public:
     /// Beyond this the oldest of all is ended early, and its holder logs in again.
     static constexpr size_t kMost = 100'000;
 
-    explicit Tickets(size_t most = kMost) : m_most(most) {}
+    /// At least one is kept, the newest: a store for none would have no oldest to end.
+    explicit Tickets(size_t most = kMost) : m_most(std::max<size_t>(most, 1)) {}
 
     std::string Issue(const std::string& player, engine::Date now);
     /// Nothing for a ticket that is unknown or has expired.
