@@ -12,9 +12,21 @@
 namespace engine::Lines {
 namespace {
 
-/// Without this, a write to a pipe whose reader has gone kills the process; with it, the write fails with EPIPE.
-/// Set before `main`, so that no program that links this can forget it.
-[[maybe_unused]] const bool kClosedPipesIgnored = std::signal(SIGPIPE, SIG_IGN) != SIG_ERR;
+void OnClosedPipe(int /*signal*/) {}
+
+/// Without this, a write to a pipe whose reader has gone kills the process; with it, the write fails with EPIPE. A
+/// handler that does nothing rather than ignoring the signal, since programs that this one starts (the desktop's
+/// opener of links) get a handled signal back as it was, but would keep an ignored one. Set before `main`, so that no
+/// program that links this can forget it.
+bool CatchClosedPipes() {
+    struct sigaction action{};
+    action.sa_handler = OnClosedPipe;
+    action.sa_flags = SA_RESTART;
+    sigemptyset(&action.sa_mask);
+    return sigaction(SIGPIPE, &action, nullptr) == 0;
+}
+
+[[maybe_unused]] const bool kClosedPipesCaught = CatchClosedPipes();
 
 struct Output {
     std::mutex mutex;
