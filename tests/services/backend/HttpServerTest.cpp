@@ -10,6 +10,7 @@
 #include <httplib.h>
 #include <openssl/ssl.h>
 
+#include "engine/content/Resources.h"
 #include "engine/json/Json.h"
 #include "services/backend/HttpTransport.h"
 #include "services/backend/Protocol.h"
@@ -312,11 +313,33 @@ TEST_F(HttpServerTest, OnlyTls12AndLaterAreSpoken) {
         EXPECT_EQ(Handshakes(PortOf(server), version), spoken) << std::hex << version;
 }
 
+TEST_F(HttpServerTest, ANumberOutOfItsRangeIsRefusedWithAClearMessage) {
+    const std::filesystem::path program = engine::Resources::ShippedFolder() / "standfast-backend";
+    for (const std::string option :
+         {"--logins-per-minute -1", "--accounts-per-hour -1", "--connections-per-address -1",
+          "--connection-megabytes -1", "--request-seconds 4294967295", "--head-seconds 86401",
+          "gift --player 0123456789abcdef --title Hi --item 100 -5"}) {
+        // Refused, it never serves: the time limit only ends a server that took the option.
+        const std::string command =
+            fmt::format("timeout 10 '{}' --data-dir '{}' --port 0 {} 2>&1 | grep -q 'not in range'", program.string(),
+                        (m_folder / "server").string(), option);
+        EXPECT_EQ(std::system(command.c_str()), 0) << option;
+    }
+}
+
 TEST_F(HttpServerTest, GiftAndBanRefuseAFolderWithoutADatabase) {
     const std::filesystem::path misspelt = m_folder / "srever";
     EXPECT_FALSE(BackendProcess::RunCommand(misspelt, "ban --player 0123456789abcdef"));
     EXPECT_FALSE(BackendProcess::RunCommand(misspelt, "gift --player 0123456789abcdef --title Hi --item 100 5"));
     EXPECT_FALSE(std::filesystem::exists(misspelt));
+
+    // An empty file of that name, left by a copy that failed, is not made into one either.
+    const std::filesystem::path emptied = m_folder / "emptied";
+    std::filesystem::create_directories(emptied);
+    std::ofstream(emptied / "backend.db").flush();
+    EXPECT_FALSE(BackendProcess::RunCommand(emptied, "ban --player 0123456789abcdef"));
+    EXPECT_FALSE(BackendProcess::RunCommand(emptied, "gift --player 0123456789abcdef --title Hi --item 100 5"));
+    EXPECT_EQ(std::filesystem::file_size(emptied / "backend.db"), 0);
 }
 
 } // namespace
