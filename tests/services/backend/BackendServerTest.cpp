@@ -1,5 +1,7 @@
 #include "services/backend/server/BackendServer.h"
 
+#include <sqlite3.h>
+
 #include "engine/content/Resources.h"
 #include "support/EngineTest.h"
 
@@ -107,6 +109,30 @@ TEST_F(BackendServerTest, ABanEndsThePlayersTicketsForGood) {
     EXPECT_EQ(Send("time", before, "{}").Text("error"), "InvalidTicket");
     EXPECT_TRUE(Send("time", Guest("one"), "{}").Find("data"));
     EXPECT_TRUE(Send("time", bystander, "{}").Find("data"));
+}
+
+TEST_F(BackendServerTest, AFileOfAnOlderServerKeepsItsPlayersAndBans) {
+    const std::filesystem::path folder = m_folder / "older";
+    const auto serve = [&](const Call& call) {
+        BackendServer server({.folder = folder, .now = [this] { return m_clock->SystemDate(); }});
+        return *Json::Parse(server.Serve(call));
+    };
+    const auto login = [&](const std::string& secret) {
+        return serve({"login", "", Identity("custom", secret).Set("createAccount", true).Dump()});
+    };
+    const std::string ticket = login("kept").Find("data")->Text("ticket");
+    serve({"function", ticket, R"({"function":"ApplyQuestDay","arguments":{"questDay":7}})"});
+    PlayerDatabase(folder, Durability::AgainstKills).SetBanned(PlayerOf(login("barred")), true);
+    // Before tickets had generations, the players had none.
+    sqlite3* file = nullptr;
+    ASSERT_EQ(sqlite3_open((folder / "backend.db").c_str(), &file), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(file, "ALTER TABLE players DROP COLUMN generation", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(file);
+
+    const std::string again = login("kept").Find("data")->Text("ticket");
+    EXPECT_EQ(Value(serve({"function", again, R"({"function":"GetUserAllData","arguments":{}})"})),
+              R"({"Data":{"questDay":{"Value":"7"}}})");
+    EXPECT_EQ(login("barred").Text("error"), "AccountBanned");
 }
 
 TEST_F(BackendServerTest, WhatAFloodSpendsIsLimitedForEachAddressAndAPlayersLoginsAreNot) {
