@@ -255,6 +255,15 @@ def tickets():
     server.stop()
 
 
+def platform_newcomer(port, source):
+    """Whether a new player of a platform starts as the game does: asks for their account, and makes it."""
+    def ask(create):
+        body = {"kind": "platform", "secret": os.urandom(32).hex(), "titleId": "T", "createAccount": create}
+        return call(port, "login", body, source=source) or {}
+    reply = ask(False)
+    return "data" in (ask(True) if reply.get("error") == "AccountNotFound" else reply)
+
+
 def unread(address):
     """Beside a stranger's connections that each leave a reply of 6 MB unread, more than the sockets on both sides
     hold, so that it stays with the server: 40, where the address may hold 8 connections."""
@@ -315,8 +324,9 @@ def shared():
         guesses += 1
         refused += reply.get("error") == "ServiceUnavailable"
     answered = sum("data" in (login(port, secret, address) or {}) for secret in players)
+    newcomers = sum(platform_newcomer(port, address) for _ in range(10))
     print(f"  after {guesses} failed logins of a stranger ({refused} of them turned away), {answered} of 40 "
-          f"players at that address logged in")
+          f"players at that address logged in, and {newcomers} of 10 new players of a platform started there")
 
     other = "127.0.0.11"
     first = sum("data" in (login(port, f"new-{i}", other) or {}) for i in range(40))

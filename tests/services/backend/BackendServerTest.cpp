@@ -140,8 +140,9 @@ TEST_F(BackendServerTest, WhatAFloodSpendsIsLimitedForEachAddressAndAPlayersLogi
                           .now = [this] { return m_clock->SystemDate(); },
                           .failedLogins = {.count = 3, .period = Span::FromMinutes(1)},
                           .accounts = {.count = 2, .period = Span::FromHours(1)}});
-    const auto login = [&](const std::string& from, const std::string& secret, bool create = true) {
-        const std::string body = Identity("custom", secret).Set("createAccount", create).Dump();
+    const auto login = [&](const std::string& from, const std::string& secret, bool create = true,
+                           const std::string& kind = "custom") {
+        const std::string body = Identity(kind, secret).Set("createAccount", create).Dump();
         const Json reply = *Json::Parse(server.Serve({"login", "", body}, from));
         if (reply.Find("data")) return std::string("ticket");
         const Json* retryAfter = reply.Find("retryAfter");
@@ -151,6 +152,7 @@ TEST_F(BackendServerTest, WhatAFloodSpendsIsLimitedForEachAddressAndAPlayersLogi
         std::string from, secret;
         bool create;
         std::string result;
+        std::string kind = "custom";
     };
     const Case kCases[] = {
         // Two new accounts an hour from one address, the third waits; the two log in as often as they like.
@@ -166,9 +168,18 @@ TEST_F(BackendServerTest, WhatAFloodSpendsIsLimitedForEachAddressAndAPlayersLogi
         {"10.0.0.1", "guess", false, "ServiceUnavailable in 20"},
         {"10.0.0.1", "", false, "ServiceUnavailable in 20"},
         {"10.0.0.2", "guess", false, "AccountNotFound"},
+        {"10.0.0.2", "guess", false, "AccountNotFound"},
+        {"10.0.0.2", "guess", false, "AccountNotFound"},
+        {"10.0.0.2", "guess", false, "ServiceUnavailable in 20"},
+        // A new player of a platform asks first whether they have an account: that is no guess, and waits for none.
+        {"10.0.0.2", kCodeA, false, "AccountNotFound", "platform"},
+        {"10.0.0.2", kCodeA, true, "ticket", "platform"},
+        {"10.0.0.2", "guessed", false, "ServiceUnavailable in 20", "platform"},
     };
-    for (const Case& given : kCases)
-        EXPECT_EQ(login(given.from, given.secret, given.create), given.result) << given.from << " " << given.secret;
+    for (const Case& given : kCases) {
+        EXPECT_EQ(login(given.from, given.secret, given.create, given.kind), given.result)
+            << given.from << " " << given.secret;
+    }
     for (int i = 0; i < 100; ++i) {
         ASSERT_EQ(login("10.0.0.1", "one"), "ticket") << i;
         ASSERT_EQ(login("10.0.0.1", "two", false), "ticket") << i;
