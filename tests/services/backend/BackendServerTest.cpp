@@ -193,6 +193,17 @@ TEST_F(BackendServerTest, WhatAFloodSpendsIsLimitedForEachAddressAndAPlayersLogi
     EXPECT_EQ(login("10.0.0.1", "three"), "ticket");
 }
 
+TEST_F(BackendServerTest, FortyNewPlayersBehindOneAddressStartAndStartAgain) {
+    // A school, a shop or a carrier: with the server's own limits.
+    for (const bool create : {true, false}) {
+        for (int i = 0; i < 40; ++i) {
+            const std::string body = Identity("custom", fmt::format("pupil-{}", i)).Set("createAccount", create).Dump();
+            const Json reply = *Json::Parse(m_server.Serve({"login", "", body}, "10.0.0.1"));
+            ASSERT_TRUE(reply.Find("data")) << i << " " << reply.Dump();
+        }
+    }
+}
+
 TEST_F(BackendServerTest, ALinkIsTakenOverOnlyByForce) {
     const std::string first = Guest("one"), second = Guest("two");
     EXPECT_TRUE(Link(first, kCodeA, false).Find("data"));
