@@ -11,8 +11,9 @@ throughput  logins, new accounts and uploads a second, from WORKERS processes at
 tickets     new accounts from WORKERS processes, each from addresses of its own, as fast as they can, with no limit
             per address; meanwhile a bystander's ticket and ten devices of one player are tried every second.
 shared      one address shared by players and a stranger: 40 slow connections of the stranger, and then 40 that
-            leave their replies unread, beside 20 calls of a player; failed logins of the stranger with made-up secrets beside 40 players who log in; 40 new players
-            who start and start again.
+            leave their replies unread, beside 20 calls of a player; failed logins of the stranger with made-up
+            secrets beside 40 players who log in and 10 new players of a platform; 40 new players who start and start
+            again.
 
 All traffic stays on 127.0.0.0/8, every loop ends after SECONDS (10 by default; 30 for the crowds), and each server
 is stopped at the end."""
@@ -257,6 +258,7 @@ def tickets():
 
 def platform_newcomer(port, source):
     """Whether a new player of a platform starts as the game does: asks for their account, and makes it."""
+
     def ask(create):
         body = {"kind": "platform", "secret": os.urandom(32).hex(), "titleId": "T", "createAccount": create}
         return call(port, "login", body, source=source) or {}
