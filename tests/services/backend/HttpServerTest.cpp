@@ -14,6 +14,7 @@
 #include "engine/json/Json.h"
 #include "services/backend/HttpTransport.h"
 #include "services/backend/Protocol.h"
+#include "services/backend/server/PlayerDatabase.h"
 #include "support/BackendProcess.h"
 #include "support/EngineTest.h"
 #include "support/LoopbackServers.h"
@@ -61,6 +62,12 @@ public:
         pollfd wait{.fd = m_socket, .events = POLLIN, .revents = 0};
         std::array<char, 1> byte{};
         return poll(&wait, 1, static_cast<int>(patience.count())) == 1 && recv(m_socket, byte.data(), 1, 0) <= 0;
+    }
+
+    /// Whether the server has begun to answer within `patience`; reads nothing.
+    bool Replying(std::chrono::milliseconds patience) {
+        pollfd wait{.fd = m_socket, .events = POLLIN, .revents = 0};
+        return poll(&wait, 1, static_cast<int>(patience.count())) == 1;
     }
 
     /// Everything until the server hangs up, or 30 s pass.
@@ -236,6 +243,39 @@ TEST_F(HttpServerTest, PastTheConnectionsMemoryNewOnesAreTurnedAwayAndTheOldServ
     held.clear();
     Peer after(PortOf(server));
     EXPECT_EQ(LogIn(after), "ticket");
+}
+
+TEST_F(HttpServerTest, RepliesThatAnAddressLeavesUnreadKeepNoCallOfItsOwnOut) {
+    const BackendProcess server(m_folder / "server", "--connections-per-address 3");
+    Peer first(PortOf(server));
+    first.Send(fmt::format("POST /login HTTP/1.1\r\nContent-Length: {}\r\n\r\n{}", kLogin.size(), kLogin));
+    const std::string reply = first.Receive();
+    const Json data = *Json::Parse(reply.substr(reply.find("\r\n\r\n") + 4))->Find("data");
+    // Gifts of more than the sockets on both sides hold: a reply that is not read stays with the server.
+    for (int i = 0; i < 5; ++i) {
+        PlayerDatabase(m_folder / "server", Durability::AgainstKills)
+            .AddGift(data.Text("playerId"), Json::Object({{"title", std::string(1 << 20, 'x')}}).Dump());
+    }
+    constexpr std::string_view kGifts = R"({"function":"GetPushData","arguments":{}})";
+    const std::string request =
+        fmt::format("POST /function HTTP/1.1\r\nAuthorization: Bearer {}\r\nContent-Length: {}\r\n\r\n{}",
+                    data.Text("ticket"), kGifts.size(), kGifts);
+
+    // More than the address may have at once, each with its reply begun, and none read further.
+    std::vector<std::unique_ptr<Peer>> unread;
+    for (int i = 0; i < 13; ++i) {
+        unread.push_back(std::make_unique<Peer>(PortOf(server)));
+        unread.back()->Send(request);
+        ASSERT_TRUE(unread.back()->Replying(5s)) << i;
+    }
+    Peer player(PortOf(server));
+    EXPECT_EQ(LogIn(player), "ticket");
+    // The oldest were closed for newer ones, and their replies cut short; the newest gets all of its own.
+    const auto whole = [](const std::string& reply) {
+        return Json::Parse(reply.substr(std::min(reply.size(), reply.find("\r\n\r\n") + 4))).has_value();
+    };
+    EXPECT_FALSE(whole(unread.front()->Receive()));
+    EXPECT_TRUE(whole(unread.back()->Receive()));
 }
 
 TEST_F(HttpServerTest, TheProtocolAndItsLimitsHold) {
