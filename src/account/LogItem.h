@@ -8,8 +8,14 @@ namespace game::LogItem {
 inline constexpr std::string_view kAddCash = "AC", kAddPremiumCash = "APC", kAddCoin = "AG";
 inline constexpr std::string_view kUseCash = "UC", kUseCoin = "UG";
 
-void AddRecord(std::string_view key, int value);
+/// The movements it keeps, one code each: the ledger writes no key but theirs.
+enum class Code { AddCash, AddPremiumCash, AddCoin, UseCash, UseCoin };
+
+/// The key that the code's sum is stored under.
+std::string_view KeyOf(Code code);
+
+void AddRecord(Code code, int value);
 /// Writes the code's figures to the error log.
-void GetRecord(std::string_view key);
+void GetRecord(Code code);
 
 } // namespace game::LogItem
