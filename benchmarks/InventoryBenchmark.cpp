@@ -11,6 +11,7 @@
 #include "app/navigation/SceneLoadManager.h"
 #include "data/TableManager.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Lines.h"
 
 namespace {
 
@@ -41,8 +42,8 @@ void Run(const std::filesystem::path& dataDir) {
 
     const double first = MillisecondsToOpen(engine, PANEL::INVENTORY);
     MillisecondsToOpen(engine, PANEL::MAIN);
-    fmt::print("180 items: first opening {:.1f} ms, again {:.1f} ms\n", first,
-               MillisecondsToOpen(engine, PANEL::INVENTORY));
+    engine::Lines::Out(fmt::format("180 items: first opening {:.1f} ms, again {:.1f} ms", first,
+                                   MillisecondsToOpen(engine, PANEL::INVENTORY)));
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include "data/TableManager.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Lines.h"
 
 int main() {
     constexpr int kLoads = 21;
@@ -19,5 +20,5 @@ int main() {
     }
     const double first = times.front();
     std::ranges::sort(times);
-    fmt::print("all tables: first load {:.1f} ms, median {:.1f} ms\n", first, times[kLoads / 2]);
+    engine::Lines::Out(fmt::format("all tables: first load {:.1f} ms, median {:.1f} ms", first, times[kLoads / 2]));
 }

@@ -10,6 +10,7 @@
 #include "engine/content/Register.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Fault.h"
+#include "engine/core/Lines.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/nav/AgentController.h"
@@ -103,7 +104,8 @@ void BuildArena(float side, int rocks) {
         AddWall({0, 0, edge}, side, 4);
     }
     for (int i = 0; i < rocks; ++i) AddWall(RandomPoint(side * 0.8f), 10, 10);
-    fmt::print("mesh of {0} x {0} with {1} rocks: {2:.1f} ms\n", side, rocks, Milliseconds([&] { floor->Mesh(); }));
+    engine::Lines::Out(
+        fmt::format("mesh of {0} x {0} with {1} rocks: {2:.1f} ms", side, rocks, Milliseconds([&] { floor->Mesh(); })));
 }
 
 // All of them are on the default layer, so that every pair is reported: the worst case.
@@ -144,9 +146,9 @@ bool MeasureFight() {
     const size_t allocations = g_allocations;
 
     std::ranges::sort(times);
-    fmt::print("frame: median {:.3f} ms, 99th percentile {:.3f} ms, {} contact events\n", times[kFrames / 2],
-               times[kFrames * 99 / 100], g_contacts / kFrames);
-    fmt::print("allocations in {} frames: {}\n", kFrames, allocations);
+    engine::Lines::Out(fmt::format("frame: median {:.3f} ms, 99th percentile {:.3f} ms, {} contact events",
+                                   times[kFrames / 2], times[kFrames * 99 / 100], g_contacts / kFrames));
+    engine::Lines::Out(fmt::format("allocations in {} frames: {}", kFrames, allocations));
     return !Faults::Any();
 }
 

@@ -11,9 +11,10 @@ flood       one address logs one account in as fast as it can, with the server's
 throughput  logins, new accounts and uploads a second, from WORKERS processes at once, with no limit per address.
 tickets     new accounts from WORKERS processes, each from addresses of its own, as fast as they can, with no limit
             per address; meanwhile a bystander's ticket and ten devices of one player are tried every second.
-shared      one address shared by players and a stranger: 40 slow connections of the stranger beside 20 calls of a
-            player; failed logins of the stranger with made-up secrets beside 40 players who log in; 40 new players
-            who start and start again.
+shared      one address shared by players and a stranger: 40 slow connections of the stranger, and then 40 that
+            leave their replies unread, beside 20 calls of a player; failed logins of the stranger with made-up
+            secrets beside 40 players who log in and 10 new players of a platform; 40 new players who start and start
+            again.
 members     a body of one object with 19,990 members, 208 KB, sent without a ticket: what each costs, and a player's
             call beside 4 and 16 such senders.
 hoard       one player uploads 1 MB records under 300 new mission keys; what is kept, and what GetUserAllData then
@@ -28,6 +29,7 @@ import multiprocessing
 import os
 import pathlib
 import resource
+import select
 import socket
 import statistics
 import subprocess
@@ -262,6 +264,43 @@ def tickets():
     server.stop()
 
 
+def platform_newcomer(port, source):
+    """Whether a new player of a platform starts as the game does: asks for their account, and makes it."""
+
+    def ask(create):
+        body = {"kind": "platform", "secret": os.urandom(32).hex(), "titleId": "T", "createAccount": create}
+        return call(port, "login", body, source=source) or {}
+    reply = ask(False)
+    return "data" in (ask(True) if reply.get("error") == "AccountNotFound" else reply)
+
+
+def unread(address):
+    """Beside a stranger's connections that each leave a reply of 6 MB unread, more than the sockets on both sides
+    hold, so that it stays with the server: 40, where the address may hold 8 connections."""
+    server = Server("--connections-per-address", "8")
+    port = server.port
+    ticket = login(port, "player", address)["data"]["ticket"]
+    own = login(port, "stranger", address)["data"]
+    for _ in range(60):
+        subprocess.run([str(PROGRAM), "gift", "--data-dir", server.folder.name, "--player", own["playerId"],
+                        "--title", "x" * 100_000, "--item", "100", "1"], check=True, stdout=subprocess.DEVNULL)
+    body = json.dumps({"function": "GetPushData", "arguments": {}}).encode()
+    request = (f"POST /function HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Bearer {own['ticket']}\r\n"
+               f"Content-Length: {len(body)}\r\n\r\n").encode() + body
+    peers = []
+    for _ in range(40):
+        peer = socket.create_connection(("127.0.0.1", port), timeout=5, source_address=(address, 0))
+        peer.sendall(request)
+        select.select([peer], [], [], 5)
+        peers.append(peer)
+    calls = sum("data" in (call(port, "time", {}, ticket, address) or {}) for _ in range(20))
+    for peer in peers:
+        peer.close()
+    print(f"  beside 40 connections of a stranger that leave a reply of 6 MB unread, where the address may hold 8, "
+          f"{calls} of 20 calls of a player at that address answered")
+    server.stop()
+
+
 def shared():
     seconds = min(SECONDS, 30.0)
     server = Server()
@@ -282,6 +321,8 @@ def shared():
     stranger.join()
     print(f"shared: beside 40 slow connections of a stranger, {calls} of 20 calls of a player at that address answered")
 
+    unread(address)
+
     players = [f"returning-{i}" for i in range(40)]
     for secret in players:
         login(port, secret, "127.0.0.10")
@@ -293,8 +334,9 @@ def shared():
         guesses += 1
         refused += reply.get("error") == "ServiceUnavailable"
     answered = sum("data" in (login(port, secret, address) or {}) for secret in players)
+    newcomers = sum(platform_newcomer(port, address) for _ in range(10))
     print(f"  after {guesses} failed logins of a stranger ({refused} of them turned away), {answered} of 40 "
-          f"players at that address logged in")
+          f"players at that address logged in, and {newcomers} of 10 new players of a platform started there")
 
     other = "127.0.0.11"
     first = sum("data" in (login(port, f"new-{i}", other) or {}) for i in range(40))

@@ -6,6 +6,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Lines.h"
 #include "engine/core/Log.h"
 #include "engine/platform/ErrorBox.h"
 #include "engine/platform/MainLoop.h"
@@ -86,7 +87,7 @@ int main(int argc, char** argv) {
         app.parse(argc, argv);
         Play(given);
     } catch (const CLI::ParseError& error) {
-        return app.exit(error) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+        return Lines::ExitOfParsing(app, error) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const std::exception& error) {
         Log::Print(error.what());
         ShowErrorBox(error.what());

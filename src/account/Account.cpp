@@ -130,14 +130,14 @@ void SetCoin(int value) {
 }
 
 void AddCoin(int value) {
-    LogItem::AddRecord(LogItem::kAddCoin, value);
+    LogItem::AddRecord(LogItem::Code::AddCoin, value);
     SetCoin(Math::SaturatingAdd(Coin(), value));
 }
 
 bool UseCoin(int value) {
     if (Coin() < value) return false;
     SetCoin(Coin() - value);
-    LogItem::AddRecord(LogItem::kUseCoin, value);
+    LogItem::AddRecord(LogItem::Code::UseCoin, value);
     return true;
 }
 
@@ -160,7 +160,7 @@ void SetCash(int value) {
 }
 
 void AddCash(int value) {
-    LogItem::AddRecord(LogItem::kAddCash, value);
+    LogItem::AddRecord(LogItem::Code::AddCash, value);
     SetCash(Math::SaturatingAdd(Cash(), value));
 }
 
@@ -174,7 +174,7 @@ void SetPremiumCash(int value) {
 }
 
 void AddPremiumCash(int value) {
-    LogItem::AddRecord(LogItem::kAddPremiumCash, value);
+    LogItem::AddRecord(LogItem::Code::AddPremiumCash, value);
     SetPremiumCash(Math::SaturatingAdd(PremiumCash(), value));
 }
 
@@ -187,7 +187,7 @@ bool UseCash(int value) {
     const int left = Math::SaturatingAdd(Cash(), -value);
     SetCash(left);
     if (left >= 0) {
-        LogItem::AddRecord(LogItem::kUseCash, value);
+        LogItem::AddRecord(LogItem::Code::UseCash, value);
     } else {
         SetPremiumCash(PremiumCash() + left);
         SetCash(0);

@@ -16,12 +16,21 @@ void Raise(std::string_view key, int amount) {
 
 } // namespace
 
-void AddRecord(std::string_view key, int value) {
+std::string_view KeyOf(Code code) {
+    // In the order of `Code`.
+    constexpr std::array kKeys{kAddCash, kAddPremiumCash, kAddCoin, kUseCash, kUseCoin};
+    static_assert(kKeys.size() == static_cast<size_t>(Code::UseCoin) + 1);
+    return kKeys.at(static_cast<size_t>(code));
+}
+
+void AddRecord(Code code, int value) {
+    const std::string_view key = KeyOf(code);
     Raise(key, value);
     Raise(CountKey(key), 1);
 }
 
-void GetRecord(std::string_view key) {
+void GetRecord(Code code) {
+    const std::string_view key = KeyOf(code);
     Log::Error(fmt::format("{}: {} in {} records", key, Store::GetInt(key), Store::GetInt(CountKey(key))));
 }
 

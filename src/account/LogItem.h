@@ -12,8 +12,14 @@ inline constexpr std::string_view kCodes[] = {kAddCash, kAddPremiumCash, kAddCoi
 /// The key of the number of a code's records: "AC_C".
 std::string CountKey(std::string_view code);
 
-void AddRecord(std::string_view key, int value);
+/// The movements it keeps, one code each: the ledger writes no key but theirs.
+enum class Code { AddCash, AddPremiumCash, AddCoin, UseCash, UseCoin };
+
+/// The key that the code's sum is stored under.
+std::string_view KeyOf(Code code);
+
+void AddRecord(Code code, int value);
 /// Writes the code's figures to the error log.
-void GetRecord(std::string_view key);
+void GetRecord(Code code);
 
 } // namespace game::LogItem

@@ -6,27 +6,31 @@
 
 namespace game {
 
-TutorialRecord TutorialRecord::Load(std::string_view key) {
-    return FromJson<TutorialRecord>(Store::GetString(key)).value_or(TutorialRecord());
+std::string TutorialRecord::KeyOf(std::string_view guide) {
+    return fmt::format("{}{}", KEY_PREFIX, guide);
 }
 
-void TutorialRecord::Save(std::string_view key, const TutorialRecord& record) {
-    Store::SetString(key, ToJson(record));
+TutorialRecord TutorialRecord::Load(std::string_view guide) {
+    return FromJson<TutorialRecord>(Store::GetString(KeyOf(guide))).value_or(TutorialRecord());
+}
+
+void TutorialRecord::Save(std::string_view guide, const TutorialRecord& record) {
+    Store::SetString(KeyOf(guide), ToJson(record));
 }
 
 // A fresh record, not none: the device's own record wins over the backend's copy at the next start, where a missing
 // one would be filled from it.
-void TutorialRecord::StartOver(std::string_view key) {
-    const TutorialRecord old = Load(key);
+void TutorialRecord::StartOver(std::string_view guide) {
+    const TutorialRecord old = Load(guide);
     TutorialRecord fresh{.listClear = old.listClear};
     if (old.step < kSkipped) {
         for (int step = 0; step < old.step; ++step) AddOnce(fresh.listClear, step);
     }
-    Save(key, fresh);
+    Save(guide, fresh);
 }
 
 void TutorialRecord::StartOverAll() {
-    for (const std::string_view key : {KEY_LOBBY, KEY_BATTLE}) StartOver(key);
+    for (const std::string_view guide : {GUIDE_LOBBY, GUIDE_BATTLE}) StartOver(guide);
 }
 
 } // namespace game

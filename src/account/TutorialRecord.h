@@ -11,6 +11,9 @@ struct TutorialRecord {
     static constexpr std::string_view KEY_PREFIX = "TUTORIAL_";
     static constexpr std::string_view KEY_LOBBY = "TUTORIAL_SceneLobbyTutorials";
     static constexpr std::string_view KEY_BATTLE = "TUTORIAL_SceneBattleTutorials";
+    /// The guides' names, which their keys end in.
+    static constexpr std::string_view GUIDE_LOBBY = KEY_LOBBY.substr(KEY_PREFIX.size());
+    static constexpr std::string_view GUIDE_BATTLE = KEY_BATTLE.substr(KEY_PREFIX.size());
     /// The step of a guide that this player need not see.
     static constexpr int kSkipped = 100;
 
@@ -20,13 +23,15 @@ struct TutorialRecord {
     std::vector<int> listClear; ///< steps that were completed by number
     FIELDS(isStart, step, isReward, listClear)
 
-    /// The record stored under that key; a fresh one if there is none or it is damaged.
-    static TutorialRecord Load(std::string_view key);
-    /// Stores it under that key; the write asks for its upload by itself.
-    static void Save(std::string_view key, const TutorialRecord& record);
-    /// Starts the guide stored under that key over, from its first step, but keeps as completed every step that it
-    /// has completed: a step that gives something gives it once, and ends at once when it finds itself completed.
-    static void StartOver(std::string_view key);
+    /// The key of the guide of that name: a guide can reach no record but its own.
+    static std::string KeyOf(std::string_view guide);
+    /// The record of the guide of that name; a fresh one if there is none or it is damaged.
+    static TutorialRecord Load(std::string_view guide);
+    /// Stores it as that guide's; the write asks for its upload by itself.
+    static void Save(std::string_view guide, const TutorialRecord& record);
+    /// Starts the guide of that name over, from its first step, but keeps as completed every step that it has
+    /// completed: a step that gives something gives it once, and ends at once when it finds itself completed.
+    static void StartOver(std::string_view guide);
     /// Starts the lobby's and the battle's guides over.
     static void StartOverAll();
 };

@@ -14,6 +14,14 @@ struct GameEdit {
     bool isInvincibilityMonster = false;
     /// The player does not begin to fire.
     bool isStopAttack = false;
+
+    // Read by nothing: a run's first zone, a tutorial taken as done, hard mode, shots without damage, and no
+    // level-up popup.
+    int startZone = 0;
+    bool isTutorialClear = false;
+    bool isHardMode = false;
+    bool isAttackZero = false;
+    bool isDisableLevelPopop = false;
 };
 
 } // namespace game

@@ -1,5 +1,6 @@
 #include "app/ServiceManager.h"
 
+#include "app/popups/UIPopupMessage.h"
 #include "engine/content/Register.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Settings.h"
@@ -22,6 +23,7 @@ double ServiceManager::MsTime() {
 
 void ServiceManager::SetServerTime(Date date) {
     if (date == Date()) return;
+    isComplete = true;
     m_serverTime = date;
     m_initSeconds = static_cast<float>(Time::Real());
 }
@@ -30,6 +32,11 @@ void ServiceManager::OpenStoreURL(bool isOpen) {
     if (!isOpen) return;
     services::Services::Get().storeFront->OpenUrl(Settings::Get("store.url"));
     Engine::Current().Quit();
+}
+
+Ref<UIPopupMessage> ServiceManager::MsgBox() {
+    if (!m_msgBox) m_msgBox = FindComponent<UIPopupMessage>(Search::All);
+    return m_msgBox;
 }
 
 } // namespace game

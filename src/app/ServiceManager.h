@@ -5,6 +5,8 @@
 
 namespace game {
 
+class UIPopupMessage;
+
 /// The game clock, by which days, seasons and events are judged. The system's date has no part in it.
 class ServiceManager final : public SingletonDontDestroyed<ServiceManager> {
     COMPONENT(ServiceManager, SingletonDontDestroyed<ServiceManager>);
@@ -22,6 +24,11 @@ public:
 
     /// With true, opens the game's store page and quits.
     static void OpenStoreURL(bool isOpen);
+    /// The scene's message box, if it has one, found on first use. Nothing asks it.
+    Ref<UIPopupMessage> MsgBox();
+
+    /// Set once a server time was accepted. Nothing reads it.
+    bool isComplete = false;
     /// The lobby's start waits while this holds. The game's own flow never sets it.
     bool isConnecting = false;
 
@@ -29,6 +36,7 @@ private:
     Date m_serverTime;
     /// The real clock when `m_serverTime` was set.
     float m_initSeconds = 0;
+    Ref<UIPopupMessage> m_msgBox;
 };
 
 } // namespace game

@@ -114,7 +114,7 @@ void PanelLobbyMain::OnLocalize() {
     const int best =
         Selection::IsHard() ? GameManager::CHAPTER::ClearFloorH(number) : GameManager::CHAPTER::ClearFloorN(number);
     txtChapterTitle->SetText(Format("{0}. {1}", number, STR::To("TXT_CHAPTER_TITLE_", number)));
-    txtBestFloor->SetText(Format("{0} {1}", STR::TXT_WORLD_BEST_STAGE(), best));
+    txtBestFloor->SetText(Format(STR::TXT_WORLD_BEST_FLOOR(), best));
 }
 
 void PanelLobbyMain::UpdateIcon() {

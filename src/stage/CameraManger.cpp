@@ -5,6 +5,8 @@
 #include "engine/core/Scenes.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/widgets/Stick.h"
 
 namespace game {
 namespace {
@@ -14,6 +16,9 @@ constexpr std::string_view kSurvivalScene = "9999_Survive";
 constexpr float kOpeningLead = 100;
 constexpr float kPortrait = 0.5625f;
 constexpr float kZoneSoftWidth = 0.9f;
+/// What a player keeps between its feet and the stick's ring at rest, in design units: room for the ring at its feet,
+/// and a little more.
+constexpr float kAboveStick = 48;
 
 struct Current {
     Ref<CameraManger> s_this;
@@ -49,14 +54,38 @@ void CameraManger::Shake(float force) {
 void CameraManger::EnterZone(Ref<Object> camBox, Vec3 spawnPoint) {
     confiner->SetActive(false);
     if (camBox) {
-        const Vec3 size = camBox->GetComponent<BoxCollider>()->Size();
-        confiner->SetBox(battleCamera->Forward() * -battleCamera->Distance(), size.WithY(1));
+        m_boxSize = camBox->GetComponent<BoxCollider>()->Size().WithY(1);
+        m_boxCenter = battleCamera->Forward() * -battleCamera->Distance();
+        confiner->SetBox(m_boxCenter, m_boxSize);
         confiner->SetPosition(camBox->Position());
         battleCamera->ForcePosition(spawnPoint + Vec3::Forward * kOpeningLead);
         confiner->SetActive(camBox->ActiveInHierarchy());
     }
     m_settling.Stop();
     m_settling = StartTask(coSettle());
+}
+
+std::optional<float> CameraManger::LowestForStick() const {
+    const Ref<Stick> stick = Stick::Current();
+    const Ref<Object> followed = battleCamera->Target();
+    if (!stick || !stick->ActiveInHierarchy() || !followed) return {};
+    const Camera& lens = battleCamera->Lens();
+    const float pixelsPerUnit = Screen::Size().x / Screen::kDesignWidth;
+    const float clearLine = stick->RestArea().Max().y + kAboveStick * pixelsPerUnit;
+    // The view is orthographic: a step of the camera moves every point of the floor on the screen alike.
+    const Vec3 feet = followed->Position();
+    const float shown = lens.WorldToScreen(feet).y;
+    const float perStep = lens.WorldToScreen(feet + Vec3::Forward).y - shown;
+    if (perStep <= 0) return {};
+    return lens.Position().z - (clearLine - shown) / perStep;
+}
+
+void CameraManger::OnAfterFrame() {
+    if (!confiner->ActiveInHierarchy()) return;
+    // The box's far side stays; its near side reaches down as far as the player needs, and back.
+    const float boxLow = confiner->Position().z + m_boxCenter.z - m_boxSize.z / 2;
+    const float more = std::max(0.0f, boxLow - LowestForStick().value_or(boxLow));
+    confiner->SetBox(m_boxCenter - Vec3{0, 0, more / 2}, m_boxSize + Vec3{0, 0, more});
 }
 
 Task CameraManger::coSettle() {

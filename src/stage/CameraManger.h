@@ -26,7 +26,8 @@ public:
     void SetBattleCameraDistance(float distance) { battleCamera->SetDistance(distance); }
 
     /// Keeps the point looked at inside a zone's `camBox`, or lets it roam without one. The camera starts ahead of
-    /// `spawnPoint`, and settles within a second.
+    /// `spawnPoint`, and settles within a second. Below the box, it goes as far as it must to show what it follows
+    /// above the stick at rest.
     void EnterZone(Ref<Object> camBox, Vec3 spawnPoint);
     /// Half the height of the view on a screen of 9:16.
     void SetViewSize(float size);
@@ -36,8 +37,12 @@ public:
 
 protected:
     void OnWake() override;
+    void OnAfterFrame() override;
 
 private:
+    /// How far down the camera may go, at least, to show what it follows above the stick at rest: where it shows it
+    /// just so. None without a stick.
+    std::optional<float> LowestForStick() const;
     Task coSettle();
     Task coCloseIn(Ref<Object> hero, float share, float seconds);
 
@@ -46,6 +51,8 @@ private:
     OptionalRef<ImpulseSource> m_impulse;
 
     Task m_settling;
+    /// The zone's box, as its `camBox` has it.
+    Vec3 m_boxCenter, m_boxSize;
 };
 
 } // namespace game

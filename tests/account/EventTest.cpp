@@ -212,6 +212,21 @@ TEST_F(DroneTest, ATicketCutsShortOnlyTheExpeditionItWasUsedOn) {
     EXPECT_EQ(CDBDron::GetState(), DronState::ING);
 }
 
+// The flag is the device's alone: a new device of the player finds the drone home only if its record says so.
+TEST_F(DroneTest, ATicketBringsTheDroneHomeForTheWholeAccount) {
+    GoOnline();
+    CDBDron::SetSelectIndex(1);
+    ASSERT_TRUE(CDBDron::StartDron(1));
+    ACCOUNT::SetUsingDronTicket("True");
+    ShowPanel<PanelDronChange>("UI/Drone/DroneChange");
+    ASSERT_EQ(CDBDron::GetState(), DronState::COMPLETE);
+
+    Store::DeleteKey("ACCOUNT_UsingDronTicket");
+    SaveAndRestart();
+    GoOnline();
+    EXPECT_EQ(CDBDron::GetState(), DronState::COMPLETE);
+}
+
 TEST_F(DroneTest, AnExpeditionToAChapterThatIsGoneComesBackEmpty) {
     CheckedPrefs::SetString("dronData", R"({"index":77})");
     EXPECT_EQ(CDBDron::GetState(), DronState::COMPLETE);

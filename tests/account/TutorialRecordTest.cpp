@@ -29,8 +29,8 @@ TEST_F(TutorialRecordTest, StartingOverKeepsTheCompletedStepsAndGoesUp) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
         Store::SetString(TutorialRecord::KEY_LOBBY, c.stored);
-        TutorialRecord::StartOver(TutorialRecord::KEY_LOBBY);
-        const TutorialRecord fresh = TutorialRecord::Load(TutorialRecord::KEY_LOBBY);
+        TutorialRecord::StartOver(TutorialRecord::GUIDE_LOBBY);
+        const TutorialRecord fresh = TutorialRecord::Load(TutorialRecord::GUIDE_LOBBY);
         EXPECT_EQ(fresh.step, 0);
         EXPECT_EQ(fresh.listClear, c.kept);
     }

@@ -11,10 +11,12 @@ TEST_F(ServiceManagerTest, TheClockIsTheServersPlusRealTime) {
     ServiceManager& clock = ServiceManager::Instance();
     Skip(Span::FromSeconds(100));
     clock.SetServerTime(Date());
+    EXPECT_FALSE(clock.isComplete);
     EXPECT_FALSE(clock.IsConnected());
     EXPECT_EQ(ServiceManager::TIME().Year(), 1);
 
     clock.SetServerTime(*Date::From(2030, 12, 31, 23, 59, 59));
+    EXPECT_TRUE(clock.isComplete);
     Time::SetScale(0);
     m_clock->SetSystemDate(*Date::From(1999, 1, 1));
     RunSeconds(1.5);

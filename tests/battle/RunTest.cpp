@@ -326,6 +326,16 @@ TEST_F(SurvivalTest, WavesKeepComingUntilTheyAreStopped) {
     EXPECT_FALSE(RunUntil([] { return Living() > 0; }, 15));
 }
 
+TEST_F(SurvivalTest, NoMoreThanFiftyLiveHoweverManyWavesComeAtOnce) {
+    StartSurvival();
+    const Ref<MapZoneSurvival> zone = FindComponent<MapZoneSurvival>();
+    zone->StopRespawn();
+    for (int i = 0; i < 20; ++i) zone->CreateWave();
+    RunFrames(1);
+    EXPECT_LE(Living(), 50);
+    EXPECT_GE(Living(), 45);
+}
+
 TEST_F(SurvivalTest, AShotThatOutlivesItsMonsterLeavesACoinOfTheRun) {
     StartSurvival();
     ASSERT_TRUE(RunUntil([] { return Living() > 0; }, 30));

@@ -105,6 +105,20 @@ protected:
         RunFrames();
     }
 
+    /// Connects and mails a gift; the mailbox goes up with the gift held, the confirmation never arrives, and the game
+    /// starts again as another device of the player, which holds only the account.
+    void MailAGiftAndStartAnotherDevice() {
+        Connect();
+        MailAGift();
+        Request::Upload(SYNC_TYPE::MAIL);
+        Backend().SetReachable(false);
+        Settle();
+        const std::string account = ACCOUNT::AccountID();
+        Restart();
+        Store::DeleteAll();
+        ACCOUNT::SetAccountID(account);
+    }
+
     PlayerDatabase::Entries GiftsOnBackend() const {
         return PlayerDatabase(m_options.dataDir, Durability::AgainstKills).ReadGifts(ACCOUNT::BackendPlayerID());
     }
@@ -261,17 +275,7 @@ TEST_F(RequestTest, AHeldGiftIsConfirmedAsSoonAsTheBackendAnswersAgain) {
 }
 
 TEST_F(RequestTest, ANewDeviceMakesNoSecondMailOfAGiftThatTheAccountMailed) {
-    Connect();
-    MailAGift();
-    // The mailbox goes up with the gift held; the confirmation never arrives, and the device is lost.
-    Request::Upload(SYNC_TYPE::MAIL);
-    Backend().SetReachable(false);
-    Settle();
-    const std::string account = ACCOUNT::AccountID();
-    Restart();
-    Store::DeleteAll();
-    ACCOUNT::SetAccountID(account);
-
+    MailAGiftAndStartAnotherDevice();
     Connect();
     // As the lobby does.
     CDBMail::Build(true);
@@ -285,18 +289,8 @@ TEST_F(RequestTest, ANewDeviceMakesNoSecondMailOfAGiftThatTheAccountMailed) {
 }
 
 TEST_F(RequestTest, AnEstablishedDeviceMakesNoSecondMailOfAGiftThatAnotherMailed) {
-    Connect();
-    MailAGift();
-    // The mailbox goes up with the gift held, and the confirmation never arrives.
-    Request::Upload(SYNC_TYPE::MAIL);
-    Backend().SetReachable(false);
-    Settle();
-    const std::string account = ACCOUNT::AccountID();
-
-    // Another device of the player, with a mailbox of its own, empty.
-    Restart();
-    Store::DeleteAll();
-    ACCOUNT::SetAccountID(account);
+    MailAGiftAndStartAnotherDevice();
+    // With a mailbox of its own, empty.
     CheckedPrefs::SetString(CDBMail::TOTAL_LIST_KEY, "");
     Connect();
     CDBMail::Build(true);

@@ -1,6 +1,7 @@
 #include "check-content/Check.h"
 
 #include "engine/core/Fault.h"
+#include "engine/core/Log.h"
 
 namespace check {
 namespace {
@@ -15,7 +16,7 @@ std::map<std::string_view, void (*)(Problems&)>& Checks() {
 
 bool Register(std::string_view name, void (*check)(Problems&)) {
     if (Checks().emplace(name, check).second) return true;
-    fmt::print(stderr, "The check {} is defined twice.\n", name);
+    engine::Log::Print("The check {} is defined twice.", name);
     std::abort();
 }
 

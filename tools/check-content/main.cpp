@@ -1,10 +1,11 @@
 // check-content [FOLDER...]: checks the shipped content, with the files of these folders in place of shipped ones.
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 #include <CLI/CLI.hpp>
 
 #include "check-content/Check.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Lines.h"
 
 int main(int argc, char** argv) {
     engine::EngineOptions options;
@@ -14,12 +15,12 @@ int main(int argc, char** argv) {
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
-        return app.exit(error);
+        return engine::Lines::ExitOfParsing(app, error);
     }
     const engine::Engine engine(options);
 
     const check::Problems problems = check::Run();
-    for (const std::string& problem : problems) fmt::print("{}\n", problem);
-    fmt::print("{} problem(s) in the content\n", problems.size());
+    for (const std::string& problem : problems) engine::Lines::Out(problem);
+    engine::Lines::Out(fmt::format("{} problem(s) in the content", problems.size()));
     return problems.empty() ? 0 : 1;
 }

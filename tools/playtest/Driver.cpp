@@ -9,6 +9,7 @@
 #include "engine/render/Screen.h"
 #include "engine/store/Store.h"
 #include "playtest/Arguments.h"
+#include "playtest/DeclaredKeys.h"
 #include "services/Services.h"
 #include "services/backend/BackendClient.h"
 #include "title/Boot.h"
@@ -59,6 +60,7 @@ void Driver::Start() {
         if (!names.contains(name)) names.emplace(name);
     });
 
+    if (m_options.resources.empty()) HoldKeysToTheDeclaration();
     Screen::SetSize(m_options.width, m_options.height);
     Store::Open();
     if (!m_options.backend.empty()) Settings::Override("backend.url", m_options.backend);

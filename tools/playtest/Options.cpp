@@ -4,6 +4,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include "engine/core/Lines.h"
+
 namespace playtest {
 namespace {
 
@@ -53,7 +55,7 @@ Options ParseOptions(int argc, char** argv) {
             app.parse(argc, argv);
         }
     } catch (const CLI::ParseError& error) {
-        std::exit(app.exit(error) == 0 ? EXIT_SUCCESS : EXIT_FAILURE);
+        std::exit(engine::Lines::ExitOfParsing(app, error) == 0 ? EXIT_SUCCESS : EXIT_FAILURE);
     }
     return options;
 }

@@ -213,6 +213,10 @@ Area PictureOf(Object& object) {
     return image ? image->PictureIn(RectOf(object).ScreenArea()) : Area();
 }
 
+std::vector<Ref<Object>> Tiles() {
+    return Shown([](Object& object) { return Image::IsTile(object); });
+}
+
 std::vector<Ref<Object>> Pictures() {
     return Shown([](Object& object) { return !PictureOf(object).IsEmpty(); });
 }

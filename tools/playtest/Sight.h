@@ -44,5 +44,7 @@ std::vector<engine::Ref<engine::Object>> LabelsAndControls();
 /// order they are painted; and where that picture shows.
 std::vector<engine::Ref<engine::Object>> Pictures();
 engine::Area PictureOf(engine::Object& object);
+/// The tiles (`Image::IsTile`) that are shown, in the order they are painted.
+std::vector<engine::Ref<engine::Object>> Tiles();
 
 } // namespace playtest::Sight

@@ -1,6 +1,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "engine/core/Lines.h"
 #include "playtest/Command.h"
 
 int main(int argc, char** argv) {
@@ -17,14 +18,14 @@ int main(int argc, char** argv) {
             ++lineNumber;
             Arguments args(line);
             if (args.AtEnd()) continue;
-            std::cout << ToLine(Execute(driver, std::move(args))) << '\n' << std::flush;
+            engine::Lines::Out(ToLine(Execute(driver, std::move(args))));
             driver.Proofread();
         }
         lineNumber = 0;
         driver.FinishProofreading();
     } catch (const std::exception& error) {
         const std::string where = lineNumber > 0 ? fmt::format("line {} ({}): ", lineNumber, line) : "";
-        std::cout << ToLine({{"error", where + error.what()}}) << '\n' << std::flush;
+        engine::Lines::Out(ToLine({{"error", where + error.what()}}));
         return EXIT_FAILURE;
     }
     return EXIT_SUCCESS;

@@ -1,9 +1,11 @@
 #include <chrono>
 #include <cstdlib>
+#include <limits>
 
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
 
+#include "engine/core/Lines.h"
 #include "engine/core/Log.h"
 #include "engine/crypto/Digest.h"
 #include "engine/json/Serialize.h"
@@ -20,6 +22,9 @@ constexpr int kDefaultPort = 8470;
 constexpr int kHighestPort = 65535;
 constexpr int kGiftIdBytes = 8;
 constexpr size_t kMegabyte = size_t{1024} * 1024;
+/// The longest a request may be given to come: a day. Beyond it no client waits, and the server's wait would overflow.
+constexpr unsigned kMostSeconds = 86'400;
+constexpr int kMostCount = 1'000'000;
 
 struct CommandLine {
     BackendServer::Options backend;
@@ -37,8 +42,7 @@ Date Now() {
 }
 
 void Say(const std::string& line) {
-    std::puts(line.c_str());
-    std::fflush(stdout);
+    Lines::Out(line);
 }
 
 void Declare(CLI::App& app, CommandLine& given) {
@@ -53,21 +57,29 @@ void Declare(CLI::App& app, CommandLine& given) {
     certificate->needs(key);
     key->needs(certificate);
     app.add_option("--minimum-version", given.backend.minimumVersion, "Older games are told to update");
-    app.add_option("--connections-per-address", given.http.connectionsPerAddress, "0: no limit")->capture_default_str();
+    // Every number is checked for its range here, so that none can wrap round, or a negative one mean "no limit".
+    app.add_option("--connections-per-address", given.http.connectionsPerAddress, "0: no limit")
+        ->check(CLI::Range(0, kMostCount))
+        ->capture_default_str();
     app.add_option("--head-seconds", given.http.headSeconds,
                    "A request's head must come whole within them; 0: no limit")
+        ->check(CLI::Range(0U, kMostSeconds))
         ->capture_default_str();
     app.add_option("--request-seconds", given.http.requestSeconds,
                    "A whole request, its body too, must come within them; 0: no limit")
+        ->check(CLI::Range(0U, kMostSeconds))
         ->capture_default_str();
     app.add_option("--connection-megabytes", given.connectionMegabytes,
                    "What all connections together may hold; past it new ones are closed. 0: no limit")
+        ->check(CLI::Range(0, kMostCount))
         ->capture_default_str();
     // The older name still works.
     app.add_option("--failed-logins-per-minute,--logins-per-minute", given.backend.failedLogins.count,
                    "From one address; those that succeed are not limited; 0: no limit")
+        ->check(CLI::Range(0, kMostCount))
         ->capture_default_str();
     app.add_option("--accounts-per-hour", given.backend.accounts.count, "New ones, from one address; 0: no limit")
+        ->check(CLI::Range(0, kMostCount))
         ->capture_default_str();
 
     CLI::App* gift = app.add_subcommand("gift", "Queue a gift, which the player gets once, as a mail");
@@ -76,7 +88,7 @@ void Declare(CLI::App& app, CommandLine& given) {
     gift->add_option("--body", given.gift.body, "Likewise");
     gift->add_option("--item", given.items, "A grant id and a count; may be repeated")
         ->required()
-        ->check(CLI::PositiveNumber);
+        ->check(CLI::Range(1, std::numeric_limits<int>::max()));
 
     CLI::App* ban = app.add_subcommand("ban", "Refuse a player's logins and calls");
     ban->add_option("--player", given.player, "The id that the game's settings show")->required();
@@ -131,7 +143,7 @@ int main(int argc, char** argv) {
             Serve(given);
         }
     } catch (const CLI::ParseError& error) {
-        return app.exit(error) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+        return Lines::ExitOfParsing(app, error) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const std::exception& error) {
         Log::Print(error.what());
         return EXIT_FAILURE;

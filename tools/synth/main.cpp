@@ -10,6 +10,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/Lines.h"
 #include "synth/Studio.h"
 #include "synth/Vorbis.h"
 
@@ -55,7 +56,7 @@ int main(int argc, char** argv) {
             if (!made.empty()) ForgetOldSounds(folder, std::filesystem::path(recipe).stem().string() + ".list", made);
         }
     } catch (const std::exception& error) {
-        fmt::print(stderr, "{}\n", error.what());
+        engine::Lines::Err(error.what());
         return EXIT_FAILURE;
     }
     return EXIT_SUCCESS;

@@ -99,6 +99,12 @@ bool StartDron(int nChapter) {
     return true;
 }
 
+void ReturnNow() {
+    if (!Load() || IsComplete()) return;
+    GetData()->dateEnd.SetDateTime(ServiceManager::TIME());
+    Save();
+}
+
 bool GetReward(std::vector<DronRewardData>& list, bool isAds) {
     list.clear();
     if (!IsComplete()) return false;

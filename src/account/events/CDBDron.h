@@ -45,6 +45,8 @@ int GetRemainDay();
 
 /// False while offline, while the drone is not collected, and for a chapter without an expedition.
 bool StartDron(int nChapter);
+/// Brings an expedition that is away home now, as tickets do, and saves it, so that the backend's copy has it home too.
+void ReturnNow();
 /// Collects an expedition that is over: grants its rewards and lists them. An ad raises amounts and chances.
 bool GetReward(std::vector<DronRewardData>& list, bool isAds);
 

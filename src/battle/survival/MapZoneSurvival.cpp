@@ -79,7 +79,12 @@ Task MapZoneSurvival::coSpawn() {
 void MapZoneSurvival::CreateWave() {
     const Data_Wave_GroupRow* wave = DrawWave(*m_stageRow);
     if (!wave) return;
-    for (const Data_Wave_MonRow* row : MonstersOf(*wave)) CreateMonster(*row);
+    // A whole group on top of 49 would pass the cap.
+    int room = kMostMonsters - LivingCount();
+    for (const Data_Wave_MonRow* row : MonstersOf(*wave)) {
+        if (room <= 0) break;
+        if (CreateMonster(*row)) --room;
+    }
 }
 
 void MapZoneSurvival::CreateMonster(const Data_StageRow& stageRow) {
@@ -123,7 +128,10 @@ Task MapZoneSurvival::coUpdateExp(std::vector<Ref<IngameDropObject>> drops) {
 }
 
 int MapZoneSurvival::LivingCount() const {
-    return static_cast<int>(std::ranges::count_if(m_monsterList, IsPresent));
+    // One readied in this frame is alive only from its end, but it counts already.
+    return static_cast<int>(std::ranges::count_if(m_monsterList, [](const Ref<MonsterBase>& monster) {
+        return IsPresent(monster) || (monster && monster->IsInPlay() && monster->Hp() > 0);
+    }));
 }
 
 Ref<MonsterBase> MapZoneSurvival::ReuseOrMake(const Data_Wave_MonRow& row) {

@@ -26,6 +26,8 @@ public:
     void ReadyMonster();
     /// No more waves come.
     void StopRespawn() { m_respawnCoroutine.Stop(); }
+    /// Brings one wave of the stage, as far as the most that may live at once (50) allows.
+    void CreateWave();
 
     /// An opening as the chapters have it: the talent's free ability, and the floor's coins.
     Task coBattleStart();
@@ -38,7 +40,6 @@ protected:
 private:
     Task coBattle();
     Task coSpawn();
-    void CreateWave();
     int LivingCount() const;
     Ref<MonsterBase> ReuseOrMake(const Data_Wave_MonRow& row);
 

@@ -10,7 +10,7 @@ REGISTER(TutorialBase);
 
 TutorialBase::JSONData& TutorialBase::Record() {
     if (!m_jsonData) {
-        m_jsonData = TutorialRecord::Load(SAVE_KEY());
+        m_jsonData = TutorialRecord::Load(Name());
         m_jsonData->step = std::max(m_jsonData->step, 0);
     }
     return *m_jsonData;
@@ -25,11 +25,11 @@ int TutorialBase::Load() {
 }
 
 void TutorialBase::Save() {
-    TutorialRecord::Save(SAVE_KEY(), Record());
+    TutorialRecord::Save(Name(), Record());
 }
 
 void TutorialBase::ClearData() {
-    TutorialRecord::StartOver(SAVE_KEY());
+    TutorialRecord::StartOver(Name());
 }
 
 void TutorialBase::CompleteCurrentStep(int nClearStep) {

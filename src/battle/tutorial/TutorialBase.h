@@ -15,7 +15,8 @@ public:
 
     using JSONData = TutorialRecord;
 
-    virtual std::string SAVE_KEY() const { return std::string(SAVE_STR) + Name(); }
+    /// The key of its record, which its name ends in.
+    std::string SAVE_KEY() const { return TutorialRecord::KeyOf(Name()); }
     /// Reads the record the first time, and returns the step. A player who came with an account skips every tutorial.
     virtual int Load();
     virtual void Save();

@@ -13,6 +13,7 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Rect.h"
+#include "engine/ui/tween/TweenPosition.h"
 #include "engine/ui/widgets/Control.h"
 #include "engine/ui/widgets/Image.h"
 #include "engine/ui/widgets/Label.h"
@@ -37,13 +38,13 @@ constexpr float kSettled = 2 * kStep;
 /// Backdrops larger than this share of the screen are what hints stand on, not what they hide.
 constexpr float kLargestShare = 0.2f;
 
-/// The texts, controls and pictures over the fight that a hint should leave in sight, such as the gate's arrow, but
-/// for the hints themselves.
+/// The texts, controls and pictures over the fight that a hint should leave in sight, but for what the hints show.
 void CollectScreen(std::span<const Ref<Rect>> hints, float largest, std::vector<Area>& found) {
     for (Canvas* canvas : Canvas::All(CanvasSpace::Screen)) {
         for (const Ref<Rect>& rect : canvas->Owner().GetComponentsInChildren<Rect>()) {
-            if (std::ranges::find(hints, rect) != hints.end()) continue;
             const Object& object = rect->Owner();
+            const auto isPartOf = [&](const Ref<Rect>& hint) { return object.IsUnder(hint->Owner()); };
+            if (std::ranges::any_of(hints, isPartOf)) continue;
             const Ref<Label> label = object.GetComponent<Label>();
             const Ref<Image> image = object.GetComponent<Image>();
             Area area;
@@ -56,13 +57,25 @@ void CollectScreen(std::span<const Ref<Rect>> hints, float largest, std::vector<
     }
 }
 
-float Overlap(Area a, const std::vector<Area>& inSight) {
+float Overlap(const std::vector<Area>& parts, const std::vector<Area>& inSight) {
     float overlap = 0;
-    for (const Area& shown : inSight) {
-        const Area both = a.Intersect(shown);
-        if (!both.IsEmpty()) overlap += both.width * both.height;
+    for (const Area& part : parts) {
+        for (const Area& shown : inSight) {
+            const Area both = part.Intersect(shown);
+            if (!both.IsEmpty()) overlap += both.width * both.height;
+        }
     }
     return overlap;
+}
+
+Area Moved(Area area, Vec2 by) {
+    return {area.x + by.x, area.y + by.y, area.width, area.height};
+}
+
+/// Both, and what lies between.
+Area Spanning(Area a, Area b) {
+    return Area::Between({std::min(a.x, b.x), std::min(a.y, b.y)},
+                         {std::max(a.Max().x, b.Max().x), std::max(a.Max().y, b.Max().y)});
 }
 
 } // namespace
@@ -92,6 +105,29 @@ std::vector<Area> BattleHints::ObstacleAreas() {
     return areas;
 }
 
+std::vector<Area> BattleHints::Showing(const Rect& hint) {
+    std::vector<Area> parts;
+    if (!hint.Owner().ActiveInHierarchy()) return parts;
+    const float pixelsPerUnit = Screen::Size().x / Screen::kDesignWidth;
+    for (const Ref<Rect>& rect : hint.Owner().GetComponentsInChildren<Rect>()) {
+        const Object& object = rect->Owner();
+        if (const Ref<Label> label = object.GetComponent<Label>(); label && !label->Text().empty()) {
+            parts.push_back(rect->ScreenArea());
+        } else if (const Ref<Image> image = object.GetComponent<Image>()) {
+            Area area = image->PictureIn(rect->ScreenArea());
+            if (area.IsEmpty()) continue;
+            // A picture that moves to and fro, as the hand that shows a drag, covers all of its way.
+            if (const Ref<TweenPosition> tween = object.GetComponent<TweenPosition>(); tween && tween->Enabled()) {
+                const Vec2 at = rect->AnchoredPosition();
+                const auto placed = [&](Vec3 end) { return Moved(area, (Vec2{end.x, end.y} - at) * pixelsPerUnit); };
+                area = Spanning(placed(tween->from), placed(tween->to));
+            }
+            parts.push_back(area);
+        }
+    }
+    return parts;
+}
+
 void BattleHints::OnAfterFrame() {
     if (m_homes.size() != hints.size()) {
         m_homes.clear();
@@ -114,26 +150,33 @@ void BattleHints::OnAfterFrame() {
 }
 
 void BattleHints::Place(Rect& hint, Vec2 home, const std::vector<Area>& inSight) const {
-    const Area now = hint.ScreenArea();
+    const std::vector<Area> now = Showing(hint);
+    if (now.empty()) return;
     const Vec2 at = hint.AnchoredPosition();
     const float pixelsPerUnit = Screen::Size().x / Screen::kDesignWidth;
     const Area screen = Screen::Bounds().Inset(kScreenMargin * pixelsPerUnit);
-    const auto areaAt = [&](Vec2 place) {
-        const Vec2 moved = (place - at) * pixelsPerUnit;
-        return Area{now.x + moved.x, now.y + moved.y, now.width, now.height};
+    const auto isOnScreen = [&](const std::vector<Area>& parts) {
+        return std::ranges::all_of(parts, [&](Area part) { return part.Intersect(screen) == part; });
     };
+    const auto areaAt = [&](Vec2 place) {
+        std::vector<Area> parts = now;
+        for (Area& part : parts) part = Moved(part, (place - at) * pixelsPerUnit);
+        return parts;
+    };
+    Area whole = now.front();
+    for (const Area& part : now) whole = Spanning(whole, part);
     // The nearest clear place, up or down, where a step away from the edge that its own place is nearer, where what it
     // is about stands, counts for more than a step towards it; where none is clear, the one that hides least.
-    const float towards = now.Center().y + (home - at).y * pixelsPerUnit > screen.Center().y ? 1.0f : -1.0f;
+    const float towards = whole.Center().y + (home - at).y * pixelsPerUnit > screen.Center().y ? 1.0f : -1.0f;
     Vec2 best = home;
     float least = Overlap(areaAt(home), inSight), nearest = least > 0 ? std::numeric_limits<float>::max() : 0;
     for (float away = kStep; away <= std::min(kFarthest, nearest); away += kStep) {
         for (const float way : {towards, -towards}) {
             const float far = way == towards ? away : away * kAwayCost;
             const Vec2 place = home + Vec2{0, way * away};
-            const Area area = areaAt(place);
-            if (area.Intersect(screen) != area) continue;
-            const float hidden = Overlap(area, inSight);
+            const std::vector<Area> parts = areaAt(place);
+            if (!isOnScreen(parts)) continue;
+            const float hidden = Overlap(parts, inSight);
             if (hidden < least || (hidden <= 0 && far < nearest)) {
                 least = hidden;
                 best = place;
@@ -143,7 +186,7 @@ void BattleHints::Place(Rect& hint, Vec2 home, const std::vector<Area>& inSight)
     }
     // Back to its own place once that is clear; else it stays where it is while that is clear and not much farther off,
     // so as not to follow every step the player takes.
-    const bool isClear = Overlap(now, inSight) <= 0 && now.Intersect(screen) == now;
+    const bool isClear = Overlap(now, inSight) <= 0 && isOnScreen(now);
     if (isClear && least <= 0 && best != home && std::abs((at - home).y) <= std::abs((best - home).y) + kSettled)
         return;
     hint.SetAnchoredPosition(best);

@@ -11,7 +11,8 @@ namespace game {
 
 /// Keeps the battle's hints clear of the player, the bar over it, the stick, the floor's obstacles and the texts,
 /// controls and pictures over the fight, near where each was laid out, which is by what it is about: there while that
-/// is clear, else where it stands while that still is, else at the nearest clear place up or down the screen.
+/// is clear, else where it stands while that still is, else at the nearest clear place up or down the screen. A hint
+/// is a group: its text and its pictures (an arrow, a hand) move together, as one.
 class BattleHints final : public Component {
     COMPONENT(BattleHints, Component);
 
@@ -26,6 +27,8 @@ protected:
     void OnAfterFrame() override;
 
 private:
+    /// Where what `hint` shows lies: a text by its rectangle, a picture by its drawing over the whole way it moves.
+    static std::vector<Area> Showing(const Rect& hint);
     /// Moves `hint` off what should stay in sight, to the nearest clear place from `home`, its own.
     void Place(Rect& hint, Vec2 home, const std::vector<Area>& inSight) const;
 

@@ -1,7 +1,6 @@
 #include "engine/core/Log.h"
 
-#include <cstdio>
-
+#include "engine/core/Lines.h"
 #include "engine/core/State.h"
 
 namespace engine::Log {
@@ -44,10 +43,7 @@ Event<Level, std::string_view>& Written() {
 }
 
 void Print(std::string_view line) noexcept {
-    // stderr is unbuffered, so a write that fails is lost at once; clearing the error lets the next line try afresh.
-    const bool taken =
-        std::fwrite(line.data(), 1, line.size(), stderr) == line.size() && std::fputc('\n', stderr) != EOF;
-    if (!taken) std::clearerr(stderr);
+    Lines::Err(line);
 }
 
 } // namespace engine::Log

@@ -23,9 +23,8 @@ bool Enabled();
 /// Fires for every line, also while the output is off.
 Event<Level, std::string_view>& Written();
 
-/// Writes `line` and a line end to stderr, whether the output is on or off. What stderr does not take (a full disk,
-/// /dev/full) is dropped: a line never ends the game. Every line that the game, playtest and the backend write to
-/// stderr goes through here; the build's own tools (the synthesiser, the content check) print as they like.
+/// Writes `line` and a line end to stderr, whether the output is on or off, as `Lines::Err` does: in one write, and
+/// dropped if stderr does not take it (a full disk, /dev/full, a closed pipe), so that a line never ends the game.
 void Print(std::string_view line) noexcept;
 
 template <class... Args>

@@ -1,6 +1,12 @@
 #include "engine/render/Picture.h"
 
 #include <SDL_image.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include "engine/core/Fault.h"
 
@@ -36,6 +42,74 @@ Surface Lent(const Picture& picture) {
 /// The quality of a saved JPEG, out of 100.
 constexpr int kJpegQuality = 88;
 
+/// What the image library writes, kept in memory: its own writes to a file go unchecked, so that a full disk would
+/// leave a picture cut short and report nothing.
+class Encoded {
+public:
+    Encoded() : m_stream(SDL_AllocRW()) {
+        if (!m_stream) throw Fault(fmt::format("A picture cannot be made: {}", SDL_GetError()));
+        m_stream->hidden.unknown.data1 = this;
+        m_stream->size = [](SDL_RWops* stream) { return static_cast<Sint64>(Of(stream).m_bytes.size()); };
+        m_stream->seek = Seek;
+        m_stream->write = Write;
+        m_stream->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+        m_stream->close = [](SDL_RWops*) { return 0; };
+    }
+    Encoded(const Encoded&) = delete;
+    Encoded& operator=(const Encoded&) = delete;
+    ~Encoded() { SDL_FreeRW(m_stream); }
+
+    SDL_RWops* Stream() const { return m_stream; }
+    const std::string& Bytes() const { return m_bytes; }
+
+private:
+    static Encoded& Of(SDL_RWops* stream) { return *static_cast<Encoded*>(stream->hidden.unknown.data1); }
+
+    static Sint64 Seek(SDL_RWops* stream, Sint64 offset, int whence) {
+        Encoded& encoded = Of(stream);
+        const Sint64 from = whence == RW_SEEK_SET   ? 0
+                            : whence == RW_SEEK_CUR ? static_cast<Sint64>(encoded.m_at)
+                                                    : static_cast<Sint64>(encoded.m_bytes.size());
+        if (from + offset < 0) return SDL_SetError("A seek before the start of a picture");
+        encoded.m_at = static_cast<size_t>(from + offset);
+        return from + offset;
+    }
+
+    static size_t Write(SDL_RWops* stream, const void* bytes, size_t size, size_t count) {
+        Encoded& encoded = Of(stream);
+        const size_t length = size * count;
+        if (encoded.m_bytes.size() < encoded.m_at + length) encoded.m_bytes.resize(encoded.m_at + length);
+        std::memcpy(encoded.m_bytes.data() + encoded.m_at, bytes, length);
+        encoded.m_at += length;
+        return count;
+    }
+
+    SDL_RWops* m_stream;
+    std::string m_bytes;
+    size_t m_at = 0;
+};
+
+/// Writes the whole of `bytes` to `file`, or throws a `Fault` that says why not, and leaves no picture cut short.
+void WriteWhole(const std::filesystem::path& file, const std::string& bytes) {
+    const int output = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (output < 0) throw Fault(fmt::format("{} cannot be written: {}", file.string(), std::strerror(errno)));
+    int error = 0;
+    for (size_t done = 0; done < bytes.size() && error == 0;) {
+        const ssize_t written = write(output, bytes.data() + done, bytes.size() - done);
+        if (written > 0)
+            done += static_cast<size_t>(written);
+        else if (written == 0 || errno != EINTR)
+            error = written == 0 ? EIO : errno;
+    }
+    struct stat status{};
+    // Only a file of its own is taken away: never a device or a pipe that was named, such as /dev/full.
+    const bool ownFile = fstat(output, &status) == 0 && S_ISREG(status.st_mode);
+    if (close(output) != 0 && error == 0) error = errno;
+    if (error == 0) return;
+    if (ownFile) unlink(file.c_str());
+    throw Fault(fmt::format("{} cannot be written: {}", file.string(), std::strerror(error)));
+}
+
 } // namespace
 
 Picture Picture::Load(const std::filesystem::path& file) {
@@ -53,14 +127,18 @@ Picture Picture::Load(const std::filesystem::path& file) {
 
 void Picture::SavePng(const std::filesystem::path& file) const {
     const Surface surface = Lent(*this);
-    if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0)
+    const Encoded encoded;
+    if (!surface || IMG_SavePNG_RW(surface.get(), encoded.Stream(), 0) != 0)
         throw Fault(fmt::format("{} cannot be written: {}", file.string(), SDL_GetError()));
+    WriteWhole(file, encoded.Bytes());
 }
 
 void Picture::SaveJpg(const std::filesystem::path& file) const {
     const Surface surface = Lent(*this);
-    if (!surface || IMG_SaveJPG(surface.get(), file.c_str(), kJpegQuality) != 0)
+    const Encoded encoded;
+    if (!surface || IMG_SaveJPG_RW(surface.get(), encoded.Stream(), 0, kJpegQuality) != 0)
         throw Fault(fmt::format("{} cannot be written: {}", file.string(), SDL_GetError()));
+    WriteWhole(file, encoded.Bytes());
 }
 
 } // namespace engine

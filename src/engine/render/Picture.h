@@ -20,7 +20,7 @@ struct Picture {
     Color At(int x, int y) const;
     /// Copies all of `other`, which must fit, with its top left corner there.
     void Paste(const Picture& other, int x, int y);
-    /// Throws a `Fault` if the file cannot be written.
+    /// Throws a `Fault` if the file cannot be written whole, and then leaves none.
     void SavePng(const std::filesystem::path& file) const;
     /// Smaller, for pictures that are looked at rather than compared.
     void SaveJpg(const std::filesystem::path& file) const;

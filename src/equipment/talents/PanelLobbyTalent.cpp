@@ -46,8 +46,8 @@ void ReportPurchase() {
 
 } // namespace
 
-REGISTER(PanelLobbyTalent, goMenuRoot, goTalentMenuBadge, goEnhanceMenuBadge, goTalentPage, goEnhancePage, tgTalentMenu,
-         tgEnhanceMenu, btnLevelUp, btnLock, txtLevelUpCost, txtLockLv, goLock, Enhance);
+REGISTER(PanelLobbyTalent, goMenuRoot, txtTitle, goTalentMenuBadge, goEnhanceMenuBadge, goTalentPage, goEnhancePage,
+         tgTalentMenu, tgEnhanceMenu, btnLevelUp, btnLock, txtLevelUpCost, txtLockLv, goLock, Enhance);
 
 void PanelLobbyTalent::OnWake() {
     m_AbilityIcons = Owner().GetComponentsInChildren<UILobbyTalentIcon>(Search::All);
@@ -61,6 +61,7 @@ void PanelLobbyTalent::OnWake() {
 
 void PanelLobbyTalent::OnShow() {
     goMenuRoot->SetActive(Training::IsEnhancementOpen());
+    txtTitle->SetActive(!Training::IsEnhancementOpen());
     UpdateBdged();
     // Without the tabs there would be no way back from the second page.
     SetPage(Training::IsEnhancementOpen() ? m_Page : ePage::TALENT);

@@ -41,6 +41,8 @@ private:
     /// Only a show: the talent is raised and paid for. `selectLv` is the level it had.
     Task coUpdateLv(int selectIndex, int selectLv);
 
+    /// The page's title, which the menu of its two pages takes the place of once there are two.
+    Ref<Object> txtTitle;
     Ref<Object> goMenuRoot, goTalentMenuBadge, goEnhanceMenuBadge, goTalentPage, goEnhancePage;
     Ref<Toggle> tgTalentMenu, tgEnhanceMenu;
     Ref<Button> btnLevelUp, btnLock;

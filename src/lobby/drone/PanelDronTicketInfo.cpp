@@ -4,7 +4,6 @@
 #include "account/CDBItem.h"
 #include "account/Grant.h"
 #include "app/EngineExtensions.h"
-#include "app/ServiceManager.h"
 #include "app/popups/PopupManager.h"
 #include "data/TableManager.h"
 #include "data/text/STR.h"
@@ -77,7 +76,7 @@ void PanelDronTicketInfo::UseDronTicket(int ticketCost) {
 
 void PanelDronTicketInfo::CheckUsingDronTicket() {
     if (GameManager::ACCOUNT::UsingDronTicket() != kUsed || !CDBDron::Load()) return;
-    CDBDron::GetData()->dateEnd.SetDateTime(ServiceManager::TIME());
+    CDBDron::ReturnNow();
     Owner().GetComponentInParent<PanelDronChange>()->Refresh();
 }
 

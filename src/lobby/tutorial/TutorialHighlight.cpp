@@ -138,6 +138,8 @@ void CollectInSight(const Object& object, const Object& skipped, const Sight& si
     // A picture, such as a map's portal or a box on sale, is what the player looks at too; a box or a backdrop is not.
     if (const Ref<Image> image = object.GetComponent<Image>(); rect && image) {
         if (const Area picture = image->PictureIn(rect->ScreenArea()); !picture.IsEmpty()) keep(picture, 1, false);
+        // So is a tile that is no control, such as a locked talent's.
+        if (Image::IsTile(object)) keep(rect->ScreenArea(), 1, false);
     }
     if (rect && label && !label->Text().empty()) {
         // A title matters more than a line of body text.
@@ -176,7 +178,7 @@ bool HidesAny(Area drawn, std::span<const TutorialHighlight::InSight> inSight, f
 
 } // namespace
 
-REGISTER(TutorialHighlight, target, ways, pages, pointer, frame, hand, hint);
+REGISTER(TutorialHighlight, target, ways, pages, about, pointer, frame, hand, hint);
 
 void TutorialHighlight::Follow() {
     const Object& root = Owner().Root();
@@ -301,6 +303,12 @@ TutorialHighlight::Placement TutorialHighlight::Place(const Rect& control, Area 
     const Sight sight{kLargestShare * screen.width * screen.height, kBodyLine * pixelsPerUnit};
     CollectInSight(Owner().Root(), Owner(), sight, screen, inSight);
     const float half = own.Size().y / 2;
+    // A hint about a part of the target, such as its cost, stands by that part rather than across from it.
+    const Ref<Object> part = about.empty() ? nullptr : control.Owner().Find(about);
+    const Ref<Rect> partRect = part ? part->GetComponent<Rect>() : nullptr;
+    const std::optional<float> partX =
+        partRect ? std::optional((partRect->ScreenArea().Center().x - screen.Center().x) / pixelsPerUnit)
+                 : std::nullopt;
     // The finger may rest on the edge of what it points at, but not on its texts.
     std::vector<InSight> besideTarget = inSight;
     std::erase_if(besideTarget,
@@ -340,7 +348,8 @@ TutorialHighlight::Placement TutorialHighlight::Place(const Rect& control, Area 
                         const float hidden = Hidden(area, inSight, kTouching * pixelsPerUnit);
                         if (offset < 0 && (hidden > 0 || std::ranges::any_of(handPlace->covers, onHand))) continue;
                         if (offset < -kDeepest && !area.Intersect(target).IsEmpty()) continue;
-                        const float cost = hidden + (std::max(offset, 0.0f) + aside) / kStep * kStepCost +
+                        const float fromPart = partX ? std::abs(at.x - *partX) : 0.0f;
+                        const float cost = hidden + (std::max(offset, 0.0f) + aside + fromPart) / kStep * kStepCost +
                                            (isAbove ? kAboveCost : 0.0f) + handPlace->cost + sizeCost;
                         if (cost < best) {
                             best = cost;

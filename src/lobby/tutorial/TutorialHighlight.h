@@ -98,6 +98,9 @@ private:
     /// The lobby's pages on which the hint shows, by name, as in "MAIN"; on any other the frame and the hand point
     /// alone. Empty for every page.
     std::vector<std::string> pages;
+    /// What the hint explains of the target, if it is about one part of it, such as its cost: a path below the
+    /// target, as in "cost". The hint stands as near it as it can.
+    std::string about;
     Ref<Object> pointer;
     Ref<Rect> frame, hand, hint;
 

@@ -1,5 +1,7 @@
 #include "services/backend/server/BackendServer.h"
 
+#include <sqlite3.h>
+
 #include "data/TableManager.h"
 #include "engine/content/Resources.h"
 #include "services/backend/server/UploadBounds.h"
@@ -116,13 +118,38 @@ TEST_F(BackendServerTest, ABanEndsThePlayersTicketsForGood) {
     EXPECT_TRUE(Send("time", bystander, "{}").Find("data"));
 }
 
+TEST_F(BackendServerTest, AFileOfAnOlderServerKeepsItsPlayersAndBans) {
+    const std::filesystem::path folder = m_folder / "older";
+    const auto serve = [&](const Call& call) {
+        BackendServer server({.folder = folder, .now = [this] { return m_clock->SystemDate(); }});
+        return *Json::Parse(server.Serve(call));
+    };
+    const auto login = [&](const std::string& secret) {
+        return serve({"login", "", Identity("custom", secret).Set("createAccount", true).Dump()});
+    };
+    const std::string ticket = login("kept").Find("data")->Text("ticket");
+    serve({"function", ticket, R"({"function":"ApplyQuestDay","arguments":{"questDay":7}})"});
+    PlayerDatabase(folder, Durability::AgainstKills).SetBanned(PlayerOf(login("barred")), true);
+    // Before tickets had generations, the players had none.
+    sqlite3* file = nullptr;
+    ASSERT_EQ(sqlite3_open((folder / "backend.db").c_str(), &file), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(file, "ALTER TABLE players DROP COLUMN generation", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(file);
+
+    const std::string again = login("kept").Find("data")->Text("ticket");
+    EXPECT_EQ(Value(serve({"function", again, R"({"function":"GetUserAllData","arguments":{}})"})),
+              R"({"Data":{"questDay":{"Value":"7"}}})");
+    EXPECT_EQ(login("barred").Text("error"), "AccountBanned");
+}
+
 TEST_F(BackendServerTest, WhatAFloodSpendsIsLimitedForEachAddressAndAPlayersLoginsAreNot) {
     BackendServer server({.folder = m_folder / "limited",
                           .now = [this] { return m_clock->SystemDate(); },
                           .failedLogins = {.count = 3, .period = Span::FromMinutes(1)},
                           .accounts = {.count = 2, .period = Span::FromHours(1)}});
-    const auto login = [&](const std::string& from, const std::string& secret, bool create = true) {
-        const std::string body = Identity("custom", secret).Set("createAccount", create).Dump();
+    const auto login = [&](const std::string& from, const std::string& secret, bool create = true,
+                           const std::string& kind = "custom") {
+        const std::string body = Identity(kind, secret).Set("createAccount", create).Dump();
         const Json reply = *Json::Parse(server.Serve({"login", "", body}, from));
         if (reply.Find("data")) return std::string("ticket");
         const Json* retryAfter = reply.Find("retryAfter");
@@ -132,6 +159,7 @@ TEST_F(BackendServerTest, WhatAFloodSpendsIsLimitedForEachAddressAndAPlayersLogi
         std::string from, secret;
         bool create;
         std::string result;
+        std::string kind = "custom";
     };
     const Case kCases[] = {
         // Two new accounts an hour from one address, the third waits; the two log in as often as they like.
@@ -147,9 +175,18 @@ TEST_F(BackendServerTest, WhatAFloodSpendsIsLimitedForEachAddressAndAPlayersLogi
         {"10.0.0.1", "guess", false, "ServiceUnavailable in 20"},
         {"10.0.0.1", "", false, "ServiceUnavailable in 20"},
         {"10.0.0.2", "guess", false, "AccountNotFound"},
+        {"10.0.0.2", "guess", false, "AccountNotFound"},
+        {"10.0.0.2", "guess", false, "AccountNotFound"},
+        {"10.0.0.2", "guess", false, "ServiceUnavailable in 20"},
+        // A new player of a platform asks first whether they have an account: that is no guess, and waits for none.
+        {"10.0.0.2", kCodeA, false, "AccountNotFound", "platform"},
+        {"10.0.0.2", kCodeA, true, "ticket", "platform"},
+        {"10.0.0.2", "guessed", false, "ServiceUnavailable in 20", "platform"},
     };
-    for (const Case& given : kCases)
-        EXPECT_EQ(login(given.from, given.secret, given.create), given.result) << given.from << " " << given.secret;
+    for (const Case& given : kCases) {
+        EXPECT_EQ(login(given.from, given.secret, given.create, given.kind), given.result)
+            << given.from << " " << given.secret;
+    }
     for (int i = 0; i < 100; ++i) {
         ASSERT_EQ(login("10.0.0.1", "one"), "ticket") << i;
         ASSERT_EQ(login("10.0.0.1", "two", false), "ticket") << i;
@@ -167,6 +204,17 @@ TEST_F(BackendServerTest, WhatAFloodSpendsIsLimitedForEachAddressAndAPlayersLogi
     EXPECT_EQ(login("10.0.0.1", "guess", false), "ServiceUnavailable in 20");
     Skip(Span::FromMinutes(30));
     EXPECT_EQ(login("10.0.0.1", "three"), "ticket");
+}
+
+TEST_F(BackendServerTest, FortyNewPlayersBehindOneAddressStartAndStartAgain) {
+    // A school, a shop or a carrier: with the server's own limits.
+    for (const bool create : {true, false}) {
+        for (int i = 0; i < 40; ++i) {
+            const std::string body = Identity("custom", fmt::format("pupil-{}", i)).Set("createAccount", create).Dump();
+            const Json reply = *Json::Parse(m_server.Serve({"login", "", body}, "10.0.0.1"));
+            ASSERT_TRUE(reply.Find("data")) << i << " " << reply.Dump();
+        }
+    }
 }
 
 TEST_F(BackendServerTest, ALinkIsTakenOverOnlyByForce) {

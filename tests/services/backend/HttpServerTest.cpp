@@ -10,9 +10,11 @@
 #include <httplib.h>
 #include <openssl/ssl.h>
 
+#include "engine/content/Resources.h"
 #include "engine/json/Json.h"
 #include "services/backend/HttpTransport.h"
 #include "services/backend/Protocol.h"
+#include "services/backend/server/PlayerDatabase.h"
 #include "support/BackendProcess.h"
 #include "support/EngineTest.h"
 #include "support/LoopbackServers.h"
@@ -60,6 +62,12 @@ public:
         pollfd wait{.fd = m_socket, .events = POLLIN, .revents = 0};
         std::array<char, 1> byte{};
         return poll(&wait, 1, static_cast<int>(patience.count())) == 1 && recv(m_socket, byte.data(), 1, 0) <= 0;
+    }
+
+    /// Whether the server has begun to answer within `patience`; reads nothing.
+    bool Replying(std::chrono::milliseconds patience) {
+        pollfd wait{.fd = m_socket, .events = POLLIN, .revents = 0};
+        return poll(&wait, 1, static_cast<int>(patience.count())) == 1;
     }
 
     /// Everything until the server hangs up, or 30 s pass.
@@ -237,6 +245,39 @@ TEST_F(HttpServerTest, PastTheConnectionsMemoryNewOnesAreTurnedAwayAndTheOldServ
     EXPECT_EQ(LogIn(after), "ticket");
 }
 
+TEST_F(HttpServerTest, RepliesThatAnAddressLeavesUnreadKeepNoCallOfItsOwnOut) {
+    const BackendProcess server(m_folder / "server", "--connections-per-address 3");
+    Peer first(PortOf(server));
+    first.Send(fmt::format("POST /login HTTP/1.1\r\nContent-Length: {}\r\n\r\n{}", kLogin.size(), kLogin));
+    const std::string reply = first.Receive();
+    const Json data = *Json::Parse(reply.substr(reply.find("\r\n\r\n") + 4))->Find("data");
+    // Gifts of more than the sockets on both sides hold: a reply that is not read stays with the server.
+    for (int i = 0; i < 5; ++i) {
+        PlayerDatabase(m_folder / "server", Durability::AgainstKills)
+            .AddGift(data.Text("playerId"), Json::Object({{"title", std::string(1 << 20, 'x')}}).Dump());
+    }
+    constexpr std::string_view kGifts = R"({"function":"GetPushData","arguments":{}})";
+    const std::string request =
+        fmt::format("POST /function HTTP/1.1\r\nAuthorization: Bearer {}\r\nContent-Length: {}\r\n\r\n{}",
+                    data.Text("ticket"), kGifts.size(), kGifts);
+
+    // More than the address may have at once, each with its reply begun, and none read further.
+    std::vector<std::unique_ptr<Peer>> unread;
+    for (int i = 0; i < 13; ++i) {
+        unread.push_back(std::make_unique<Peer>(PortOf(server)));
+        unread.back()->Send(request);
+        ASSERT_TRUE(unread.back()->Replying(5s)) << i;
+    }
+    Peer player(PortOf(server));
+    EXPECT_EQ(LogIn(player), "ticket");
+    // The oldest were closed for newer ones, and their replies cut short; the newest gets all of its own.
+    const auto whole = [](const std::string& reply) {
+        return Json::Parse(reply.substr(std::min(reply.size(), reply.find("\r\n\r\n") + 4))).has_value();
+    };
+    EXPECT_FALSE(whole(unread.front()->Receive()));
+    EXPECT_TRUE(whole(unread.back()->Receive()));
+}
+
 TEST_F(HttpServerTest, TheProtocolAndItsLimitsHold) {
     const BackendProcess server(m_folder / "server");
     const std::string big(Call::kMostBytes + 1, ' ');
@@ -312,11 +353,33 @@ TEST_F(HttpServerTest, OnlyTls12AndLaterAreSpoken) {
         EXPECT_EQ(Handshakes(PortOf(server), version), spoken) << std::hex << version;
 }
 
+TEST_F(HttpServerTest, ANumberOutOfItsRangeIsRefusedWithAClearMessage) {
+    const std::filesystem::path program = engine::Resources::ShippedFolder() / "standfast-backend";
+    for (const std::string option :
+         {"--logins-per-minute -1", "--accounts-per-hour -1", "--connections-per-address -1",
+          "--connection-megabytes -1", "--request-seconds 4294967295", "--head-seconds 86401",
+          "gift --player 0123456789abcdef --title Hi --item 100 -5"}) {
+        // Refused, it never serves: the time limit only ends a server that took the option.
+        const std::string command =
+            fmt::format("timeout 10 '{}' --data-dir '{}' --port 0 {} 2>&1 | grep -q 'not in range'", program.string(),
+                        (m_folder / "server").string(), option);
+        EXPECT_EQ(std::system(command.c_str()), 0) << option;
+    }
+}
+
 TEST_F(HttpServerTest, GiftAndBanRefuseAFolderWithoutADatabase) {
     const std::filesystem::path misspelt = m_folder / "srever";
     EXPECT_FALSE(BackendProcess::RunCommand(misspelt, "ban --player 0123456789abcdef"));
     EXPECT_FALSE(BackendProcess::RunCommand(misspelt, "gift --player 0123456789abcdef --title Hi --item 100 5"));
     EXPECT_FALSE(std::filesystem::exists(misspelt));
+
+    // An empty file of that name, left by a copy that failed, is not made into one either.
+    const std::filesystem::path emptied = m_folder / "emptied";
+    std::filesystem::create_directories(emptied);
+    std::ofstream(emptied / "backend.db").flush();
+    EXPECT_FALSE(BackendProcess::RunCommand(emptied, "ban --player 0123456789abcdef"));
+    EXPECT_FALSE(BackendProcess::RunCommand(emptied, "gift --player 0123456789abcdef --title Hi --item 100 5"));
+    EXPECT_EQ(std::filesystem::file_size(emptied / "backend.db"), 0);
 }
 
 } // namespace

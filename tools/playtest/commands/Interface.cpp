@@ -1,9 +1,11 @@
 // Commands that look at the interface and operate it.
 
+#include "app/popups/UIPopupBase.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/widgets/Control.h"
 #include "engine/ui/widgets/Label.h"
 #include "engine/ui/widgets/Slider.h"
 #include "engine/ui/widgets/TextField.h"
@@ -54,7 +56,97 @@ void AwaitShown(Driver& driver, Arguments& args, bool shown) {
                     name + (shown ? " to show" : " to hide"));
 }
 
+/// How far, in design units, a text keeps from a control that it is no part of, and from that control's texts.
+constexpr float kKeepOff = 4;
+/// Controls larger than this share of the screen are what the rest stands on.
+constexpr float kLargestShare = 0.2f;
+
+/// The control that takes a tap that an object is part of: itself, or the nearest one above it. A bar that only shows
+/// a figure, such as a level's, is no such control.
+Ref<Object> ControlOf(Object& object) {
+    for (Ref<Object> above = &object; above; above = above->Parent()) {
+        if (above->GetComponent<Control>() && AnyWidget(*above, &Widget::TakesPress)) return above;
+    }
+    return {};
+}
+
+/// The popup that an object is part of; none for the screen behind every popup.
+Ref<Object> PopupOf(Object& object) {
+    const Ref<game::UIPopupBase> popup = object.GetComponentInParent<game::UIPopupBase>();
+    return popup ? Ref(&popup->Owner()) : Ref<Object>();
+}
+
+/// Where an object shows, within the lists around it: a text by its lines and the pill or card behind them, a control
+/// by its rectangle, unless it is a backdrop.
+std::vector<Area> ShownAreas(Object& object) {
+    std::vector<Area> areas;
+    if (const auto label = object.GetComponent<Label>()) {
+        if (label->Text().empty()) return areas;
+        areas = label->ScreenLines();
+        if (label->PaintsBox()) areas.push_back(Sight::RectOf(object).ScreenArea());
+    } else if (const Area area = Sight::RectOf(object).ScreenArea();
+               area.width * area.height <= kLargestShare * Screen::Bounds().width * Screen::Bounds().height) {
+        areas.push_back(area);
+    }
+    const Area visible = Sight::VisiblePart(object);
+    for (Area& area : areas) area = area.Intersect(visible);
+    std::erase_if(areas, [](Area area) { return area.IsEmpty(); });
+    return areas;
+}
+
+/// Whether any of `over` lies on any of `under`, or comes nearer to it than `kKeepOff` on both axes.
+bool LiesOn(const std::vector<Area>& over, const std::vector<Area>& under) {
+    const float keepOff = kKeepOff * Screen::Size().x / Screen::kDesignWidth;
+    return std::ranges::any_of(over, [&](Area a) {
+        return std::ranges::any_of(under, [&](Area b) { return !a.Inset(-keepOff).Intersect(b).IsEmpty(); });
+    });
+}
+
 } // namespace
+
+// overlaps: the texts on the topmost popup, or on the screen where none is open, that lie on a control that takes taps
+// and that they are no part of, or on its texts, or come nearer than a few units to them, but for texts wholly on a
+// control's face and for what a list scrolls under the rest: "TEXT over CONTROL".
+COMMAND("overlaps") {
+    std::set<std::string> found;
+    std::vector<Ref<Object>> shown = Sight::LabelsAndControls();
+    std::erase_if(shown, [](const Ref<Object>& object) { return !Sight::IsInView(*object); });
+    Ref<Object> top;
+    for (const Ref<Object>& object : shown) {
+        if (const Ref<Object> popup = PopupOf(*object)) top = popup;
+    }
+    std::erase_if(shown, [&](const Ref<Object>& object) { return PopupOf(*object) != top; });
+    const Sight::Names names;
+    for (const Ref<Object>& text : shown) {
+        if (!text->GetComponent<Label>()) continue;
+        const std::vector<Area> over = ShownAreas(*text);
+        const Ref<Object> own = ControlOf(*text);
+        // A text within its own control is kept apart from the others by that control's edge.
+        if (own && std::ranges::all_of(over, [&](Area area) {
+                const Area face = Sight::RectOf(*own).ScreenArea();
+                return area.Intersect(face) == area;
+            }))
+            continue;
+        for (const Ref<Object>& other : shown) {
+            const Ref<Object> control = ControlOf(*other);
+            if (!control || control == own || text->IsUnder(*control) || control->IsUnder(*text)) continue;
+            if (own && control->IsUnder(*own)) continue;
+            // What a list scrolls under the fixed parts of the screen, and the texts on a control's face, are so by
+            // design.
+            if (Sight::VisiblePart(*text) != Sight::VisiblePart(*other)) continue;
+            std::vector<Area> under = ShownAreas(*other);
+            if (other == control) {
+                const Area face = Sight::RectOf(*control).ScreenArea();
+                const auto onFace = [&](Area area) { return area.Intersect(face) == area; };
+                if (std::ranges::all_of(over, onFace)) continue;
+            }
+            if (LiesOn(over, under)) found.insert(fmt::format("{} over {}", names.Of(*text), names.Of(*control)));
+        }
+    }
+    Answer listed = Answer::array();
+    for (const std::string& each : found) listed.push_back(each);
+    return listed;
+}
 
 COMMAND("until shown") {
     AwaitShown(driver, args, true);

@@ -13,6 +13,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/widgets/Control.h"
+#include "engine/ui/widgets/Image.h"
 #include "engine/ui/widgets/Label.h"
 #include "engine/ui/widgets/Stick.h"
 #include "lobby/tutorial/TutorialHighlight.h"
@@ -59,8 +60,13 @@ std::vector<Area> Showing(Object& object) {
         const Area area = Sight::RectOf(object).ScreenArea();
         return small(area) ? std::vector{area} : std::vector<Area>();
     }
-    const Area picture = Sight::PictureOf(object);
-    return !picture.IsEmpty() && small(picture) ? std::vector{picture} : std::vector<Area>();
+    std::vector<Area> areas;
+    if (const Area picture = Sight::PictureOf(object); !picture.IsEmpty() && small(picture)) areas.push_back(picture);
+    // A tile that is no control, such as a locked talent's.
+    if (Image::IsTile(object)) {
+        if (const Area box = Sight::RectOf(object).ScreenArea(); small(box)) areas.push_back(box);
+    }
+    return areas;
 }
 
 /// The texts, controls and pictures that are shown, each once.
@@ -68,6 +74,9 @@ std::vector<Ref<Object>> InSight() {
     std::vector<Ref<Object>> all = Sight::LabelsAndControls();
     for (const Ref<Object>& picture : Sight::Pictures()) {
         if (std::ranges::find(all, picture) == all.end()) all.push_back(picture);
+    }
+    for (const Ref<Object>& tile : Sight::Tiles()) {
+        if (std::ranges::find(all, tile) == all.end()) all.push_back(tile);
     }
     return all;
 }
@@ -78,17 +87,23 @@ bool HidesAny(std::span<const Area> covers, std::span<const Area> showing) {
     });
 }
 
-/// In a run: what the battle's hints that are shown hide of the player, the bar over it, the stick, the floor's
-/// obstacles, and the texts, controls and pictures over the fight. The bars and numbers over monsters come and go too
-/// fast to count.
+/// In a run: what the battle's hints that are shown, their texts and pictures alike, hide of the player, the bar over
+/// it, the stick, the floor's obstacles, and the texts, controls and pictures over the fight. The bars and numbers over
+/// monsters come and go too fast to count.
 Answer BattleHintCovers() {
     Answer hidden = Answer::array();
     const Ref<SceneBattleTutorials> tutorials = FindComponent<SceneBattleTutorials>();
     if (!tutorials) return hidden;
     std::vector<Area> covers;
-    for (const Ref<Label>& hint : tutorials->Owner().GetComponentsInChildren<Label>()) {
-        if (!hint->Text().empty() && Sight::IsShown(&hint->Owner())) covers.push_back(hint->GetRect().ScreenArea());
+    for (const Ref<Object>& object : InSight()) {
+        if (!object->IsUnder(tutorials->Owner())) continue;
+        const Ref<Label> label = object->GetComponent<Label>();
+        if (label && !label->Text().empty())
+            covers.push_back(label->GetRect().ScreenArea());
+        else if (!label)
+            covers.push_back(Sight::PictureOf(*object));
     }
+    std::erase_if(covers, [](Area cover) { return cover.IsEmpty(); });
     if (covers.empty()) return hidden;
     if (const Area player = BattleHints::PlayerArea(); HidesAny(covers, std::span(&player, 1)))
         hidden.push_back("player");
@@ -107,13 +122,32 @@ Answer BattleHintCovers() {
     const Ref<UIPlayerHp> bar = UIPlayerHp::Instance();
     const std::vector<Canvas*> overWorld = Canvas::All(CanvasSpace::World);
     for (const Ref<Object>& object : InSight()) {
-        // The hints leave the tutorial's own pictures in sight too, such as the gate's arrow.
-        const bool isHint = object->IsUnder(tutorials->Owner()) && object->GetComponent<Label>();
-        if (isHint || !Sight::IsInView(*object)) continue;
+        if (object->IsUnder(tutorials->Owner()) || !Sight::IsInView(*object)) continue;
         const bool inWorld =
             std::ranges::find(overWorld, object->GetComponentInParent<Canvas>().Get()) != overWorld.end();
         if (inWorld && !(bar && object->IsUnder(bar->Owner()))) continue;
         if (HidesAny(covers, Showing(*object))) hidden.push_back(names.Of(*object));
+    }
+    return hidden;
+}
+
+/// In a run: the stick's ring and knob, and the texts, controls and pictures over the fight, that hide the player or
+/// the bar over it.
+Answer PlayerCovers() {
+    Answer hidden = Answer::array();
+    const Area player = BattleHints::PlayerArea();
+    if (player.IsEmpty()) Fail("there is no player");
+    const std::span<const Area> shown(&player, 1);
+    if (const Ref<Stick> stick = Stick::Current();
+        stick && stick->Owner().ActiveInHierarchy() && HidesAny(stick->DrawnAreas(), shown))
+        hidden.push_back("stick");
+    const std::vector<Canvas*> overWorld = Canvas::All(CanvasSpace::World);
+    const Sight::Names names;
+    for (const Ref<Object>& object : InSight()) {
+        const bool inWorld =
+            std::ranges::find(overWorld, object->GetComponentInParent<Canvas>().Get()) != overWorld.end();
+        if (inWorld || object->GetComponent<Stick>() || !Sight::IsInView(*object)) continue;
+        if (HidesAny(Showing(*object), shown)) hidden.push_back(names.Of(*object));
     }
     return hidden;
 }
@@ -153,6 +187,11 @@ COMMAND("hint covers") {
         if (isHidden) hidden.push_back(names.Of(*object));
     }
     return hidden;
+}
+
+// player covers: in a run, what over the fight hides the player or the bar over it, the stick among them.
+COMMAND("player covers") {
+    return PlayerCovers();
 }
 
 // follow [TAPS]: waits for the tutorial to point at something, and taps there.

@@ -12,7 +12,7 @@ struct Gate {
 
 } // namespace
 
-REGISTER(Button, onClick, shortcut);
+REGISTER(Button, onClick);
 
 void Button::OnClick() {
     if (!Interactable()) return;

@@ -19,15 +19,12 @@ public:
     Event<> clicked;
 
     void OnClick() override;
-    bool AnswersKey(Key key) const override { return std::ranges::find(shortcut, key) != shortcut.end(); }
 
     /// Asked before any tap acts; a tap that it refuses does nothing. Until the engine ends.
     static void SetGate(std::function<bool(const Button&)> gate);
 
 private:
     Event<> onClick;
-    /// Keys that click it as a tap would, such as "escape" or "enter, space".
-    std::vector<Key> shortcut;
 };
 
 } // namespace engine

@@ -3,6 +3,8 @@
 #include "engine/render/paint/Painter.h"
 #include "engine/render/paint/Sprite.h"
 #include "engine/ui/UiCodecs.h"
+#include "engine/ui/widgets/Control.h"
+#include "engine/ui/widgets/Label.h"
 
 namespace engine {
 
@@ -24,6 +26,20 @@ Area Image::PictureIn(Area area) const {
     const Sprite* shown = sprite.Get();
     if (!shown || stretch || slice > 0 || color.a < kFaint) return {};
     return FitSprite(*shown, style ? style->padding.Inside(area) : area);
+}
+
+bool Image::IsTile(const Object& object) {
+    const Ref<Image> image = object.GetComponent<Image>();
+    if (!image || !image->PaintsBox() || object.GetComponentInParent<Control>() ||
+        object.GetComponentInChildren<Control>())
+        return false;
+    const std::vector<Ref<Widget>> held = object.GetComponentsInChildren<Widget>();
+    return std::ranges::any_of(held, [&](const Ref<Widget>& widget) {
+        if (&widget->Owner() == &object) return false;
+        const auto* picture = Cast<Image>(widget.Get());
+        const auto* label = Cast<Label>(widget.Get());
+        return (picture && picture->sprite.Get()) || (label && !label->Text().empty());
+    });
 }
 
 void Image::Paint(Painter& painter, Area area) const {

@@ -25,6 +25,11 @@ public:
     /// Where its sprite shows inside `area` when it is a picture, drawn in its own shape; empty for a box alone, for a
     /// sprite stretched or sliced to fill what it stands in, and for a faint one, such as a glow.
     Area PictureIn(Area area) const;
+    /// Whether it draws a box of its style's, such as a card, a well or a pill, rather than a glow or nothing.
+    bool PaintsBox() const { return style && style->box.IsVisible() && !style->box.glow; }
+    /// Whether `object` is a tile: a box that holds pictures or texts but no control, as a locked talent's does, and
+    /// so stands for something as a control would; not a bar or a panel under controls, nor a part of one.
+    static bool IsTile(const Object& object);
 
     void Paint(Painter& painter, Area area) const override;
     bool Blocks() const override { return blocks.value_or(style && style->blocks); }

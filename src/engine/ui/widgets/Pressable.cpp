@@ -19,7 +19,7 @@ constexpr float kIconSize = 1.6f;
 
 } // namespace
 
-REGISTER(Pressable, text, key, icon, sprite, pressedSprite, disabledSprite, squash);
+REGISTER(Pressable, text, key, icon, sprite, pressedSprite, disabledSprite, squash, shortcut);
 
 void Pressable::OnLoaded(Loader& loader) {
     Super::OnLoaded(loader);

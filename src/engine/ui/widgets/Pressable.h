@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/content/Asset.h"
+#include "engine/input/Input.h"
 #include "engine/ui/widgets/Control.h"
 
 namespace engine {
@@ -23,6 +24,7 @@ public:
     void Paint(Painter& painter, Area area) const override;
     void OnPointerDown(const PointerState& pointer) override;
     void OnPointerUp(const PointerState& pointer) override { m_pressed = false; }
+    bool AnswersKey(Key key) const override { return std::ranges::find(shortcut, key) != shortcut.end(); }
 
 protected:
     using Control::Control;
@@ -42,6 +44,8 @@ private:
     Asset<Sprite> sprite, pressedSprite, disabledSprite;
     /// Its scale while it is held.
     float squash = 0.94f;
+    /// Keys that press it as a tap would, such as "escape" or "enter, space".
+    std::vector<Key> shortcut;
 
     Ref<Label> m_label;
     Ref<Image> m_icon;

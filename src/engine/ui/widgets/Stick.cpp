@@ -74,6 +74,11 @@ std::vector<Area> Stick::DrawnAreas() const {
     return drawn;
 }
 
+Area Stick::RestArea() const {
+    const Rect& rect = GetRect();
+    return rect.ToScreen().Bounds(Area::Around(RestIn(rect.LocalArea()), style->size));
+}
+
 void Stick::Paint(Painter& painter, Area area) const {
     const auto [ring, knob] = Parts(area);
     painter.DrawBox(ring, style->box);

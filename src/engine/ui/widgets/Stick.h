@@ -22,6 +22,8 @@ public:
     float Reach() const { return style->size.x / 2; }
     /// Where its ring and knob are drawn on the screen: where it was planted, else where it waits.
     std::vector<Area> DrawnAreas() const;
+    /// Where its ring waits on the screen while it is let go.
+    Area RestArea() const;
 
     /// As the value leaves zero, in each frame that it is not zero, and as it returns.
     Event<> onMoveStart;

@@ -84,7 +84,9 @@ Json BackendServer::Login(const std::string& body, const std::string& from) {
     const bool createAccount = Required<bool>(request, wire::Login::createAccount);
     std::optional<std::string> player = m_database.OwnerOf(login);
     if (!player && !createAccount) {
-        Spend(m_failedLogins, from, "failed logins");
+        // A platform's code that passed is the platform's word for a player, who asks first whether they have an
+        // account here: a new player, and no guess. A made-up code fails before this, as a guessed secret fails here.
+        if (login.kind == CredentialName(Credential::Custom)) Spend(m_failedLogins, from, "failed logins");
         throw Refusal(ErrorCode::AccountNotFound, "Nobody logs in that way.");
     }
     if (!player) {

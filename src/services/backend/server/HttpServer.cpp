@@ -31,9 +31,9 @@ constexpr size_t kMostHeadBytes = size_t{32} * 1024;
 /// What a connection may hold at once. A head must fit whole, and one larger than ours is allowed still fits, to be
 /// answered as a call is; only one that does not fit here is answered by the library itself.
 constexpr size_t kConnectionBytes = 2 * kMostHeadBytes;
-/// Beside those that hold, an address's connections that have sent their request and wait for its reply are limited
-/// only by this many for each that may hold.
-constexpr unsigned kAnsweringPerHold = 4;
+/// An address's connections that were closed for a newer one linger until the library sees their sockets shut: the
+/// library refuses new ones of the address only beyond this many for each that the address may hold.
+constexpr unsigned kLingeringPerHeld = 4;
 /// The files that the process keeps open beside its connections: the database and its journals, the standard
 /// streams, the listener and what waits on the connections, with room to spare.
 constexpr rlim_t kOtherFiles = 64;
@@ -187,8 +187,8 @@ void Finish(void*, MHD_Connection*, void** state, MHD_RequestTerminationCode) {
 
 /// What the library calls, with the server.
 struct HttpServerCalls {
-    /// Notes each connection, by a number that it holds, until its request has come, and closes one at once that
-    /// does not fit in the budget.
+    /// Notes each connection, by a number that it holds, until it closes, and closes one at once that does not fit
+    /// in the budget.
     static void Notify(void* cls, MHD_Connection* connection, void** context, MHD_ConnectionNotificationCode code) {
         auto& server = *static_cast<HttpServer*>(cls);
         if (code == MHD_CONNECTION_NOTIFY_CLOSED) {
@@ -240,10 +240,7 @@ struct HttpServerCalls {
             Arrived(server.m_head, open);
             return Begin(connection, path, method, state);
         }
-        if (*count == 0) {
-            Arrived(server.m_request, open);
-            server.Release(*open);
-        }
+        if (*count == 0) Arrived(server.m_request, open);
         return Continue(server.m_backend, server.m_budget, open->share, connection, bytes, count,
                         *static_cast<Exchange*>(*state));
     }
@@ -277,7 +274,7 @@ HttpServer::HttpServer(BackendServer& backend, const Options& options)
         {MHD_OPTION_NOTIFY_COMPLETED, reinterpret_cast<intptr_t>(&Finish), nullptr},
         {MHD_OPTION_NOTIFY_CONNECTION, reinterpret_cast<intptr_t>(&HttpServerCalls::Notify), this},
         {MHD_OPTION_CONNECTION_LIMIT, m_mostConnections, nullptr},
-        {MHD_OPTION_PER_IP_CONNECTION_LIMIT, intptr_t{kAnsweringPerHold} * options.connectionsPerAddress, nullptr},
+        {MHD_OPTION_PER_IP_CONNECTION_LIMIT, intptr_t{kLingeringPerHeld} * options.connectionsPerAddress, nullptr},
     };
     if (secure) {
         settings.push_back({MHD_OPTION_HTTPS_MEM_CERT, 0, m_certificate.data()});

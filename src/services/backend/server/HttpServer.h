@@ -25,9 +25,9 @@ public:
         int port = 0;
         /// PEM files. With them it speaks TLS.
         std::string certificateFile, keyFile;
-        /// The connections that one address may hold open before their whole request has come: past them, a new one
-        /// closes the address's oldest, so that held connections never keep out another call from behind the same
-        /// address. 0: as many as the server may.
+        /// The connections that one address may hold open at once, whether its request is still coming or its reply
+        /// is still going: past them, a new one closes the address's oldest, so that held connections never keep out
+        /// another call from behind the same address. 0: as many as the server may.
         unsigned connectionsPerAddress = 32;
         /// From its connection, the head of a request must have come whole within this. 0: it may take its time.
         unsigned headSeconds = 10;
@@ -76,9 +76,9 @@ private:
     };
 
     friend struct HttpServerCalls;
-    /// Notes a new connection of its address, and closes the address's oldest one that still holds if it has too many.
+    /// Notes a new connection of its address, and closes the address's oldest one if it has too many.
     void Hold(const Open& connection, MHD_Connection* handle);
-    /// Its whole request has come, or it has closed.
+    /// It has closed.
     void Release(const Open& connection);
     /// Hangs up on those whose head or request is overdue, and gives how long until the next is due: -1 for never.
     int HangUpOnTheLate();
@@ -86,7 +86,7 @@ private:
     BackendServer& m_backend;
     ConnectionBudget m_budget;
     Deadline m_head, m_request;
-    /// For each address, its connections whose whole request has not come, the oldest first.
+    /// For each address, its open connections, the oldest first.
     std::map<std::string, std::map<uint64_t, MHD_Connection*>> m_holding;
     unsigned m_holdsPerAddress;
     uint64_t m_arrivals = 0;

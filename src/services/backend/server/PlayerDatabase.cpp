@@ -59,7 +59,19 @@ PlayerDatabase::PlayerDatabase(const fs::path& folder, Durability durability) {
 
 bool PlayerDatabase::IsIn(const fs::path& folder) {
     std::error_code absent;
-    return fs::is_regular_file(folder / kFile, absent);
+    if (!fs::is_regular_file(folder / kFile, absent)) return false;
+    // Opened without creating, and only read: an empty file or another program's database is left as it is.
+    sqlite3* opened = nullptr;
+    const int status = sqlite3_open_v2((folder / kFile).c_str(), &opened, SQLITE_OPEN_READWRITE, nullptr);
+    const std::unique_ptr<sqlite3, Closer> database(opened);
+    if (status != SQLITE_OK) return false;
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(opened, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'players'", -1,
+                           &statement, nullptr) != SQLITE_OK)
+        return false;
+    const bool found = sqlite3_step(statement) == SQLITE_ROW;
+    sqlite3_finalize(statement);
+    return found;
 }
 
 void PlayerDatabase::MoveAside(const fs::path& folder) {

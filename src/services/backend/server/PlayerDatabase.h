@@ -41,7 +41,7 @@ public:
 
     /// With an empty folder it lives in memory.
     PlayerDatabase(const std::filesystem::path& folder, Durability durability);
-    /// Whether `folder` holds one.
+    /// Whether `folder` holds one that was made as such, with its players; an empty file is none. Changes nothing.
     static bool IsIn(const std::filesystem::path& folder);
     /// Renames the file, so that a fresh one can be made.
     static void MoveAside(const std::filesystem::path& folder);
