@@ -56,7 +56,12 @@ void Declare(CLI::App& app, CommandLine& given) {
     CLI::Option* key = app.add_option("--key", given.http.keyFile, "The certificate's private key");
     certificate->needs(key);
     key->needs(certificate);
-    app.add_option("--minimum-version", given.backend.minimumVersion, "Older games are told to update");
+    app.add_option("--minimum-version", given.backend.minimumVersion, "Older games are told to update")
+        ->check(CLI::Validator(
+            [](const std::string& version) {
+                return IsVersion(version) ? std::string() : fmt::format("{} is not a version such as 1.4.0", version);
+            },
+            "VERSION"));
     // Every number is checked for its range here, so that none can wrap round, or a negative one mean "no limit".
     app.add_option("--connections-per-address", given.http.connectionsPerAddress, "0: no limit")
         ->check(CLI::Range(0, kMostCount))

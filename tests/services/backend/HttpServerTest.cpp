@@ -318,11 +318,13 @@ TEST_F(HttpServerTest, ANumberOutOfItsRangeIsRefusedWithAClearMessage) {
     for (const std::string option :
          {"--logins-per-minute -1", "--accounts-per-hour -1", "--connections-per-address -1",
           "--connection-megabytes -1", "--request-seconds 4294967295", "--head-seconds 86401",
-          "gift --player 0123456789abcdef --title Hi --item 100 -5"}) {
+          "gift --player 0123456789abcdef --title Hi --item 100 -5",
+          // A version that is no version would let every game through.
+          "--minimum-version 1.x", "--minimum-version -1", "--minimum-version 1.2.3.4", "--minimum-version ''"}) {
         // Refused, it never serves: the time limit only ends a server that took the option.
         const std::string command =
-            fmt::format("timeout 10 '{}' --data-dir '{}' --port 0 {} 2>&1 | grep -q 'not in range'", program.string(),
-                        (m_folder / "server").string(), option);
+            fmt::format("timeout 10 '{}' --data-dir '{}' --port 0 {} 2>&1 | grep -qE 'not in range|is not a version'",
+                        program.string(), (m_folder / "server").string(), option);
         EXPECT_EQ(std::system(command.c_str()), 0) << option;
     }
 }
