@@ -47,7 +47,17 @@ void Say(const std::string& line) {
 
 void Declare(CLI::App& app, CommandLine& given) {
     app.fallthrough();
-    app.add_option("--data-dir", given.backend.folder, "The folder of backend.db")->required();
+    app.add_option("--data-dir", given.backend.folder, "The folder of backend.db")
+        ->required()
+        // The server's own empty folder means a database in memory, which a variable left unset would ask for unawares.
+        ->check(CLI::Validator(
+            [](const std::string& folder) {
+                return folder.empty() ? std::string(
+                                            "an empty folder would keep the players in memory only, and lose "
+                                            "them when the server stops: name a folder")
+                                      : std::string();
+            },
+            "FOLDER"));
     app.add_option("--port", given.http.port, "0 takes any free one")
         ->check(CLI::Range(0, kHighestPort))
         ->capture_default_str();

@@ -329,6 +329,16 @@ TEST_F(HttpServerTest, ANumberOutOfItsRangeIsRefusedWithAClearMessage) {
     }
 }
 
+// As `--data-dir "$FOLDER"` with a variable that is not set: it would serve, and lose every player when it stops.
+TEST_F(HttpServerTest, AnEmptyFolderIsRefusedRatherThanServedFromMemory) {
+    const std::filesystem::path program = engine::Resources::ShippedFolder() / "standfast-backend";
+    for (const std::string command : {"--port 0", "ban --player 0123456789abcdef"}) {
+        const std::string line =
+            fmt::format("timeout 10 '{}' --data-dir '' {} 2>&1 | grep -q 'name a folder'", program.string(), command);
+        EXPECT_EQ(std::system(line.c_str()), 0) << command;
+    }
+}
+
 TEST_F(HttpServerTest, GiftAndBanRefuseAFolderWithoutADatabase) {
     const std::filesystem::path misspelt = m_folder / "srever";
     EXPECT_FALSE(BackendProcess::RunCommand(misspelt, "ban --player 0123456789abcdef"));
