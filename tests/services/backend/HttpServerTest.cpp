@@ -358,12 +358,24 @@ TEST_F(HttpServerTest, ANumberOutOfItsRangeIsRefusedWithAClearMessage) {
     for (const std::string option :
          {"--logins-per-minute -1", "--accounts-per-hour -1", "--connections-per-address -1",
           "--connection-megabytes -1", "--request-seconds 4294967295", "--head-seconds 86401",
-          "gift --player 0123456789abcdef --title Hi --item 100 -5"}) {
+          "gift --player 0123456789abcdef --title Hi --item 100 -5",
+          // A version that is no version would let every game through.
+          "--minimum-version 1.x", "--minimum-version -1", "--minimum-version 1.2.3.4", "--minimum-version ''"}) {
         // Refused, it never serves: the time limit only ends a server that took the option.
         const std::string command =
-            fmt::format("timeout 10 '{}' --data-dir '{}' --port 0 {} 2>&1 | grep -q 'not in range'", program.string(),
-                        (m_folder / "server").string(), option);
+            fmt::format("timeout 10 '{}' --data-dir '{}' --port 0 {} 2>&1 | grep -qE 'not in range|is not a version'",
+                        program.string(), (m_folder / "server").string(), option);
         EXPECT_EQ(std::system(command.c_str()), 0) << option;
+    }
+}
+
+// As `--data-dir "$FOLDER"` with a variable that is not set: it would serve, and lose every player when it stops.
+TEST_F(HttpServerTest, AnEmptyFolderIsRefusedRatherThanServedFromMemory) {
+    const std::filesystem::path program = engine::Resources::ShippedFolder() / "standfast-backend";
+    for (const std::string command : {"--port 0", "ban --player 0123456789abcdef"}) {
+        const std::string line =
+            fmt::format("timeout 10 '{}' --data-dir '' {} 2>&1 | grep -q 'name a folder'", program.string(), command);
+        EXPECT_EQ(std::system(line.c_str()), 0) << command;
     }
 }
 
