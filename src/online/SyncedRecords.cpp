@@ -193,13 +193,18 @@ SyncedKind Declare<TALENT>() {
              NumberedEntry(W::listTalent, TALENT::KEY_LEVEL_PREFIX, &Talents)}};
 }
 
+// The announcement of a chapter opened goes up, as it comes with a gift, and beside it the mark of that gift mailed,
+// which only rises, so that no device of the player mails it again.
 template <>
 SyncedKind Declare<CHAPTER>() {
     using W = wire::ApplyChapterInfo;
-    return {W::kName,
-            {RecordEntry<CHAPTER::JSONList>(W::chatperData, CHAPTER::CHAP_SAVE_NAME, Checked),
-             IntEntry(W::chapterNormal, Selection::STAGE_CLEAR_NORMAL, Plain),
-             IntEntry(W::chapterHard, Selection::STAGE_CLEAR_HARD, Plain)}};
+    return {
+        W::kName,
+        {RecordEntry<CHAPTER::JSONList>(W::chatperData, CHAPTER::CHAP_SAVE_NAME, Checked),
+         IntEntry(W::chapterNormal, Selection::STAGE_CLEAR_NORMAL, Plain),
+         IntEntry(W::chapterHard, Selection::STAGE_CLEAR_HARD, Plain),
+         IntEntry(W::newChapter, CHAPTER::KEY_NEW_CHAPTER, Checked),
+         {.field = W::newChapterGift, .key = CHAPTER::KEY_GIFT_MAILED, .kept = Checked, .form = Int, .rises = true}}};
 }
 
 // Each stage group's stars go up on their own, from the mission manager and the queue's `MISSION`; the backend
@@ -408,7 +413,6 @@ std::vector<DeviceOnlyKey> OwnDeviceOnlyKeys() {
         {std::string(Selection::KEY_HIGH_NORMAL), "how far runs came here, shown beside the clear marks that go up"},
         {std::string(Selection::KEY_HIGH_HARD), "how far runs came here, shown beside the clear marks that go up"},
         {numbered(RECORD::SAVE_NAME, "_#_#"), "a mission's latest run here, shown beside the stars that go up"},
-        {std::string(CHAPTER::KEY_NEW_CHAPTER), "a notice shown once here"},
         {std::string(CDBWanted::KEY_INFO), "a notice shown once here"},
         {numbered(CDBItem::NEW_MARK_KEY_PREFIX), "the marks of what this screen has not shown yet"},
         {numbered(CDBItem::SLOT_KEY_PREFIX),
