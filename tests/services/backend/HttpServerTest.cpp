@@ -263,6 +263,23 @@ TEST_F(HttpServerTest, PastTheConnectionsMemoryNewOnesAreToldTheServerIsBusyAndT
     EXPECT_EQ(LogIn(after), "ticket");
 }
 
+TEST_F(HttpServerTest, OverTlsAConnectionPastTheMemoryIsHungUpOnAndTheGameTakesThatForBusy) {
+    const std::string certificate = m_folder / "chain.pem", key = m_folder / "key.pem";
+    WriteSelfSigned(certificate, key);
+    const BackendProcess server(m_folder / "server",
+                                fmt::format("--certificate '{}' --key '{}' --connection-megabytes 1 "
+                                            "--connections-per-address 0",
+                                            certificate, key));
+    const std::string secure = "https" + server.Url().substr(server.Url().find(':'));
+    std::vector<std::unique_ptr<Peer>> held;
+    for (int i = 0; i < 14; ++i) held.push_back(std::make_unique<Peer>(PortOf(server)));
+    // Nothing can be said before a handshake, which would cost what the server turns it away to save.
+    EXPECT_EQ(ToldTheGame(secure, kLogin, certificate), "ServiceUnavailable: SSLConnection (5 s)");
+    held.clear();
+    EXPECT_THAT(HttpTransport(secure, certificate).Send({"login", "", std::string(kLogin)}).get(),
+                testing::HasSubstr("ticket"));
+}
+
 TEST_F(HttpServerTest, RepliesThatAnAddressLeavesUnreadKeepNoCallOfItsOwnOut) {
     const BackendProcess server(m_folder / "server", "--connections-per-address 3");
     Peer first(PortOf(server));
