@@ -51,7 +51,9 @@ TEST_F(HttpTransportTest, AServerThatTurnsACallAwayIsBusyAndOneThatCannotBeReach
     EXPECT_EQ(told(RawServer(RawServer::Manner::Refusing).Url()), "ServiceUnavailable: Connection (0 s)");
     // Hung up on once connected, with no word, as the HTTP library of the server does past its limits.
     const RawServer hangingUp("");
-    EXPECT_EQ(told(hangingUp.Url()), "ServiceUnavailable: Read (5 s)");
+    // Its reply read, or its request's end written, when it hangs up.
+    EXPECT_THAT(told(hangingUp.Url()),
+                testing::AnyOf("ServiceUnavailable: Read (5 s)", "ServiceUnavailable: Write (5 s)"));
     EXPECT_EQ(told("https://" + hangingUp.Address()), "ServiceUnavailable: SSLConnection (5 s)");
     const std::string certificate = m_folder / "server.pem";
     EXPECT_EQ(told(WebServer(certificate).Url()), "ServiceUnavailable: SSLServerVerification (0 s)");

@@ -43,7 +43,7 @@ constexpr int kMostDroppedPieces = 16;
 /// reset may cost the peer a reply that it has not read yet, or fail its next write before it reads: so the sockets
 /// told that the server is busy are kept this long, for the rest of their requests to come and be dropped, and this
 /// many of them at most.
-constexpr auto kLingering = std::chrono::milliseconds(250);
+constexpr auto kLingering = std::chrono::milliseconds(100);
 constexpr size_t kMostLingering = 128;
 /// TLS 1.2 and later only: the earlier versions have known weaknesses, and every client of ours speaks 1.2.
 constexpr const char* kTlsVersions = "NORMAL:-VERS-ALL:+VERS-TLS1.3:+VERS-TLS1.2";
