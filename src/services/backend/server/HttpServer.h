@@ -28,7 +28,8 @@ public:
         std::string certificateFile, keyFile;
         /// The connections that one address may hold open at once, whether its request is still coming or its reply
         /// is still going: past them, a new one closes the address's oldest, so that held connections never keep out
-        /// another call from behind the same address. 0: as many as the server may.
+        /// another call from behind the same address. The oldest is told that the server is busy, unless its reply
+        /// has begun. 0: as many as the server may.
         unsigned connectionsPerAddress = 32;
         /// From its connection, the head of a request must have come whole within this. 0: it may take its time.
         unsigned headSeconds = 10;
