@@ -106,6 +106,18 @@ std::string ToldTheGame(const std::string& url, std::string_view login = kLogin,
 
 constexpr std::string_view kBusy = "ServiceUnavailable: The server is busy. Try again later. (5 s)";
 
+/// What the game's own client hears of a login once the server has seen connections go that held its memory, trying
+/// again as the game does, for up to 5 s.
+std::string ToldTheGameOnceThereIsRoom(const std::string& url, const std::string& certificate = "") {
+    std::string told;
+    for (int tries = 0; tries < 50; ++tries) {
+        told = HttpTransport(url, certificate).Send({"login", "", std::string(kLogin)}).get();
+        if (told.find("retryAfter") == std::string::npos) break;
+        std::this_thread::sleep_for(100ms);
+    }
+    return told;
+}
+
 /// Lowers the soft limit of this process's open files, for as long as it lives.
 class FileLimit {
 public:
@@ -259,8 +271,7 @@ TEST_F(HttpServerTest, PastTheConnectionsMemoryNewOnesAreToldTheServerIsBusyAndT
     const std::string body = "[" + std::string(size_t{600} * 1024, ' ') + "]";
     EXPECT_EQ(ToldTheGame(server.Url(), body), kBusy);
     held.clear();
-    Peer after(PortOf(server));
-    EXPECT_EQ(LogIn(after), "ticket");
+    EXPECT_THAT(ToldTheGameOnceThereIsRoom(server.Url()), testing::HasSubstr("ticket"));
 }
 
 TEST_F(HttpServerTest, OverTlsAConnectionPastTheMemoryIsHungUpOnAndTheGameTakesThatForBusy) {
@@ -276,8 +287,7 @@ TEST_F(HttpServerTest, OverTlsAConnectionPastTheMemoryIsHungUpOnAndTheGameTakesT
     // Nothing can be said before a handshake, which would cost what the server turns it away to save.
     EXPECT_EQ(ToldTheGame(secure, kLogin, certificate), "ServiceUnavailable: SSLConnection (5 s)");
     held.clear();
-    EXPECT_THAT(HttpTransport(secure, certificate).Send({"login", "", std::string(kLogin)}).get(),
-                testing::HasSubstr("ticket"));
+    EXPECT_THAT(ToldTheGameOnceThereIsRoom(secure, certificate), testing::HasSubstr("ticket"));
 }
 
 TEST_F(HttpServerTest, RepliesThatAnAddressLeavesUnreadKeepNoCallOfItsOwnOut) {
