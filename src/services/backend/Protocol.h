@@ -28,6 +28,10 @@ enum class ErrorCode {
 /// The name of an `ErrorCode`, or the digits of any other number.
 std::string ErrorName(int code);
 
+/// The seconds that a refusal for load asks a client to wait, where nothing better is known: connections come free
+/// within seconds.
+inline constexpr int kLoadRetrySeconds = 5;
+
 struct BackendError {
     ErrorCode code;
     std::string message;
