@@ -64,11 +64,13 @@ public:
             Fail("slow clients reach only a backend of this machine, over plain HTTP");
         m_address = {.sin_family = AF_INET, .sin_port = htons(std::stoi(parts[2])), .sin_addr = {}};
         inet_pton(AF_INET, parts[1].str().c_str(), &m_address.sin_addr);
+        m_sockets.reserve(m_sockets.size() + count);
         for (int i = 0; i < count; ++i) m_sockets.push_back(Arrive());
         // A socket held hears nothing for as long as its head is not whole.
         constexpr int kMostRounds = 100, kQuietMilliseconds = 200;
         for (int round = 0;; ++round) {
             std::vector<pollfd> waits;
+            waits.reserve(m_sockets.size());
             for (const int peer : m_sockets) waits.push_back({.fd = peer, .events = POLLIN, .revents = 0});
             if (poll(waits.data(), waits.size(), kQuietMilliseconds) == 0) break;
             if (round == kMostRounds) Fail("the backend turns slow clients away");
