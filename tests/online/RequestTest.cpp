@@ -580,5 +580,85 @@ TEST_F(RequestTest, ASecondDeviceGetsEveryRecordBackFromAServerThatWasKilled) {
     for (const auto& [type, read] : ReadAccount()) EXPECT_EQ(read, first.at(type)) << Synced(type).function;
 }
 
+/// The shape of a value as it goes up: each member's name with the shape of its value, N for a number, T for a text and
+/// B for a truth, for a list the shape of its fullest element, and "date" for a date and time in its own form.
+std::string Shape(const Json& value) {
+    if (const auto* members = value.Get<Json::Members>()) {
+        std::vector<std::string> each;
+        for (const auto& [name, member] : *members) each.push_back(name + " " + Shape(member));
+        std::ranges::sort(each);
+        std::string shape = fmt::format("{{{}}}", fmt::join(each, ", "));
+        return shape == "{day N, hour N, minute N, month N, second N, year N}" ? "date" : shape;
+    }
+    if (const auto* array = value.Get<Json::Array>()) {
+        std::string fullest;
+        for (const Json& element : *array) {
+            if (std::string shape = Shape(element); shape.size() > fullest.size()) fullest = std::move(shape);
+        }
+        return "[" + fullest + "]";
+    }
+    if (value.Get<std::string>()) return "T";
+    if (value.Get<bool>()) return "B";
+    return value.IsNull() ? "null" : "N";
+}
+
+/// Each record that goes up, as the backend's stored copies and older games hold it, every kind filled as in the round
+/// trip: a member renamed, dropped or of another form is lost to them, though the round trip between two devices of
+/// this version finds nothing amiss. A member added is safe, and is added here. The wire's fields are `WireTest`'s.
+const std::map<std::string, std::string> kStoredForm = {
+    {"attendData", "{lastAttendance date, listGet [], step N}"},
+    {"boxData", "{day N, listOpen [], month N, point N, year N}"},
+    {"charEnhanceData", "{Value [N]}"},
+    {"chatperData",
+     "{list [{hardBattleCheck B, hardFloor N, index N, isClearHard B, isClearNormal B, normalFloor N}], listStage "
+     "[{Index N, isClear B, topFloor N}], newChapterId N, unlockLv N}"},
+    {"dronData", "{dateEnd date, index N}"},
+    {"eventData", "[{Index N, isComplete B, lisComplete [], listGet [], processValue []}]"},
+    {"eventDungeonData", "[{index N, playCount N, playDate T, playDayOfYear N}]"},
+    {"itemKeyList", "T"},
+    {"listItemInfo", "[{count N, enchant N, key N, tableIdx N}]"},
+    {"listTalent", "[N]"},
+    {"mailData",
+     "[{body T, expireTime T, isClear B, isPush B, isRewardGet B, isValid B, key N, listItem [N], listItemCount [N], "
+     "stack N, title T, uniqueIndex N}]"},
+    {"missionData_101",
+     "{listReward [N], listStageGroup [{index N, isGetReward B, listMission [{index N, isClear B, nType N}]}], "
+     "stageGroup N}"},
+    {"packageData", "{listPurchase [{dateActive date, index N, type N}]}"},
+    {"passData", "{IsPremium B, dateEnd date, listGetNormal [], listGetPremium [], listGetPremium2 [], point N}"},
+    {"pointOfChurn", "{action [T], continue_date N, first_date T, last_date T, max_date N, userid T}"},
+    {"pushGiftsHeld", "{listUniqueIndex [T]}"},
+    {"questData", "[{isClear B, isRewardGet B, stack N, tableIndex N}]"},
+    {"shopAdsData", "[{card N, cycle {count N, dateReset date}, index N}]"},
+    {"shopFreeBoxData", "{dateActive date}"},
+    {"shopItemData", "{dateActive date, dateReset date, refreshCount N, status [{isGet B, isSale B, tableIndex N}]}"},
+    {"shopItemMileageData", "{Count N, Group N, Index N, MaxCount N}"},
+    {"shopSummonMileageData", "{CompleteNumber [N], Count N, Group N, MaxCount N, RewardCount N}"},
+    {"specialPackageData", "{IsActive B, day N, expiration date, lastAttendance date, listGet []}"},
+    {"tutorialBattle", "{isReward B, isStart B, listClear [], step N}"},
+    {"tutorialLobby", "{isReward B, isStart B, listClear [N], step N}"},
+    {"wantedData", "[{isClear B, isReward B, tableIndex N}]"},
+};
+
+TEST_F(RequestTest, WhatGoesUpKeepsTheFormThatStoredCopiesAndOlderGamesHold) {
+    Connect();
+    FillAccount();
+    RunSeconds(3.5);
+    Settle();
+    std::map<std::string, std::string> form;
+    for (const auto& [name, value] :
+         PlayerDatabase(m_options.dataDir, Durability::AgainstKills).ReadEntries(ACCOUNT::BackendPlayerID())) {
+        const bool record = name.starts_with(wire::ApplyMissionInfo2::missionData.name) ||
+                            std::ranges::any_of(wire::kUploads, [&](const wire::Upload& upload) {
+                                const wire::Field* field = upload.Find(name);
+                                return field && field->form == wire::Form::Record;
+                            });
+        if (!record) continue;
+        const std::optional<Json> json = Json::Parse(value);
+        form[name] = json ? Shape(*json) : "not JSON";
+    }
+    EXPECT_THAT(form, testing::ContainerEq(kStoredForm));
+}
+
 } // namespace
 } // namespace game
