@@ -526,10 +526,13 @@ const std::map<SYNC_TYPE, Fill>& Fills() {
           }}},
         {SYNC_TYPE::TUTORIAL,
          {[] {
-              Store::SetString(TutorialRecord::KEY_LOBBY, ToJson(TutorialRecord{.step = 2, .listClear = {1}}));
-              Store::SetString(TutorialRecord::KEY_BATTLE, ToJson(TutorialRecord{.step = 100}));
+              TutorialRecord::Save(TutorialRecord::GUIDE_LOBBY, {.step = 2, .listClear = {1}});
+              TutorialRecord::Save(TutorialRecord::GUIDE_BATTLE, {.step = TutorialRecord::kSkipped});
           },
-          [] { return Store::GetString(TutorialRecord::KEY_LOBBY) + Store::GetString(TutorialRecord::KEY_BATTLE); }}},
+          [] {
+              return Text(TutorialRecord::Load(TutorialRecord::GUIDE_LOBBY)) +
+                     Text(TutorialRecord::Load(TutorialRecord::GUIDE_BATTLE));
+          }}},
         {SYNC_TYPE::POINT_OF_CHURN, {[] { AddPointOfChurnAction("tl"); }, [] { return Text(pointOfChurn()->action); }}},
         {SYNC_TYPE::EVENT_DUNGEON,
          {[] {
