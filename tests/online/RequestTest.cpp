@@ -300,6 +300,42 @@ TEST_F(RequestTest, AnEstablishedDeviceMakesNoSecondMailOfAGiftThatAnotherMailed
     EXPECT_THAT(GiftsOnBackend(), testing::IsEmpty());
 }
 
+/// As an older game uploads: each mail with its last draw, no held gifts, and none of the values added since.
+TEST_F(RequestTest, ANewDeviceTakesWhatAnOlderGameUploaded) {
+    Connect();
+    const std::pair<std::string, std::string> uploads[] = {
+        {"ApplyMail",
+         R"({"mailKey":"5,","mailData":"[{\"title\":\"Old\",\"body\":\"Kept\",\"expireTime\":\"2030-01-01 00:00:00\",)"
+         R"(\"listItem\":[200],\"listItemCount\":[321],\"uniqueIndex\":5,\"randomResultUniqueIndex\":200}]"})"},
+        {"ApplyEnergy", R"({"energyTime":"2026-03-05 11:00:00","energy":17})"},
+        {"ApplyShopItem", R"({"shopItemData":"{\"refreshCount\":2}"})"},
+        {"ApplyQuestDay", R"({"questDay":4})"},
+    };
+    int kept = 0;
+    for (const auto& [function, arguments] : uploads) {
+        Backend().Execute(
+            function, *Json::Parse(arguments),
+            [&](const FunctionResult& result) { kept += result.value.Text("result") == "0"; },
+            [&](const BackendError&) { ADD_FAILURE() << function; });
+    }
+    Settle();
+    ASSERT_EQ(kept, std::ssize(uploads));
+
+    const std::string account = ACCOUNT::AccountID();
+    Restart();
+    Store::DeleteAll();
+    ACCOUNT::SetAccountID(account);
+    Connect();
+    CDBMail::Build(true);
+    ASSERT_EQ(CDBMail::GetMails().size(), 1);
+    EXPECT_EQ(CDBMail::GetMails().front()->Data().body, "Kept");
+    EXPECT_THAT(CDBMail::GetMails().front()->ListItemCount(), testing::ElementsAre(321));
+    EXPECT_EQ(CheckedPrefs::FindInt(ENERGY::KEY_COUNT), 17);
+    EXPECT_EQ(DailyLimits::EnergyBought(), 0);
+    EXPECT_EQ(ShopRecords::Load<ShopItemRecord>().value_or(ShopItemRecord()).refreshCount, 2);
+    EXPECT_EQ(QuestManager::m_LastDay(), 4);
+}
+
 TEST_F(RequestTest, AGiftThatTheDiskCannotKeepIsMailedOnceItCan) {
     const auto fault = std::make_shared<int>(0);
     m_options.saveFault = fault;
