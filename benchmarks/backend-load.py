@@ -432,11 +432,11 @@ def held():
         except OSError:
             refused += 1
     time.sleep(2)
-    alive = 0
+    alive, busy = 0, 0
     for peer in peers:
         peer.setblocking(False)
         try:
-            alive += peer.recv(1) != b""
+            busy += peer.recv(64).startswith(b"HTTP/1.1 503")
         except BlockingIOError:
             alive += 1
         except OSError:
@@ -445,9 +445,10 @@ def held():
     start = time.monotonic()
     reply = login(server.port, "bystander", "127.0.0.9")
     took = time.monotonic() - start
-    print(f"held: {len(peers) + refused} connections with 60 KB heads: {alive} held open, the server grew from "
-          f"{before:.0f} to {rss:.0f} MB; a login then {'was answered' if reply and 'data' in reply else 'failed'} in "
-          f"{took * 1000:.0f} ms")
+    answer = "was answered" if reply and "data" in reply else \
+        f"heard {reply['error']} in {reply.get('retryAfter', 0)} s" if reply else "heard nothing"
+    print(f"held: {len(peers) + refused} connections with 60 KB heads: {alive} held open, {busy} told that the server "
+          f"is busy, the server grew from {before:.0f} to {rss:.0f} MB; a login then {answer} in {took * 1000:.0f} ms")
     for peer in peers:
         peer.close()
     server.stop()

@@ -122,10 +122,16 @@ void SetNewChapter(int chapter) {
 }
 
 void ClearNewChapter() {
-    if (NewChapter() == kGiftChapter) {
+    // Another device of the player may have announced it too, and mailed the gift.
+    if (NewChapter() == kGiftChapter && GiftMailed() < kGiftChapter) {
         CDBMail::SendGrant(TableExtensions::GetName(TableManager::_DATA_ITEM().GetRow(kGiftItem)), kGiftItem, 1);
+        CheckedPrefs::SetInt(KEY_GIFT_MAILED, kGiftChapter);
     }
     SetNewChapter(0);
+}
+
+int GiftMailed() {
+    return CheckedPrefs::GetInt(KEY_GIFT_MAILED);
 }
 
 } // namespace game::GameManager::CHAPTER

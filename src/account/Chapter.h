@@ -6,8 +6,11 @@
 namespace game::GameManager::CHAPTER {
 
 inline constexpr std::string_view CHAP_SAVE_NAME = "CHAP_SAVE_NAME";
-/// The mark of a notice shown once on this device.
+/// The chapter that the last first clear opened, until the lobby has announced it. It goes up with the chapters, so
+/// that another device of the player announces it, and mails its gift, where this one was stopped before.
 inline constexpr std::string_view KEY_NEW_CHAPTER = "NewChapter";
+/// The chapter whose gift has been mailed, on any device of the player; it only rises.
+inline constexpr std::string_view KEY_GIFT_MAILED = "NewChapterGift";
 
 /// One chapter. Floors are the highest zones reached.
 struct JSONData {
@@ -61,7 +64,9 @@ int UNLOCK_LV();
 /// The chapter that the last first clear opened, until the lobby has announced it; else 0.
 int NewChapter();
 void SetNewChapter(int chapter);
-/// Ends the announcement. That of the second chapter comes with a gift in the mail.
+/// Ends the announcement. That of the second chapter comes with a gift in the mail, once for the player.
 void ClearNewChapter();
+/// The chapter whose gift has been mailed on some device of the player, or 0.
+int GiftMailed();
 
 } // namespace game::GameManager::CHAPTER

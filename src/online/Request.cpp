@@ -36,7 +36,7 @@ void Request::ServerTime() {
     const auto onError = [](const BackendError& error) {
         // Asking again with the same ticket could never succeed.
         if (error.code == ErrorCode::InvalidTicket) LoopRequest::Disconnect();
-        Failed().Fire("ServerTime", error.Number());
+        Failed().Fire("ServerTime", FailureCode(error));
     };
     Services::Get().backend->GetTime(onTime, onError);
 }
@@ -51,7 +51,7 @@ void Request::Execute(const std::string& function, Json arguments, Callback<cons
     const auto onError = [function](const BackendError& error) {
         UIPopupLoading::OFF(function);
         Error(function, error);
-        Failed().Fire(function, error.Number());
+        Failed().Fire(function, FailureCode(error));
     };
     Services::Get().backend->Execute(function, std::move(arguments), onReply, onError);
 }
@@ -70,6 +70,10 @@ void Request::Error(std::string_view functionName, const BackendError& error) {
 
 Event<std::string_view, int>& Request::Failed() {
     return State<Failures>().event;
+}
+
+int Request::FailureCode(const BackendError& error) {
+    return error.retryAfter > 0 ? kServerBusy : error.Number();
 }
 
 void Request::VersionCheck() {

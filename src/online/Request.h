@@ -52,8 +52,12 @@ void ServerTime();
 void Execute(const std::string& function, Json arguments, Callback<const services::FunctionResult&> onResult);
 /// Logs a refused call, and logs in anew if the connection or the login is gone.
 void Error(std::string_view functionName, const services::BackendError& error);
-/// Fires with the name and the error code of a time request or cloud function that will bring no result.
+/// Fires with the name and the error code of a time request or cloud function that will bring no result, or
+/// `kServerBusy`.
 Event<std::string_view, int>& Failed();
+/// What a failure is told as: its `services::ErrorCode`, or `kServerBusy` if the backend turned the call away for its
+/// load.
+int FailureCode(const services::BackendError& error);
 
 void VersionCheck();
 /// The start-up merge.

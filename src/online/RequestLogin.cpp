@@ -56,7 +56,7 @@ void OnLoggedIn(eAccountType type, std::string accountId, std::string playerId) 
 
 void OnLoginFailed(const BackendError& error) {
     NetworkBase::Get().isLoginProcessEnd = true;
-    NetworkBase::Get().cbLogin(false, error.retryAfter > 0 ? Request::kServerBusy : error.Number());
+    NetworkBase::Get().cbLogin(false, Request::FailureCode(error));
 }
 
 void LoginWithAnotherCode(eAccountType type, bool createAccount) {

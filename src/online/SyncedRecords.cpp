@@ -193,13 +193,18 @@ SyncedKind Declare<TALENT>() {
              NumberedEntry(W::listTalent, TALENT::KEY_LEVEL_PREFIX, &Talents)}};
 }
 
+// The announcement of a chapter opened goes up, as it comes with a gift, and beside it the mark of that gift mailed,
+// which only rises, so that no device of the player mails it again.
 template <>
 SyncedKind Declare<CHAPTER>() {
     using W = wire::ApplyChapterInfo;
-    return {W::kName,
-            {RecordEntry<CHAPTER::JSONList>(W::chatperData, CHAPTER::CHAP_SAVE_NAME, Checked),
-             IntEntry(W::chapterNormal, Selection::STAGE_CLEAR_NORMAL, Plain),
-             IntEntry(W::chapterHard, Selection::STAGE_CLEAR_HARD, Plain)}};
+    return {
+        W::kName,
+        {RecordEntry<CHAPTER::JSONList>(W::chatperData, CHAPTER::CHAP_SAVE_NAME, Checked),
+         IntEntry(W::chapterNormal, Selection::STAGE_CLEAR_NORMAL, Plain),
+         IntEntry(W::chapterHard, Selection::STAGE_CLEAR_HARD, Plain),
+         IntEntry(W::newChapter, CHAPTER::KEY_NEW_CHAPTER, Checked),
+         {.field = W::newChapterGift, .key = CHAPTER::KEY_GIFT_MAILED, .kept = Checked, .form = Int, .rises = true}}};
 }
 
 // Each stage group's stars go up on their own, from the mission manager and the queue's `MISSION`; the backend
@@ -386,11 +391,15 @@ std::vector<DeviceOnlyKey> OwnDeviceOnlyKeys() {
         {std::string(ACCOUNT::KEY_ACCOUNT_NUM), "the older web client's sign-in"},
         {std::string(ACCOUNT::KEY_SERVER_TIME), "the older web client's sign-in"},
         {std::string(ACCOUNT::KEY_FIRST_START), "this device's first start"},
-        {std::string(ACCOUNT::KEY_LUCKY_BAG_GOLD), "the run in progress"},
-        {std::string(ACCOUNT::KEY_LUCKY_BAG_COUNT), "the run in progress"},
+        {std::string(ACCOUNT::KEY_LUCKY_BAG_GOLD),
+         "a tally of the gold that lucky bags gave here, which only the log reads; the gold goes up with the account"},
+        {std::string(ACCOUNT::KEY_LUCKY_BAG_COUNT),
+         "a tally of the lucky bags opened here, shown in the New Year popup; nothing is paid for it"},
         {std::string(ACCOUNT::KEY_LEFT_LUCKY_BAG_COUNT), "the run in progress"},
-        {std::string(ACCOUNT::KEY_LAST_BATTLE_COIN), "the run in progress"},
-        {std::string(ACCOUNT::KEY_USING_DRON_TICKET), "the run in progress"},
+        {std::string(ACCOUNT::KEY_LAST_BATTLE_COIN),
+         "the last run's gold while the lobby counts it in; the gold goes up with the account"},
+        {std::string(ACCOUNT::KEY_USING_DRON_TICKET),
+         "the drone's tickets spent here; the drone's record, which goes up, is saved home with them"},
         {std::string(CDBItem::TOTAL_LUCKYBAG_LIST_KEY),
          "the tally of what lucky bags gave, shown here; the goods go up with the items"},
         {numbered(CDBItem::LUCKYBAG_KEY_PREFIX), "the tally of what lucky bags gave"},
@@ -408,7 +417,6 @@ std::vector<DeviceOnlyKey> OwnDeviceOnlyKeys() {
         {std::string(Selection::KEY_HIGH_NORMAL), "how far runs came here, shown beside the clear marks that go up"},
         {std::string(Selection::KEY_HIGH_HARD), "how far runs came here, shown beside the clear marks that go up"},
         {numbered(RECORD::SAVE_NAME, "_#_#"), "a mission's latest run here, shown beside the stars that go up"},
-        {std::string(CHAPTER::KEY_NEW_CHAPTER), "a notice shown once here"},
         {std::string(CDBWanted::KEY_INFO), "a notice shown once here"},
         {numbered(CDBItem::NEW_MARK_KEY_PREFIX), "the marks of what this screen has not shown yet"},
         {numbered(CDBItem::SLOT_KEY_PREFIX),
@@ -416,7 +424,7 @@ std::vector<DeviceOnlyKey> OwnDeviceOnlyKeys() {
         {std::string(CDBItem::KEY_NEXT_INDEX), "a counter that the list it numbers raises again"},
         {std::string(CDBMail::KEY_NEXT_INDEX), "a counter that the list it numbers raises again"},
         {std::string(CDBDron::KEY_SELECT), "the drone's chapter, chosen again when it flies"},
-        {std::string(MonthPassRecord::kKey), "the month pass: the backend keeps no copy of it"},
+        {std::string(MonthPassRecord::kKey), "a month pass that nothing sells or opens, so no play stores it"},
     };
     for (const std::string_view code : LogItem::kCodes) {
         keys.push_back({std::string(code), "the currency ledger, for the log"});

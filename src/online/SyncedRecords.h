@@ -38,6 +38,9 @@ struct SyncedEntry {
     bool sent = true;
     /// For a number, the least that the game allows: the merge takes what the backend holds below it as this.
     int least = 0;
+    /// For a number that only rises, a mark of what was done once for the player: the merge takes the backend's value
+    /// where it is higher than the device's, so that what another device did holds here too.
+    bool rises = false;
 };
 
 /// A kind of record of which the backend keeps a copy, and the function that takes it.

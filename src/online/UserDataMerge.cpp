@@ -187,6 +187,18 @@ const SyncedEntry& Entry(SYNC_TYPE type, std::string_view keyOrName) {
     return Synced(type).Entry(keyOrName);
 }
 
+/// The higher of the two is kept: what the backend holds above the device's value is taken, and what the device holds
+/// above the backend's goes up.
+void MergeRising(SYNC_TYPE type, const SyncedEntry& entry, std::optional<int> remote) {
+    const bool checked = entry.kept == Kept::Checked;
+    const std::optional<int> local = checked ? CheckedPrefs::FindInt(entry.key) : PlainInt(entry.key);
+    if (remote && (!local || *remote > *local)) {
+        checked ? CheckedPrefs::SetInt(entry.key, *remote) : Store::SetInt(entry.key, *remote);
+    } else if (local != remote) {
+        SyncManager::Instance().AddUpdate(type);
+    }
+}
+
 /// A declared entry that its kind's own code does not handle.
 void MergeEntry(SYNC_TYPE type, const SyncedEntry& entry, const Entries& entries) {
     const bool checked = entry.kept == Kept::Checked;
@@ -200,6 +212,7 @@ void MergeEntry(SYNC_TYPE type, const SyncedEntry& entry, const Entries& entries
     }
     switch (entry.form) {
         case Form::Int:
+            if (entry.rises) return MergeRising(type, entry, entries.Int(entry.field.name, entry.least));
             return checked ? Checked(type, entry.key, entries.Int(entry.field.name, entry.least))
                            : Plain(type, entry.key, entries.Int(entry.field.name, entry.least));
         case Form::Text: {

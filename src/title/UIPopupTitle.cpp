@@ -24,10 +24,12 @@
 #include "engine/ui/widgets/Label.h"
 #include "engine/ui/widgets/Slider.h"
 #include "online/AnalyticsManager.h"
+#include "online/LoopRequest.h"
 #include "online/Request.h"
 #include "online/SyncedRecords.h"
 #include "online/ads/SDKManager.h"
 #include "services/Services.h"
+#include "services/backend/BackendClient.h"
 #include "services/backend/Protocol.h"
 #include "services/signin/SignIn.h"
 #include "title/UIPopupGDPR.h"
@@ -66,7 +68,8 @@ void UIPopupTitle::OnWake() {
 
 void UIPopupTitle::OnStart() {
     services::Services::Get().signIn->Configure();
-    Request::Failed().Add(this, [this](std::string_view, int code) { Fail(code); });
+    Request::Failed().Add(
+        this, [this](std::string_view, int code) { code == Request::kServerBusy ? WaitWhileBusy() : Fail(code); });
     SaveGuard::Unshown().Add(this,
                              [this](const std::string&) { SaveGuard::ShowOn(msgBox, STR::TXT_SCENE_TITLE_NOTICE()); });
     txtVersion->SetText(Format(STR::To("TXT_SYS_VERSION"), ApplicationVersion()));
@@ -111,6 +114,10 @@ Task UIPopupTitle::coStartUp() {
     NetworkBase::Get() = {};
     btnTitle->SetActive(true);
     btnTitle->clicked.Add(this, &UIPopupTitle::OnTap);
+    co_await coEnter();
+}
+
+Task UIPopupTitle::coEnter() {
     while (!NetworkBase::Get().isLoginProcessEnd) co_await Wait::Frame();
 
     co_await coRaiseProgress(kAtLogin);
@@ -187,19 +194,24 @@ void UIPopupTitle::LogIn(eAccountType kind) {
 void UIPopupTitle::CBLogin(bool success, int code) {
     goTapToEnter->SetActive(false);
     if (success) return txtStatus->SetText(STR::TXT_SCENE_NETWORK_SUCCESS());
-    if (code == Request::kServerBusy) {
-        // The start-up goes on only after the login that follows.
-        NetworkBase::Get().isLoginProcessEnd = false;
-        txtStatus->SetText(STR::TXT_SCENE_SERVER_BUSY());
-        StartTask(coLogInWhenLessBusy());
-        return;
-    }
+    if (code == Request::kServerBusy) return WaitWhileBusy();
     Fail(code);
 }
 
-Task UIPopupTitle::coLogInWhenLessBusy() {
+void UIPopupTitle::WaitWhileBusy() {
+    StopAllTasks();
+    txtStatus->SetText(STR::TXT_SCENE_SERVER_BUSY());
+    // The title starts over from its login: what is on its way is dropped, and nothing else tries to connect.
+    LoopRequest::Active(false);
+    services::Services::Get().backend->Logout();
+    NetworkBase::Get() = {};
+    StartTask(coEnterWhenLessBusy());
+}
+
+Task UIPopupTitle::coEnterWhenLessBusy() {
     co_await Wait::Seconds(kBusySeconds);
     LogIn(m_loginKind);
+    co_await coEnter();
 }
 
 void UIPopupTitle::Fail(int code) {

@@ -41,14 +41,18 @@ protected:
 
 private:
     Task coStartUp();
+    /// From the login's end to the lobby.
+    Task coEnter();
     Task coFetchAccount();
     /// Waits for a reply to set the flag. If none does, the start-up ends there.
     Task coAwait(bool NetworkBase::* flag);
     Task coRaiseProgress(float to);
     void OnTap();
     void LogIn(GameManager::eAccountType kind);
-    /// The backend is too busy to let the player in: says so, and tries the same login again a little later.
-    Task coLogInWhenLessBusy();
+    /// The backend turned a call of the start-up away for its load: says so, and a little later logs in again and goes
+    /// on from there. The game never quits for it.
+    void WaitWhileBusy();
+    Task coEnterWhenLessBusy();
     /// Ends the start-up with a notice that tells why; OK quits.
     void Fail(int code);
     void Fail(const std::string& reason);

@@ -45,6 +45,13 @@ TEST_F(ChapterTest, OnlyOpeningTheSecondChapterSendsTheGift) {
     }
     ASSERT_EQ(CDBMail::GetMails().size(), 1);
     EXPECT_THAT(CDBMail::GetMails()[0]->ListItem(), testing::ElementsAre(100001));
+
+    // Once for the player: a device that announces it again, as another has, mails nothing.
+    EXPECT_EQ(GiftMailed(), 2);
+    CheckedPrefs::SetInt(KEY_NEW_CHAPTER, 2);
+    ClearNewChapter();
+    EXPECT_EQ(NewChapter(), 0);
+    EXPECT_EQ(CDBMail::GetMails().size(), 1);
 }
 
 } // namespace

@@ -414,14 +414,18 @@ const std::map<SYNC_TYPE, Fill>& Fills() {
         {SYNC_TYPE::CHAPTER,
          {[] {
               CHAPTER::SetData(1, 11, true, false);
+              // The second chapter's announcement has ended, with its gift, and the third's waits.
+              CHAPTER::ClearNewChapter();
+              CHAPTER::SetData(2, 11, true, false);
               CHAPTER::SetStageData(1, 11, true);
               Selection::ClearStage(9, false);
               Selection::ClearStage(1, true);
           },
           [] {
               CHAPTER::Load();
-              return fmt::format("{} {} {} {}", Text(CHAPTER::Data()), CHAPTER::IsClearNormal(1),
-                                 Selection::IsClearStage(9, false), Selection::IsClearStage(1, true));
+              return fmt::format("{} {} {} {} {} {}", Text(CHAPTER::Data()), CHAPTER::IsClearNormal(1),
+                                 Selection::IsClearStage(9, false), Selection::IsClearStage(1, true),
+                                 CHAPTER::NewChapter(), CHAPTER::GiftMailed());
           }}},
         {SYNC_TYPE::MISSION,
          {[] {

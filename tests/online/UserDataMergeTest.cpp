@@ -2,6 +2,7 @@
 
 #include "account/Account.h"
 #include "account/CDBItem.h"
+#include "account/Chapter.h"
 #include "account/CheckedPrefs.h"
 #include "account/Energy.h"
 #include "account/Talent.h"
@@ -84,6 +85,32 @@ TEST_F(UserDataMergeTest, EveryDeviceHoldsTheGiftsThatAnyDeviceMailed) {
     EXPECT_THAT(Merge(backend), ElementsAre(SYNC_TYPE::MAIL));
     EXPECT_THAT(PushGifts::Held(), ElementsAre("b2", "a1"));
     EXPECT_EQ(CheckedPrefs::FindString("mail_totalList_A"), "");
+}
+
+/// The mark of the chapter's gift mailed holds for the player: a device that holds a lower one takes the backend's.
+TEST_F(UserDataMergeTest, AMarkThatOnlyRisesKeepsTheHigherOfTheTwo) {
+    const struct {
+        std::optional<int> device, backend;
+        int kept;
+        std::vector<SYNC_TYPE> uploads;
+    } cases[] = {
+        {std::nullopt, 2, 2, {}},
+        {0, 2, 2, {}},
+        {2, 0, 2, {SYNC_TYPE::CHAPTER}},
+        {2, std::nullopt, 2, {SYNC_TYPE::CHAPTER}},
+        {2, 2, 2, {}},
+    };
+    for (const auto& each : cases) {
+        GoOffline();
+        Store::DeleteAll();
+        SyncManager::Instance().CancelAll();
+        m_uploads.clear();
+        if (each.device) CheckedPrefs::SetInt(CHAPTER::KEY_GIFT_MAILED, *each.device);
+        std::map<std::string, std::string> backend{{"cash", "0"}};
+        if (each.backend) backend.emplace("newChapterGift", ToText(*each.backend));
+        EXPECT_EQ(Merge(backend), each.uploads) << each.device.value_or(-1) << " " << each.backend.value_or(-1);
+        EXPECT_EQ(CHAPTER::GiftMailed(), each.kept);
+    }
 }
 
 TEST_F(UserDataMergeTest, WhatTheBackendHoldsIsTakenWithinTheGamesBounds) {

@@ -47,7 +47,17 @@ void Say(const std::string& line) {
 
 void Declare(CLI::App& app, CommandLine& given) {
     app.fallthrough();
-    app.add_option("--data-dir", given.backend.folder, "The folder of backend.db")->required();
+    app.add_option("--data-dir", given.backend.folder, "The folder of backend.db")
+        ->required()
+        // The server's own empty folder means a database in memory, which a variable left unset would ask for unawares.
+        ->check(CLI::Validator(
+            [](const std::string& folder) {
+                return folder.empty() ? std::string(
+                                            "an empty folder would keep the players in memory only, and lose "
+                                            "them when the server stops: name a folder")
+                                      : std::string();
+            },
+            "FOLDER"));
     app.add_option("--port", given.http.port, "0 takes any free one")
         ->check(CLI::Range(0, kHighestPort))
         ->capture_default_str();
@@ -56,7 +66,12 @@ void Declare(CLI::App& app, CommandLine& given) {
     CLI::Option* key = app.add_option("--key", given.http.keyFile, "The certificate's private key");
     certificate->needs(key);
     key->needs(certificate);
-    app.add_option("--minimum-version", given.backend.minimumVersion, "Older games are told to update");
+    app.add_option("--minimum-version", given.backend.minimumVersion, "Older games are told to update")
+        ->check(CLI::Validator(
+            [](const std::string& version) {
+                return IsVersion(version) ? std::string() : fmt::format("{} is not a version such as 1.4.0", version);
+            },
+            "VERSION"));
     // Every number is checked for its range here, so that none can wrap round, or a negative one mean "no limit".
     app.add_option("--connections-per-address", given.http.connectionsPerAddress, "0: no limit")
         ->check(CLI::Range(0, kMostCount))

@@ -114,7 +114,8 @@ std::vector<Area> BattleHints::Showing(const Rect& hint) {
         if (const Ref<Label> label = object.GetComponent<Label>(); label && !label->Text().empty()) {
             parts.push_back(rect->ScreenArea());
         } else if (const Ref<Image> image = object.GetComponent<Image>()) {
-            Area area = image->PictureIn(rect->ScreenArea());
+            // The box behind a toast's texts hides as much as they do.
+            Area area = image->PaintsBox() ? rect->ScreenArea() : image->PictureIn(rect->ScreenArea());
             if (area.IsEmpty()) continue;
             // A picture that moves to and fro, as the hand that shows a drag, covers all of its way.
             if (const Ref<TweenPosition> tween = object.GetComponent<TweenPosition>(); tween && tween->Enabled()) {

@@ -27,7 +27,8 @@ protected:
     void OnAfterFrame() override;
 
 private:
-    /// Where what `hint` shows lies: a text by its rectangle, a picture by its drawing over the whole way it moves.
+    /// Where what `hint` shows lies: a text or a box by its rectangle, a picture by its drawing over the whole way it
+    /// moves.
     static std::vector<Area> Showing(const Rect& hint);
     /// Moves `hint` off what should stay in sight, to the nearest clear place from `home`, its own.
     void Place(Rect& hint, Vec2 home, const std::vector<Area>& inSight) const;

@@ -33,7 +33,8 @@ struct AdRecord {
 };
 
 constexpr std::string_view kKey = "UIPopupBattleSupplies_Ads";
-const bool kNamed = NameDeviceOnly({std::string(kKey), "the run in progress"});
+const bool kNamed =
+    NameDeviceOnly({std::string(kKey), "a count of the ads watched here for supplies, which nothing reads"});
 
 void CountAd() {
     constexpr int kMostCounted = 5;

@@ -12,21 +12,22 @@
 namespace engine::Lines {
 namespace {
 
-void OnClosedPipe(int /*signal*/) {}
+void OnRefusedWrite(int /*signal*/) {}
 
-/// Without this, a write to a pipe whose reader has gone kills the process; with it, the write fails with EPIPE. A
-/// handler that does nothing rather than ignoring the signal, since programs that this one starts (the desktop's
-/// opener of links) get a handled signal back as it was, but would keep an ignored one. Set before `main`, so that no
-/// program that links this can forget it.
-bool CatchClosedPipes() {
+/// Without this, a write to a pipe whose reader has gone (SIGPIPE), or past the most that a file may hold (SIGXFSZ, a
+/// full disk as `ulimit -f` makes one), kills the process; with it, the write fails (EPIPE, EFBIG), as on any full
+/// disk, and what wrote it goes on. A handler that does nothing rather than ignoring the signals, since programs that
+/// this one starts (the desktop's opener of links) get a handled signal back as it was, but would keep an ignored one.
+/// Set before `main`, so that no program that links this can forget it.
+bool CatchRefusedWrites() {
     struct sigaction action{};
-    action.sa_handler = OnClosedPipe;
+    action.sa_handler = OnRefusedWrite;
     action.sa_flags = SA_RESTART;
     sigemptyset(&action.sa_mask);
-    return sigaction(SIGPIPE, &action, nullptr) == 0;
+    return sigaction(SIGPIPE, &action, nullptr) == 0 && sigaction(SIGXFSZ, &action, nullptr) == 0;
 }
 
-[[maybe_unused]] const bool kClosedPipesCaught = CatchClosedPipes();
+[[maybe_unused]] const bool kRefusedWritesCaught = CatchRefusedWrites();
 
 struct Output {
     std::mutex mutex;

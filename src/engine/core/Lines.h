@@ -7,8 +7,9 @@
 /// go in one write, so that lines of two threads never mix, and whole or not at all, so that a line cut short by a full
 /// disk is never glued to the next. A line that cannot be written is dropped: it never ends the program.
 ///
-/// Linking this also keeps a closed pipe from ending the program: where the reader of its output has gone (`| head
-/// -1`), a write fails, and the line is dropped, rather than the process being killed.
+/// Linking this also keeps a closed pipe and a file at its size limit from ending the program: where the reader of its
+/// output has gone (`| head -1`), or a file may grow no further (`ulimit -f`), a write fails, as on a full disk, and
+/// the line or the save is refused, rather than the process being killed.
 namespace engine::Lines {
 
 /// Writes `line`, which has no line end of its own, and a line end to `file`. Whether it was taken whole; a line that

@@ -27,8 +27,8 @@ std::future<std::string> Unreachable() {
 }
 
 std::future<std::string> Busy() {
-    constexpr int kRetryAfter = 5;
-    const BackendError busy{ErrorCode::ServiceUnavailable, "Too many failed logins from this address.", kRetryAfter};
+    const BackendError busy{ErrorCode::ServiceUnavailable, "Too many failed logins from this address.",
+                            kLoadRetrySeconds};
     return std::async(std::launch::deferred, ErrorReply, busy);
 }
 

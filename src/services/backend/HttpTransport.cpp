@@ -5,6 +5,7 @@
 #include <httplib.h>
 
 #include "engine/core/Engine.h"
+#include "engine/json/Json.h"
 #include "services/web/Worker.h"
 
 namespace services {
@@ -17,7 +18,22 @@ constexpr auto kReplyTimeout = 8s;
 constexpr auto kStopInterval = 10ms;
 constexpr size_t kMostReplyBytes = 16 * Call::kMostBytes;
 constexpr int kHttpPort = 80, kHttpsPort = 443;
-constexpr int kFirstServerFailure = 500;
+constexpr int kFirstServerFailure = 500, kServiceUnavailable = 503;
+
+/// Whether a call that brought no reply reached a server that would not take it: one that hung up, or kept silent,
+/// once connected. Only a server that cannot be reached at all, or one whose certificate fails, is no server to try
+/// again.
+bool IsTurnedAway(httplib::Error error) {
+    using enum httplib::Error;
+    return error == Read || error == Write || error == SSLConnection;
+}
+
+/// A reply of a server failure that is one of the backend's own errors, which tells more than its status.
+bool IsBackendError(const std::string& reply) {
+    const std::optional<engine::Json> json = engine::Json::Parse(reply);
+    const engine::Json* code = json ? json->Find("code") : nullptr;
+    return code && code->Number();
+}
 
 bool IsLoopback(const std::string& host) {
     in_addr address{};
@@ -94,10 +110,14 @@ void HttpTransport::Run(Job job) {
     };
 
     const httplib::Result result = m_client->send(request);
-    if (result && result->status < kFirstServerFailure) return job.reply.set_value(std::move(reply));
+    if (result && (result->status < kFirstServerFailure || IsBackendError(reply)))
+        return job.reply.set_value(std::move(reply));
 
-    const std::string failure = ErrorReply(
-        {ErrorCode::ServiceUnavailable, result ? fmt::format("HTTP {}", result->status) : to_string(result.error())});
+    // Turned away for its load, by the backend or by what stands before it: the game may try again a little later.
+    const bool busy = result ? result->status == kServiceUnavailable : IsTurnedAway(result.error());
+    const std::string failure = ErrorReply({ErrorCode::ServiceUnavailable,
+                                            result ? fmt::format("HTTP {}", result->status) : to_string(result.error()),
+                                            busy ? kLoadRetrySeconds : 0});
     // The calls behind this one fail with it, or each would wait out a time-out of its own.
     const std::lock_guard lock(m_mutex);
     job.reply.set_value(failure);

@@ -60,4 +60,12 @@ bool IsOlder(std::string_view version, std::string_view other) {
     return Numbers(version) < Numbers(other);
 }
 
+bool IsVersion(std::string_view version) {
+    const std::vector<std::string_view> parts = Split(version, '.');
+    return !version.empty() && parts.size() <= 3 && std::ranges::all_of(parts, [](std::string_view part) {
+        return !part.empty() && std::ranges::all_of(part, [](char c) { return c >= '0' && c <= '9'; }) &&
+               ParseInt(part).has_value();
+    });
+}
+
 } // namespace services

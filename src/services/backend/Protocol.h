@@ -28,6 +28,10 @@ enum class ErrorCode {
 /// The name of an `ErrorCode`, or the digits of any other number.
 std::string ErrorName(int code);
 
+/// The seconds that a refusal for load asks a client to wait, where nothing better is known: connections come free
+/// within seconds.
+inline constexpr int kLoadRetrySeconds = 5;
+
 struct BackendError {
     ErrorCode code;
     std::string message;
@@ -67,5 +71,8 @@ std::string ErrorReply(const BackendError& error);
 bool IsNoPartLower(std::string_view version, std::string_view other);
 /// Whether `version` came out before `other`.
 bool IsOlder(std::string_view version, std::string_view other);
+/// Whether `version` is one to three whole numbers, with dots between them ("1.4.0"): those that `IsOlder` compares.
+/// In any other text a part that is no number counts as 0, so that a typing error would let every game through.
+bool IsVersion(std::string_view version);
 
 } // namespace services

@@ -166,7 +166,9 @@ struct ApplyChapterInfo {
     WIRE_FIELD(chatperData, Record)
     WIRE_FIELD(chapterNormal, Number)
     WIRE_FIELD(chapterHard, Number)
-    static constexpr Field kFields[] = {chatperData, chapterNormal, chapterHard};
+    WIRE_ADDED(newChapter, Number)
+    WIRE_ADDED(newChapterGift, Number)
+    static constexpr Field kFields[] = {chatperData, chapterNormal, chapterHard, newChapter, newChapterGift};
 };
 
 /// Kept as the one entry of the stage group that `missionKey` names, `Entry(group)`.

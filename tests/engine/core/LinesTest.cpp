@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <atomic>
-#include <csignal>
 #include <fstream>
 #include <thread>
 
@@ -56,7 +55,6 @@ TEST_F(LinesTest, LinesOfTwoThreadsNeverMix) {
 // process of its own, which the limit is for.
 TEST_F(LinesTest, ALineCutShortByAFullDiskIsTakenBackWhole) {
     const auto cutShort = [this] {
-        std::signal(SIGXFSZ, SIG_IGN);
         const int file = Open();
         Lines::Write(file, "first");
         rlimit full{};

@@ -2,8 +2,6 @@
 
 #include <sys/resource.h>
 
-#include <csignal>
-
 #include <gtest/gtest.h>
 
 #include "engine/core/Fault.h"
@@ -16,7 +14,6 @@ TEST(PictureTest, APictureTheDiskDoesNotTakeIsRefusedAndLeavesNoFile) {
     const std::filesystem::path file =
         std::filesystem::temp_directory_path() / ("standfast-picture-" + std::to_string(getpid()) + ".png");
     const auto cutShort = [&file] {
-        std::signal(SIGXFSZ, SIG_IGN);
         rlimit full{};
         full.rlim_cur = 100;
         full.rlim_max = RLIM_INFINITY;

@@ -91,6 +91,33 @@ std::string LogIn(Peer& peer, std::string_view login = kLogin) {
     return body.Find("data") ? "ticket" : body.Text("error");
 }
 
+/// What a refusal says, as "error: message (N s)", N being how long the client is asked to wait.
+std::string Told(const std::string& reply) {
+    const Json json = Json::Parse(reply).value_or(Json());
+    const Json* retryAfter = json.Find("retryAfter");
+    return fmt::format("{}: {} ({} s)", json.Text("error"), json.Text("message"),
+                       retryAfter ? retryAfter->Dump() : "0");
+}
+
+/// What the game's own client hears of a login.
+std::string ToldTheGame(const std::string& url, std::string_view login = kLogin, const std::string& certificate = "") {
+    return Told(HttpTransport(url, certificate).Send({"login", "", std::string(login)}).get());
+}
+
+constexpr std::string_view kBusy = "ServiceUnavailable: The server is busy. Try again later. (5 s)";
+
+/// What the game's own client hears of a login once the server has seen connections go that held its memory, trying
+/// again as the game does, for up to 5 s.
+std::string ToldTheGameOnceThereIsRoom(const std::string& url, const std::string& certificate = "") {
+    std::string told;
+    for (int tries = 0; tries < 50; ++tries) {
+        told = HttpTransport(url, certificate).Send({"login", "", std::string(kLogin)}).get();
+        if (told.find("retryAfter") == std::string::npos) break;
+        std::this_thread::sleep_for(100ms);
+    }
+    return told;
+}
+
 /// Lowers the soft limit of this process's open files, for as long as it lives.
 class FileLimit {
 public:
@@ -198,7 +225,10 @@ TEST_F(HttpServerTest, WhatOneAddressHoldsOrGuessesKeepsNoCallOfItsOwnOrAnothers
     }
     Peer fourth(PortOf(server));
     EXPECT_EQ(LogIn(fourth), "ticket");
-    EXPECT_TRUE(held.front()->HungUp(5s));
+    // Its request was still coming: it hears why it goes.
+    const std::string closed = held.front()->Receive();
+    EXPECT_THAT(closed, testing::StartsWith("HTTP/1.1 503"));
+    EXPECT_EQ(Told(closed.substr(std::min(closed.size(), closed.find("\r\n\r\n") + 4))), kBusy);
     EXPECT_FALSE(held.back()->HungUp(100ms));
 
     constexpr std::string_view kGuess = R"({"kind":"custom","secret":"guess","titleId":"T","createAccount":false})";
@@ -215,7 +245,7 @@ TEST_F(HttpServerTest, WhatOneAddressHoldsOrGuessesKeepsNoCallOfItsOwnOrAnothers
     }
 }
 
-TEST_F(HttpServerTest, PastTheConnectionsMemoryNewOnesAreTurnedAwayAndTheOldServed) {
+TEST_F(HttpServerTest, PastTheConnectionsMemoryNewOnesAreToldTheServerIsBusyAndTheOldServed) {
     // A megabyte: fourteen connections' buffers, and room for their bodies.
     const BackendProcess server(m_folder / "server", "--connection-megabytes 1 --connections-per-address 0");
     const std::string start = fmt::format("POST /login HTTP/1.1\r\nContent-Length: {}\r\n", kLogin.size());
@@ -224,8 +254,12 @@ TEST_F(HttpServerTest, PastTheConnectionsMemoryNewOnesAreTurnedAwayAndTheOldServ
         held.push_back(std::make_unique<Peer>(PortOf(server)));
         held.back()->Send(start);
     }
-    Peer late(PortOf(server));
-    EXPECT_TRUE(late.HungUp(5s));
+    // Each new one is closed at once, and the server's own words reach the game before the hang-up, however soon it
+    // hangs up: a reset would lose one in a hundred or so. Not faster than the server lets its sockets linger.
+    for (int i = 0; i < 1000; ++i) {
+        ASSERT_EQ(ToldTheGame(server.Url()), kBusy) << i;
+        std::this_thread::sleep_for(2ms);
+    }
     for (int i = 0; i < 8; ++i) {
         held[i]->Send(fmt::format("\r\n{}", kLogin));
         const std::string reply = held[i]->Receive();
@@ -235,14 +269,25 @@ TEST_F(HttpServerTest, PastTheConnectionsMemoryNewOnesAreTurnedAwayAndTheOldServ
 
     // Under half is held now, and a body of more than that finds no room.
     const std::string body = "[" + std::string(size_t{600} * 1024, ' ') + "]";
-    Peer large(PortOf(server));
-    large.Send(fmt::format("POST /login HTTP/1.1\r\nContent-Length: {}\r\n\r\n{}", body.size(), body));
-    const std::string reply = large.Receive();
-    EXPECT_THAT(reply, testing::StartsWith("HTTP/1.1 503"));
-    EXPECT_THAT(reply, testing::HasSubstr("ServiceUnavailable"));
+    EXPECT_EQ(ToldTheGame(server.Url(), body), kBusy);
     held.clear();
-    Peer after(PortOf(server));
-    EXPECT_EQ(LogIn(after), "ticket");
+    EXPECT_THAT(ToldTheGameOnceThereIsRoom(server.Url()), testing::HasSubstr("ticket"));
+}
+
+TEST_F(HttpServerTest, OverTlsAConnectionPastTheMemoryIsHungUpOnAndTheGameTakesThatForBusy) {
+    const std::string certificate = m_folder / "chain.pem", key = m_folder / "key.pem";
+    WriteSelfSigned(certificate, key);
+    const BackendProcess server(m_folder / "server",
+                                fmt::format("--certificate '{}' --key '{}' --connection-megabytes 1 "
+                                            "--connections-per-address 0",
+                                            certificate, key));
+    const std::string secure = "https" + server.Url().substr(server.Url().find(':'));
+    std::vector<std::unique_ptr<Peer>> held;
+    for (int i = 0; i < 14; ++i) held.push_back(std::make_unique<Peer>(PortOf(server)));
+    // Nothing can be said before a handshake, which would cost what the server turns it away to save.
+    EXPECT_EQ(ToldTheGame(secure, kLogin, certificate), "ServiceUnavailable: SSLConnection (5 s)");
+    held.clear();
+    EXPECT_THAT(ToldTheGameOnceThereIsRoom(secure, certificate), testing::HasSubstr("ticket"));
 }
 
 TEST_F(HttpServerTest, RepliesThatAnAddressLeavesUnreadKeepNoCallOfItsOwnOut) {
@@ -358,12 +403,24 @@ TEST_F(HttpServerTest, ANumberOutOfItsRangeIsRefusedWithAClearMessage) {
     for (const std::string option :
          {"--logins-per-minute -1", "--accounts-per-hour -1", "--connections-per-address -1",
           "--connection-megabytes -1", "--request-seconds 4294967295", "--head-seconds 86401",
-          "gift --player 0123456789abcdef --title Hi --item 100 -5"}) {
+          "gift --player 0123456789abcdef --title Hi --item 100 -5",
+          // A version that is no version would let every game through.
+          "--minimum-version 1.x", "--minimum-version -1", "--minimum-version 1.2.3.4", "--minimum-version ''"}) {
         // Refused, it never serves: the time limit only ends a server that took the option.
         const std::string command =
-            fmt::format("timeout 10 '{}' --data-dir '{}' --port 0 {} 2>&1 | grep -q 'not in range'", program.string(),
-                        (m_folder / "server").string(), option);
+            fmt::format("timeout 10 '{}' --data-dir '{}' --port 0 {} 2>&1 | grep -qE 'not in range|is not a version'",
+                        program.string(), (m_folder / "server").string(), option);
         EXPECT_EQ(std::system(command.c_str()), 0) << option;
+    }
+}
+
+// As `--data-dir "$FOLDER"` with a variable that is not set: it would serve, and lose every player when it stops.
+TEST_F(HttpServerTest, AnEmptyFolderIsRefusedRatherThanServedFromMemory) {
+    const std::filesystem::path program = engine::Resources::ShippedFolder() / "standfast-backend";
+    for (const std::string command : {"--port 0", "ban --player 0123456789abcdef"}) {
+        const std::string line =
+            fmt::format("timeout 10 '{}' --data-dir '' {} 2>&1 | grep -q 'name a folder'", program.string(), command);
+        EXPECT_EQ(std::system(line.c_str()), 0) << command;
     }
 }
 

@@ -40,6 +40,34 @@ TEST_F(HttpTransportTest, AServerThatIsDownIsUnavailable) {
     EXPECT_EQ(ErrorOf(proxy.Url()), "ServiceUnavailable");
 }
 
+TEST_F(HttpTransportTest, AServerThatTurnsACallAwayIsBusyAndOneThatCannotBeReachedIsNot) {
+    // As "error: message (N s)", N being how long the game waits before it logs in again, or 0 for not at all.
+    const auto told = [](const std::string& url) {
+        const Json reply = Json::Parse(HttpTransport(url, "").Send({"login", "", "{}"}).get()).value_or(Json());
+        const Json* retryAfter = reply.Find("retryAfter");
+        return fmt::format("{}: {} ({} s)", reply.Text("error"), reply.Text("message"),
+                           retryAfter ? retryAfter->Dump() : "0");
+    };
+    EXPECT_EQ(told(RawServer(RawServer::Manner::Refusing).Url()), "ServiceUnavailable: Connection (0 s)");
+    // Hung up on once connected, with no word, as the HTTP library of the server does past its limits.
+    const RawServer hangingUp("");
+    // Its reply read, or its request's end written, when it hangs up.
+    EXPECT_THAT(told(hangingUp.Url()),
+                testing::AnyOf("ServiceUnavailable: Read (5 s)", "ServiceUnavailable: Write (5 s)"));
+    EXPECT_EQ(told("https://" + hangingUp.Address()), "ServiceUnavailable: SSLConnection (5 s)");
+    const std::string certificate = m_folder / "server.pem";
+    EXPECT_EQ(told(WebServer(certificate).Url()), "ServiceUnavailable: SSLServerVerification (0 s)");
+
+    WebServer proxy;
+    proxy.Give(
+        {{.body = "<html>Busy</html>", .status = 503},
+         {.body = "Bad gateway", .status = 502},
+         {.body = R"({"code":1123,"error":"ServiceUnavailable","message":"Busy.","retryAfter":42})", .status = 503}});
+    EXPECT_EQ(told(proxy.Url()), "ServiceUnavailable: HTTP 503 (5 s)");
+    EXPECT_EQ(told(proxy.Url()), "ServiceUnavailable: HTTP 502 (0 s)");
+    EXPECT_EQ(told(proxy.Url()), "ServiceUnavailable: Busy. (42 s)");
+}
+
 TEST_F(HttpTransportTest, TheRealServerRefusesAnOversizedRequestAndServesOn) {
     const BackendProcess server(m_folder / "server");
     EXPECT_EQ(ErrorOf(server.Url(), {"login", "", std::string(2 * Call::kMostBytes, ' ')}), "RequestTooLarge");

@@ -10,7 +10,7 @@ const std::map<std::string, std::string> kFormat = {
     {"ApplyAccountInfo", "lv N, exp N, coin N, cash N, premiumCash N, openStory T"},
     {"ApplyItemInfo", "itemKeyList R, listItemInfo R"},
     {"ApplyTalentInfo", "talentLevel N, listTalent R"},
-    {"ApplyChapterInfo", "chatperData R, chapterNormal N, chapterHard N"},
+    {"ApplyChapterInfo", "chatperData R, chapterNormal N, chapterHard N, newChapter N+, newChapterGift N+"},
     {"ApplyMissionInfo2", "missionKey N, missionData R"},
     {"ApplyQuestInfo", "questData R"},
     {"ApplyQuestDay", "questDay N, questDate T+"},

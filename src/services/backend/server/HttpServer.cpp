@@ -37,6 +37,14 @@ constexpr unsigned kLingeringPerHeld = 4;
 /// The files that the process keeps open beside its connections: the database and its journals, the standard
 /// streams, the listener and what waits on the connections, with room to spare.
 constexpr rlim_t kOtherFiles = 64;
+/// What a connection turned away has sent, read and dropped at a time: at most this many pieces of 4 KB.
+constexpr int kMostDroppedPieces = 16;
+/// A socket closed with bytes still unread resets its connection, and so does one shut both ways that receives more. A
+/// reset may cost the peer a reply that it has not read yet, or fail its next write before it reads: so the sockets
+/// told that the server is busy are kept this long, for the rest of their requests to come and be dropped, and this
+/// many of them at most.
+constexpr auto kLingering = std::chrono::milliseconds(100);
+constexpr size_t kMostLingering = 128;
 /// TLS 1.2 and later only: the earlier versions have known weaknesses, and every client of ours speaks 1.2.
 constexpr const char* kTlsVersions = "NORMAL:-VERS-ALL:+VERS-TLS1.3:+VERS-TLS1.2";
 
@@ -62,8 +70,17 @@ rlim_t RaiseFileLimit() {
 
 /// What the connections may take of `files`: one at least, even where that leaves too little room for the others.
 unsigned ConnectionsOf(rlim_t files) {
-    const rlim_t most = std::min<rlim_t>(files, std::numeric_limits<unsigned>::max());
-    return most > kOtherFiles ? static_cast<unsigned>(most - kOtherFiles) : 1;
+    const rlim_t most = std::min<rlim_t>(files, std::numeric_limits<unsigned>::max()),
+                 others = kOtherFiles + kMostLingering;
+    return most > others ? static_cast<unsigned>(most - others) : 1;
+}
+
+/// Reads what has come on `socket`, and drops it.
+void Drop(int socket) {
+    std::array<char, 4096> dropped{};
+    for (int piece = 0; piece < kMostDroppedPieces && recv(socket, dropped.data(), dropped.size(), MSG_DONTWAIT) > 0;
+         ++piece) {
+    }
 }
 
 std::string ReadFile(const std::string& path) {
@@ -113,11 +130,24 @@ MHD_Result Answer(MHD_Connection* connection, unsigned status, const std::string
     return queued;
 }
 
+/// What a call turned away for the server's load is told: the game tries again a little later.
+BackendError Busy() {
+    return {ErrorCode::ServiceUnavailable, "The server is busy. Try again later.", kLoadRetrySeconds};
+}
+
+/// The whole of an HTTP reply that says `Busy`, to be written straight to a socket.
+std::string BusyReply() {
+    const std::string body = ErrorReply(Busy());
+    return fmt::format(
+        "HTTP/1.1 503 Service Unavailable\r\nContent-Type: {}\r\nContent-Length: {}\r\n"
+        "Connection: close\r\n\r\n{}",
+        kJson, body.size(), body);
+}
+
 MHD_Result Refuse(MHD_Connection* connection, unsigned status) {
+    if (status == kUnavailable) return Answer(connection, status, ErrorReply(Busy()));
     ErrorCode code = ErrorCode::InvalidParams;
     if (status == kPayloadTooLarge || status == kHeadTooLarge) code = ErrorCode::RequestTooLarge;
-    // The game tries again a little later.
-    if (status == kUnavailable) code = ErrorCode::ServiceUnavailable;
     return Answer(connection, status, ErrorReply({code, fmt::format("HTTP {}", status)}));
 }
 
@@ -187,8 +217,8 @@ void Finish(void*, MHD_Connection*, void** state, MHD_RequestTerminationCode) {
 
 /// What the library calls, with the server.
 struct HttpServerCalls {
-    /// Notes each connection, by a number that it holds, until it closes, and closes one at once that does not fit
-    /// in the budget.
+    /// Notes each connection, by a number that it holds, until it closes, and turns one away at once that does not
+    /// fit in the budget.
     static void Notify(void* cls, MHD_Connection* connection, void** context, MHD_ConnectionNotificationCode code) {
         auto& server = *static_cast<HttpServer*>(cls);
         if (code == MHD_CONNECTION_NOTIFY_CLOSED) {
@@ -202,16 +232,14 @@ struct HttpServerCalls {
             *context = nullptr;
             return;
         }
-        auto* open = new HttpServer::Open{
-            .number = ++server.m_arrivals, .address = AddressOf(connection), .share = {}, .admitted = false};
+        auto* open = new HttpServer::Open{.number = ++server.m_arrivals,
+                                          .address = AddressOf(connection),
+                                          .share = {},
+                                          .admitted = false,
+                                          .answered = false};
         *context = open;
         open->admitted = server.m_budget.Admit(open->share, kConnectionBytes);
-        if (!open->admitted) {
-            // The library closes it when it sees the socket shut, and forgets it then.
-            const MHD_ConnectionInfo* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD);
-            if (info) shutdown(info->connect_fd, SHUT_RDWR);
-            return;
-        }
+        if (!open->admitted) return server.TurnAway(connection, true);
         const auto now = HttpServer::Clock::now();
         for (HttpServer::Deadline* deadline : {&server.m_head, &server.m_request}) {
             if (deadline->time <= HttpServer::Clock::duration::zero()) continue;
@@ -238,9 +266,15 @@ struct HttpServerCalls {
         if (!open || !open->admitted) return MHD_NO;
         if (!*state) {
             Arrived(server.m_head, open);
-            return Begin(connection, path, method, state);
+            const MHD_Result begun = Begin(connection, path, method, state);
+            // Unless it is refused already.
+            open->answered = !*state;
+            return begun;
         }
-        if (*count == 0) Arrived(server.m_request, open);
+        if (*count == 0) {
+            Arrived(server.m_request, open);
+            open->answered = true;
+        }
         return Continue(server.m_backend, server.m_budget, open->share, connection, bytes, count,
                         *static_cast<Exchange*>(*state));
     }
@@ -258,6 +292,8 @@ HttpServer::HttpServer(BackendServer& backend, const Options& options)
       m_holdsPerAddress(options.connectionsPerAddress),
       m_mostConnections(ConnectionsOf(RaiseFileLimit())) {
     const bool secure = !options.certificateFile.empty();
+    // Over TLS nothing can be said before a handshake, which would cost what the connection is turned away to save.
+    if (!secure) m_busyReply = BusyReply();
     if (secure) {
         m_certificate = ReadFile(options.certificateFile);
         m_key = ReadFile(options.keyFile);
@@ -291,7 +327,9 @@ HttpServer::HttpServer(BackendServer& backend, const Options& options)
     }
 }
 
-HttpServer::~HttpServer() = default;
+HttpServer::~HttpServer() {
+    for (const Lingering& socket : m_lingering) close(socket.socket);
+}
 
 unsigned HttpServer::ConnectionsInBudget() const {
     return static_cast<unsigned>(m_budget.ForConnections() / kConnectionBytes);
@@ -308,11 +346,33 @@ void HttpServer::Hold(const Open& connection, MHD_Connection* handle) {
     std::map<uint64_t, MHD_Connection*>& holding = m_holding[connection.address];
     holding.emplace(connection.number, handle);
     if (holding.size() <= m_holdsPerAddress) return;
-    // The library closes it when it sees the socket shut, and forgets it then.
-    const MHD_ConnectionInfo* info =
-        MHD_get_connection_info(holding.begin()->second, MHD_CONNECTION_INFO_CONNECTION_FD);
-    if (info) shutdown(info->connect_fd, SHUT_RDWR);
+    MHD_Connection* oldest = holding.begin()->second;
     holding.erase(holding.begin());
+    Open* closing = HttpServerCalls::OpenOf(oldest);
+    // One whose reply is under way can only be cut short.
+    TurnAway(oldest, closing && !closing->answered);
+    if (closing) closing->admitted = false;
+}
+
+void HttpServer::TurnAway(MHD_Connection* connection, bool busy) {
+    const MHD_ConnectionInfo* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD);
+    if (!info) return;
+    const int socket = info->connect_fd;
+    if (busy && !m_busyReply.empty()) {
+        Drop(socket);
+        // A socket's buffer takes it whole: the library has sent nothing on this one.
+        send(socket, m_busyReply.data(), m_busyReply.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+        const int kept = m_lingering.size() < kMostLingering ? fcntl(socket, F_DUPFD_CLOEXEC, 0) : -1;
+        if (kept >= 0) {
+            // The library reads on until the end of the head, and then closes it unserved; the socket kept lives on,
+            // and drops the rest. Shut both ways, it would reset at the peer's next bytes.
+            shutdown(socket, SHUT_WR);
+            m_lingering.push_back({kept, Clock::now() + kLingering});
+            return;
+        }
+    }
+    // The library closes it when it sees the socket shut, and forgets it then.
+    shutdown(socket, SHUT_RDWR);
 }
 
 void HttpServer::Release(const Open& connection) {
@@ -324,14 +384,19 @@ void HttpServer::Release(const Open& connection) {
 
 int HttpServer::HangUpOnTheLate() {
     const Clock::time_point now = Clock::now();
+    for (; !m_lingering.empty() && m_lingering.front().until <= now; m_lingering.pop_front()) {
+        const int socket = m_lingering.front().socket;
+        shutdown(socket, SHUT_RDWR);
+        Drop(socket);
+        close(socket);
+    }
     std::optional<Clock::time_point> next;
+    if (!m_lingering.empty()) next = m_lingering.front().until;
     for (Deadline* deadline : {&m_head, &m_request}) {
         auto& waiting = deadline->waiting;
         while (!waiting.empty() && waiting.begin()->second.due <= now) {
-            // The library closes it when it sees the socket shut, and forgets it then.
-            const MHD_ConnectionInfo* info =
-                MHD_get_connection_info(waiting.begin()->second.connection, MHD_CONNECTION_INFO_CONNECTION_FD);
-            if (info) shutdown(info->connect_fd, SHUT_RDWR);
+            // Too slow to be a game's: no load of the server's.
+            TurnAway(waiting.begin()->second.connection, false);
             waiting.erase(waiting.begin());
         }
         if (!waiting.empty()) next = std::min(next.value_or(waiting.begin()->second.due), waiting.begin()->second.due);
