@@ -23,11 +23,11 @@ struct Secrets {
 };
 
 std::string CheckEntry(std::string_view key) {
-    return fmt::format("{}{}", key, kEntrySuffixes[0]);
+    return fmt::format("{}{}", key, kDigestSuffix);
 }
 
 std::string IndexEntry(std::string_view key) {
-    return fmt::format("{}{}", key, kEntrySuffixes[1]);
+    return fmt::format("{}{}", key, kListKeySuffix);
 }
 
 std::string Digest(std::string_view typeWord, int index, std::string_view valueText) {

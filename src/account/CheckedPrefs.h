@@ -21,6 +21,7 @@ std::optional<std::string> FindString(std::string_view key);
 void DeleteKey(std::string_view key);
 
 /// What the store's keys beside a checked value's end in: its digest, and its index into the setting's list.
-inline constexpr std::string_view kEntrySuffixes[] = {"_encryption_check", "_used_key"};
+inline constexpr std::string_view kDigestSuffix = "_encryption_check", kListKeySuffix = "_used_key";
+inline constexpr std::string_view kEntrySuffixes[] = {kDigestSuffix, kListKeySuffix};
 
 } // namespace game::CheckedPrefs

@@ -14,6 +14,8 @@ struct TutorialRecord {
     /// The guides' names, which their keys end in.
     static constexpr std::string_view GUIDE_LOBBY = KEY_LOBBY.substr(KEY_PREFIX.size());
     static constexpr std::string_view GUIDE_BATTLE = KEY_BATTLE.substr(KEY_PREFIX.size());
+    static_assert(KEY_LOBBY.starts_with(KEY_PREFIX) && KEY_BATTLE.starts_with(KEY_PREFIX),
+                  "a guide's record is kept under the prefix and its name");
     /// The step of a guide that this player need not see.
     static constexpr int kSkipped = 100;
 

@@ -300,6 +300,42 @@ TEST_F(RequestTest, AnEstablishedDeviceMakesNoSecondMailOfAGiftThatAnotherMailed
     EXPECT_THAT(GiftsOnBackend(), testing::IsEmpty());
 }
 
+/// As an older game uploads: each mail with its last draw, no held gifts, and none of the values added since.
+TEST_F(RequestTest, ANewDeviceTakesWhatAnOlderGameUploaded) {
+    Connect();
+    const std::pair<std::string, std::string> uploads[] = {
+        {"ApplyMail",
+         R"({"mailKey":"5,","mailData":"[{\"title\":\"Old\",\"body\":\"Kept\",\"expireTime\":\"2030-01-01 00:00:00\",)"
+         R"(\"listItem\":[200],\"listItemCount\":[321],\"uniqueIndex\":5,\"randomResultUniqueIndex\":200}]"})"},
+        {"ApplyEnergy", R"({"energyTime":"2026-03-05 11:00:00","energy":17})"},
+        {"ApplyShopItem", R"({"shopItemData":"{\"refreshCount\":2}"})"},
+        {"ApplyQuestDay", R"({"questDay":4})"},
+    };
+    int kept = 0;
+    for (const auto& [function, arguments] : uploads) {
+        Backend().Execute(
+            function, *Json::Parse(arguments),
+            [&](const FunctionResult& result) { kept += result.value.Text("result") == "0"; },
+            [&](const BackendError&) { ADD_FAILURE() << function; });
+    }
+    Settle();
+    ASSERT_EQ(kept, std::ssize(uploads));
+
+    const std::string account = ACCOUNT::AccountID();
+    Restart();
+    Store::DeleteAll();
+    ACCOUNT::SetAccountID(account);
+    Connect();
+    CDBMail::Build(true);
+    ASSERT_EQ(CDBMail::GetMails().size(), 1);
+    EXPECT_EQ(CDBMail::GetMails().front()->Data().body, "Kept");
+    EXPECT_THAT(CDBMail::GetMails().front()->ListItemCount(), testing::ElementsAre(321));
+    EXPECT_EQ(CheckedPrefs::FindInt(ENERGY::KEY_COUNT), 17);
+    EXPECT_EQ(DailyLimits::EnergyBought(), 0);
+    EXPECT_EQ(ShopRecords::Load<ShopItemRecord>().value_or(ShopItemRecord()).refreshCount, 2);
+    EXPECT_EQ(QuestManager::m_LastDay(), 4);
+}
+
 TEST_F(RequestTest, AGiftThatTheDiskCannotKeepIsMailedOnceItCan) {
     const auto fault = std::make_shared<int>(0);
     m_options.saveFault = fault;
@@ -530,10 +566,13 @@ const std::map<SYNC_TYPE, Fill>& Fills() {
           }}},
         {SYNC_TYPE::TUTORIAL,
          {[] {
-              Store::SetString(TutorialRecord::KEY_LOBBY, ToJson(TutorialRecord{.step = 2, .listClear = {1}}));
-              Store::SetString(TutorialRecord::KEY_BATTLE, ToJson(TutorialRecord{.step = 100}));
+              TutorialRecord::Save(TutorialRecord::GUIDE_LOBBY, {.step = 2, .listClear = {1}});
+              TutorialRecord::Save(TutorialRecord::GUIDE_BATTLE, {.step = TutorialRecord::kSkipped});
           },
-          [] { return Store::GetString(TutorialRecord::KEY_LOBBY) + Store::GetString(TutorialRecord::KEY_BATTLE); }}},
+          [] {
+              return Text(TutorialRecord::Load(TutorialRecord::GUIDE_LOBBY)) +
+                     Text(TutorialRecord::Load(TutorialRecord::GUIDE_BATTLE));
+          }}},
         {SYNC_TYPE::POINT_OF_CHURN, {[] { AddPointOfChurnAction("tl"); }, [] { return Text(pointOfChurn()->action); }}},
         {SYNC_TYPE::EVENT_DUNGEON,
          {[] {
@@ -582,6 +621,86 @@ TEST_F(RequestTest, ASecondDeviceGetsEveryRecordBackFromAServerThatWasKilled) {
 
     EXPECT_THAT(UploadsAfterMerge(), testing::ElementsAre());
     for (const auto& [type, read] : ReadAccount()) EXPECT_EQ(read, first.at(type)) << Synced(type).function;
+}
+
+/// The shape of a value as it goes up: each member's name with the shape of its value, N for a number, T for a text and
+/// B for a truth, for a list the shape of its fullest element, and "date" for a date and time in its own form.
+std::string Shape(const Json& value) {
+    if (const auto* members = value.Get<Json::Members>()) {
+        std::vector<std::string> each;
+        for (const auto& [name, member] : *members) each.push_back(name + " " + Shape(member));
+        std::ranges::sort(each);
+        std::string shape = fmt::format("{{{}}}", fmt::join(each, ", "));
+        return shape == "{day N, hour N, minute N, month N, second N, year N}" ? "date" : shape;
+    }
+    if (const auto* array = value.Get<Json::Array>()) {
+        std::string fullest;
+        for (const Json& element : *array) {
+            if (std::string shape = Shape(element); shape.size() > fullest.size()) fullest = std::move(shape);
+        }
+        return "[" + fullest + "]";
+    }
+    if (value.Get<std::string>()) return "T";
+    if (value.Get<bool>()) return "B";
+    return value.IsNull() ? "null" : "N";
+}
+
+/// Each record that goes up, as the backend's stored copies and older games hold it, every kind filled as in the round
+/// trip: a member renamed, dropped or of another form is lost to them, though the round trip between two devices of
+/// this version finds nothing amiss. A member added is safe, and is added here. The wire's fields are `WireTest`'s.
+const std::map<std::string, std::string> kStoredForm = {
+    {"attendData", "{lastAttendance date, listGet [], step N}"},
+    {"boxData", "{day N, listOpen [], month N, point N, year N}"},
+    {"charEnhanceData", "{Value [N]}"},
+    {"chatperData",
+     "{list [{hardBattleCheck B, hardFloor N, index N, isClearHard B, isClearNormal B, normalFloor N}], listStage "
+     "[{Index N, isClear B, topFloor N}], newChapterId N, unlockLv N}"},
+    {"dronData", "{dateEnd date, index N}"},
+    {"eventData", "[{Index N, isComplete B, lisComplete [], listGet [], processValue []}]"},
+    {"eventDungeonData", "[{index N, playCount N, playDate T, playDayOfYear N}]"},
+    {"itemKeyList", "T"},
+    {"listItemInfo", "[{count N, enchant N, key N, tableIdx N}]"},
+    {"listTalent", "[N]"},
+    {"mailData",
+     "[{body T, expireTime T, isClear B, isPush B, isRewardGet B, isValid B, key N, listItem [N], listItemCount [N], "
+     "stack N, title T, uniqueIndex N}]"},
+    {"missionData_101",
+     "{listReward [N], listStageGroup [{index N, isGetReward B, listMission [{index N, isClear B, nType N}]}], "
+     "stageGroup N}"},
+    {"packageData", "{listPurchase [{dateActive date, index N, type N}]}"},
+    {"passData", "{IsPremium B, dateEnd date, listGetNormal [], listGetPremium [], listGetPremium2 [], point N}"},
+    {"pointOfChurn", "{action [T], continue_date N, first_date T, last_date T, max_date N, userid T}"},
+    {"pushGiftsHeld", "{listUniqueIndex [T]}"},
+    {"questData", "[{isClear B, isRewardGet B, stack N, tableIndex N}]"},
+    {"shopAdsData", "[{card N, cycle {count N, dateReset date}, index N}]"},
+    {"shopFreeBoxData", "{dateActive date}"},
+    {"shopItemData", "{dateActive date, dateReset date, refreshCount N, status [{isGet B, isSale B, tableIndex N}]}"},
+    {"shopItemMileageData", "{Count N, Group N, Index N, MaxCount N}"},
+    {"shopSummonMileageData", "{CompleteNumber [N], Count N, Group N, MaxCount N, RewardCount N}"},
+    {"specialPackageData", "{IsActive B, day N, expiration date, lastAttendance date, listGet []}"},
+    {"tutorialBattle", "{isReward B, isStart B, listClear [], step N}"},
+    {"tutorialLobby", "{isReward B, isStart B, listClear [N], step N}"},
+    {"wantedData", "[{isClear B, isReward B, tableIndex N}]"},
+};
+
+TEST_F(RequestTest, WhatGoesUpKeepsTheFormThatStoredCopiesAndOlderGamesHold) {
+    Connect();
+    FillAccount();
+    RunSeconds(3.5);
+    Settle();
+    std::map<std::string, std::string> form;
+    for (const auto& [name, value] :
+         PlayerDatabase(m_options.dataDir, Durability::AgainstKills).ReadEntries(ACCOUNT::BackendPlayerID())) {
+        const bool record = name.starts_with(wire::ApplyMissionInfo2::missionData.name) ||
+                            std::ranges::any_of(wire::kUploads, [&](const wire::Upload& upload) {
+                                const wire::Field* field = upload.Find(name);
+                                return field && field->form == wire::Form::Record;
+                            });
+        if (!record) continue;
+        const std::optional<Json> json = Json::Parse(value);
+        form[name] = json ? Shape(*json) : "not JSON";
+    }
+    EXPECT_THAT(form, testing::ContainerEq(kStoredForm));
 }
 
 } // namespace

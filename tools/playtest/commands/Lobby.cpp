@@ -1,11 +1,9 @@
 // Commands that get into the lobby and around it.
 
 #include "account/GameManager.h"
+#include "account/TutorialRecord.h"
 #include "app/navigation/PanelManager.h"
 #include "app/popups/PopupManager.h"
-#include "battle/tutorial/TutorialBase.h"
-#include "engine/json/Serialize.h"
-#include "engine/store/Store.h"
 #include "engine/ui/Rect.h"
 #include "lobby/SceneLobby.h"
 #include "playtest/Command.h"
@@ -33,10 +31,8 @@ void AnswerTitle(Driver& driver) {
 }
 
 void SkipTutorials() {
-    for (const char* name : {"SceneLobbyTutorials", "SceneBattleTutorials"}) {
-        const TutorialBase::JSONData finished{.step = TutorialBase::kSkipped};
-        Store::SetString(std::string(TutorialBase::SAVE_STR) + name, ToJson(finished));
-    }
+    for (const std::string_view guide : {TutorialRecord::GUIDE_LOBBY, TutorialRecord::GUIDE_BATTLE})
+        TutorialRecord::Save(guide, {.step = TutorialRecord::kSkipped});
 }
 
 void PassTitle(Driver& driver) {

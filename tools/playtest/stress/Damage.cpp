@@ -10,6 +10,7 @@
 #include "engine/store/Store.h"
 #include "playtest/Command.h"
 #include "playtest/stress/Holdings.h"
+#include "services/backend/Wire.h"
 #include "services/backend/server/PlayerDatabase.h"
 
 namespace playtest {
@@ -139,8 +140,10 @@ public:
     explicit Backup(const Driver& driver)
         : m_database(driver.GetOptions().dataDir, services::Durability::AgainstKills) {
         // The merge reads these too, though the game never sends them: the backend's operators may.
+        namespace wire = services::wire;
         const std::pair<std::string, std::string> unsent[] = {
-            {"ads", "1"}, {"packageData", Store::GetString(ShopPackageRecord::KEY)}};
+            {std::string(wire::SetByOperators::ads.name), "1"},
+            {std::string(wire::ApplyPackage::packageData.name), Store::GetString(ShopPackageRecord::KEY)}};
         for (const auto& [key, value] : unsent) {
             if (std::ranges::none_of(m_entries, [&](const auto& entry) { return entry.first == key; }))
                 m_entries.emplace_back(key, value);
@@ -168,7 +171,8 @@ COMMAND("damage save") {
     Backup backup(driver);
     const Saved saved = ReadStore();
     for (const auto& [key, value] : saved) {
-        if (key.ends_with("_encryption_check") || key.ends_with("_used_key")) continue;
+        if (std::ranges::any_of(CheckedPrefs::kEntrySuffixes, [&](std::string_view end) { return key.ends_with(end); }))
+            continue;
         const bool checked = CheckedPrefs::FindInt(key) || CheckedPrefs::FindString(key);
         for (const Value& damaged : DamagedForms(value)) {
             trials.Run(std::visit([&](const auto& held) { return fmt::format("{} = {}", key, held); }, damaged), [&] {

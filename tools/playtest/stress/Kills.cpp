@@ -31,8 +31,6 @@ constexpr std::string_view kSeparator = "then";
 
 using Records = std::map<std::string, std::string>;
 
-constexpr std::string_view kDigestSuffix = "_encryption_check", kDigestKeySuffix = "_used_key";
-
 /// A record that is missing reads as a fresh one, so one that holds nothing but zeros, falses and empties beside its
 /// index is taken for missing; and so is a zero. (The account's numbers, whose defaults are not all zero, are read as
 /// the game reads them.)
@@ -58,9 +56,9 @@ Records ReadRecords() {
     for (const std::string& key : Store::Keys()) {
         if (key.starts_with(Store::kEnginePrefix)) continue;
         if (key.starts_with("ACCOUNT_") && !std::holds_alternative<std::string>(*Store::Find(key))) continue;
-        if (key.ends_with(kDigestKeySuffix)) continue;
-        if (key.ends_with(kDigestSuffix)) {
-            const std::string record = key.substr(0, key.size() - kDigestSuffix.size());
+        if (key.ends_with(game::CheckedPrefs::kListKeySuffix)) continue;
+        if (key.ends_with(game::CheckedPrefs::kDigestSuffix)) {
+            const std::string record = key.substr(0, key.size() - game::CheckedPrefs::kDigestSuffix.size());
             if (!game::CheckedPrefs::FindInt(record) && !game::CheckedPrefs::FindString(record))
                 Fail(fmt::format("the digest of {} does not hold", record));
             continue;
