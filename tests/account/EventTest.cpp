@@ -149,6 +149,16 @@ protected:
         return placed;
     }
 
+    /// Sends the drone out and uses a ticket on it, as the ticket's screen does: it is home at once.
+    void SendAndUseATicket() {
+        GoOnline();
+        CDBDron::SetSelectIndex(1);
+        ASSERT_TRUE(CDBDron::StartDron(1));
+        ACCOUNT::SetUsingDronTicket("True");
+        ShowPanel<PanelDronChange>("UI/Drone/DroneChange");
+        ASSERT_EQ(CDBDron::GetState(), DronState::COMPLETE);
+    }
+
     std::vector<DronRewardData> m_rewards;
 };
 
@@ -194,13 +204,8 @@ TEST_F(DroneTest, AnAdRaisesAmountsAndChancesByAQuarter) {
 }
 
 TEST_F(DroneTest, ATicketCutsShortOnlyTheExpeditionItWasUsedOn) {
-    GoOnline();
-    CDBDron::SetSelectIndex(1);
-    ASSERT_TRUE(CDBDron::StartDron(1));
     // What a used ticket leaves: the flag, which brings this expedition home again at each start.
-    ACCOUNT::SetUsingDronTicket("True");
-    ShowPanel<PanelDronChange>("UI/Drone/DroneChange");
-    ASSERT_EQ(CDBDron::GetState(), DronState::COMPLETE);
+    SendAndUseATicket();
     // Collected from the summary, not the panel that holds the ticket.
     ShowPanel<PanelDron>("UI/Drone/Summary")->Find("btnGet")->GetComponent<Button>()->OnClick();
     ASSERT_EQ(CDBDron::GetState(), DronState::NONE);
@@ -214,12 +219,7 @@ TEST_F(DroneTest, ATicketCutsShortOnlyTheExpeditionItWasUsedOn) {
 
 // The flag is the device's alone: a new device of the player finds the drone home only if its record says so.
 TEST_F(DroneTest, ATicketBringsTheDroneHomeForTheWholeAccount) {
-    GoOnline();
-    CDBDron::SetSelectIndex(1);
-    ASSERT_TRUE(CDBDron::StartDron(1));
-    ACCOUNT::SetUsingDronTicket("True");
-    ShowPanel<PanelDronChange>("UI/Drone/DroneChange");
-    ASSERT_EQ(CDBDron::GetState(), DronState::COMPLETE);
+    SendAndUseATicket();
 
     Store::DeleteKey("ACCOUNT_UsingDronTicket");
     SaveAndRestart();
