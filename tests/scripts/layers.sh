@@ -7,6 +7,15 @@ tree=$(mktemp -d)
 trap 'rm -rf "$tree"' EXIT
 mkdir -p "$tree/scripts" "$tree/src/account/events" "$tree/src/battle" "$tree/src/lobby" "$tree/src/app"
 cp "$1/scripts/layers" "$tree/scripts/"
+
+# refused WHAT COUNT PATTERN: the check must fail, with COUNT lines that match PATTERN.
+refused() {
+    if python3 "$tree/scripts/layers" --check 2>"$tree/out"; then
+        echo "$1 passed the check" >&2
+        exit 1
+    fi
+    test "$(grep -c "$3" "$tree/out")" = "$2" || { cat "$tree/out" >&2; exit 1; }
+}
 touch "$tree/src/battle/BattleManager.h" "$tree/src/lobby/SceneLobby.h" "$tree/src/app/Prelude.h"
 cat >"$tree/src/account/events/Plain.cpp" <<'SOURCE'
 #include "app/Prelude.h"
@@ -21,11 +30,7 @@ cat >"$tree/src/account/events/Planted.cpp" <<'SOURCE'
 #include "../../lobby/SceneLobby.h"
   #  include"lobby/SceneLobby.h"
 SOURCE
-if python3 "$tree/scripts/layers" --check 2>"$tree/out"; then
-    echo "a planted include passed the check" >&2
-    exit 1
-fi
-test "$(grep -c 'account must not include' "$tree/out")" = 4 || { cat "$tree/out" >&2; exit 1; }
+refused "a planted include" 4 'account must not include'
 
 # The same on the screens' side: a page that includes the lobby in any form, and two screens that include each other.
 rm "$tree/src/account/events/Planted.cpp"
@@ -40,17 +45,9 @@ cat >"$tree/src/shop/daily/Planted.cpp" <<'SOURCE'
 #include <lobby/SceneLobby.h>
 #include "../../lobby/SceneLobby.h"
 SOURCE
-if python3 "$tree/scripts/layers" --check 2>"$tree/out"; then
-    echo "a page that includes the lobby passed the check" >&2
-    exit 1
-fi
-test "$(grep -c 'shop must not include lobby' "$tree/out")" = 3 || { cat "$tree/out" >&2; exit 1; }
+refused "a page that includes the lobby" 3 'shop must not include lobby'
 rm "$tree/src/shop/daily/Planted.cpp"
 for form in '"lobby/SceneLobby.h"' '<lobby/SceneLobby.h>' '"../lobby/SceneLobby.h"'; do
     echo "#include $form" >"$tree/src/title/Planted.cpp"
-    if python3 "$tree/scripts/layers" --check 2>"$tree/out"; then
-        echo "two screens that include each other passed the check: $form" >&2
-        exit 1
-    fi
-    grep -q 'src/title/Planted.cpp:1: title and lobby include each other' "$tree/out" || { cat "$tree/out" >&2; exit 1; }
+    refused "two screens that include each other ($form)" 1 'src/title/Planted.cpp:1: title and lobby include each other'
 done
